@@ -1,0 +1,91 @@
+#include "platform/Display.h"
+
+#include "platform/Image.h"
+#include "platform/Renderer.h"
+
+Display::Display(double contentW, double contentH)
+    : contentW_(contentW), contentH_(contentH), stage_(std::make_unique<Group>()) {
+  stage_->display = this;
+}
+
+Display::~Display() {
+  // Children first: their bodies must go before whatever world they live in.
+  stage_.reset();
+  graveyard_.clear();
+}
+
+Group* Display::NewGroup(Group* parent) {
+  return (parent ? parent : stage_.get())->Add(std::make_unique<Group>());
+}
+
+Image* Display::NewImage(const Texture& tex, Group* parent) {
+  return (parent ? parent : stage_.get())->Add(std::make_unique<Image>(tex));
+}
+
+void Display::CollectListeners(const DisplayObject* obj, std::vector<DisplayObject*>& out) const {
+  if (!obj->isVisible || !obj->IsLive()) return;
+  if (obj->touch) out.push_back(const_cast<DisplayObject*>(obj));
+  if (auto* g = dynamic_cast<const Group*>(obj)) {
+    for (const auto& c : g->children_) CollectListeners(c.get(), out);
+  }
+}
+
+bool Display::DispatchTouch(const TouchEvent& ev) {
+  std::vector<DisplayObject*> order;
+  CollectListeners(stage_.get(), order);
+
+  DisplayObject* focused = nullptr;
+  if (auto it = focus_.find(ev.id); it != focus_.end()) focused = it->second;
+  if (ev.phase == TouchPhase::Ended || ev.phase == TouchPhase::Cancelled) focus_.erase(ev.id);
+
+  // Which candidates lie under the point, decided before any handler can change the tree.
+  std::vector<DisplayObject*> hits;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    DisplayObject* o = *it;
+    if (o == focused) continue;
+    const Affine parentWorld = o->parent() ? o->parent()->WorldTransform() : Affine{};
+    if (o->HitTest(ev.x, ev.y, parentWorld)) hits.push_back(o);
+  }
+
+  if (focused && focused->IsShown() && focused->touch) {
+    TouchEvent e = ev;
+    e.target = focused;
+    auto handler = focused->touch;  // the handler may replace itself
+    if (handler(e)) return true;
+  }
+  for (DisplayObject* o : hits) {
+    if (!o->IsLive() || !o->IsShown() || !o->touch) continue;
+    TouchEvent e = ev;
+    e.target = o;
+    auto handler = o->touch;
+    if (handler(e)) return true;
+  }
+  return false;
+}
+
+void Display::SetFocus(DisplayObject* obj, int id) {
+  if (obj) {
+    focus_[id] = obj;
+  } else {
+    focus_.erase(id);
+  }
+}
+
+void Display::Draw(Renderer& r, unsigned rgb) const {
+  r.Begin(rgb);
+  stage_->Draw(r, Affine{}, 1.0);
+  r.End();
+}
+
+void Display::Bury(std::unique_ptr<DisplayObject> obj) {
+  for (auto it = focus_.begin(); it != focus_.end();) {
+    bool inside = false;
+    for (const DisplayObject* p = it->second; p; p = p->parent()) {
+      if (p == obj.get()) inside = true;
+    }
+    it = inside || !it->second->IsLive() ? focus_.erase(it) : std::next(it);
+  }
+  graveyard_.push_back(std::move(obj));
+}
+
+void Display::Collect() { graveyard_.clear(); }

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+/// A loaded sound (a short effect or a track), owned by the mixer that loaded it.
+class SoundClip {
+ public:
+  virtual ~SoundClip() = default;
+  virtual const std::string& Name() const = 0;
+};
+
+/// The sound mixer: numbered channels 1..ChannelCount(), each playing at most one clip.
+class Mixer {
+ public:
+  virtual ~Mixer() = default;
+  /// Loads a sound file (by path); null when it cannot be loaded.
+  virtual SoundClip* Load(const std::string& path) = 0;
+  virtual int ChannelCount() const = 0;
+  /// True while a clip plays on the channel.
+  virtual bool Busy(int channel) const = 0;
+  /// Plays a clip on a channel, once (loops = 0) or for ever (loops = -1).
+  virtual void Play(int channel, SoundClip* clip, int loops) = 0;
+  /// Channel volume 0..1.
+  virtual void SetVolume(int channel, double volume) = 0;
+  /// Called once per frame by the main loop.
+  virtual void Update() {}
+};
+
+/// A mixer that plays nothing (the headless back-end and --mute); clips end at once.
+std::unique_ptr<Mixer> NewSilentMixer();

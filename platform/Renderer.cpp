@@ -1,0 +1,165 @@
+#include "platform/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/TextureImpl.h"
+
+struct Renderer::Impl {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  bool ownsRenderer = true;
+  // Quads of one texture are collected and drawn with a single SDL_RenderGeometry call.
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  ~Impl() {
+    if (renderer && ownsRenderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+static void Letterbox(int sw, int sh, double cw, double ch, double& scale, double& ox, double& oy) {
+  scale = std::min(sw / cw, sh / ch);
+  // Content coordinates of the screen's top-left corner.
+  ox = -((sw - cw * scale) / 2.0) / scale;
+  oy = -((sh - ch * scale) / 2.0) / scale;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateSoftware(int screenW, int screenH, double contentW, double contentH) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->screenW_ = screenW;
+  r->screenH_ = screenH;
+  Letterbox(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
+  r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
+  r->impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  r->impl_->renderer = SDL_CreateSoftwareRenderer(r->impl_->surface);
+  SDL_SetRenderDrawBlendMode(r->impl_->renderer, SDL_BLENDMODE_BLEND);
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow, int screenW, int screenH, double contentW,
+                                                    double contentH, std::string& error) {
+  auto* window = static_cast<SDL_Window*>(sdlWindow);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* sr = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!sr) sr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sr) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The device screen is letterboxed into whatever size the window has.
+  SDL_RenderSetLogicalSize(sr, screenW, screenH);
+  SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->impl_->renderer = sr;
+  r->screenW_ = screenW;
+  r->screenH_ = screenH;
+  Letterbox(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
+  r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
+  return r;
+}
+
+void Renderer::Begin(unsigned rgb) {
+  SDL_Renderer* sr = impl_->renderer;
+  SDL_RenderSetClipRect(sr, nullptr);
+  SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
+  SDL_RenderClear(sr);
+  SDL_SetRenderDrawColor(sr, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
+  SDL_Rect all{0, 0, screenW_, screenH_};
+  SDL_RenderFillRect(sr, &all);
+}
+
+void Renderer::Flush() {
+  Impl& m = *impl_;
+  if (m.batchTexture && !m.indices.empty()) {
+    SDL_RenderGeometry(m.renderer, m.batchTexture, m.vertices.data(), static_cast<int>(m.vertices.size()),
+                       m.indices.data(), static_cast<int>(m.indices.size()));
+  }
+  m.vertices.clear();
+  m.indices.clear();
+  m.batchTexture = nullptr;
+}
+
+void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corners)[8], double alpha) {
+  Impl& m = *impl_;
+  Texture::Impl* ti = tex.impl();
+  if (!ti->texture || ti->owner != m.renderer) {
+    if (ti->texture) SDL_DestroyTexture(ti->texture);
+    ti->texture = SDL_CreateTextureFromSurface(m.renderer, ti->surface);
+    ti->owner = m.renderer;
+    SDL_SetTextureBlendMode(ti->texture, SDL_BLENDMODE_BLEND);
+  }
+  if (m.batchTexture != ti->texture) {
+    Flush();
+    m.batchTexture = ti->texture;
+  }
+  const float iw = 1.0f / tex.Width(), ih = 1.0f / tex.Height();
+  const float u0 = static_cast<float>(src.x) * iw, v0 = static_cast<float>(src.y) * ih;
+  const float u1 = static_cast<float>(src.x + src.w) * iw, v1 = static_cast<float>(src.y + src.h) * ih;
+  const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+  const Uint8 a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
+  const int base = static_cast<int>(m.vertices.size());
+  for (int i = 0; i < 4; ++i) {
+    double sx, sy;
+    toScreen_.Apply(corners[2 * i], corners[2 * i + 1], sx, sy);
+    m.vertices.push_back(SDL_Vertex{{static_cast<float>(sx), static_cast<float>(sy)},
+                                    {255, 255, 255, a},
+                                    {uv[2 * i], uv[2 * i + 1]}});
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : idx) m.indices.push_back(base + i);
+}
+
+void Renderer::DrawLines(const double* points, int count, bool closed, unsigned rgba) {
+  Flush();
+  std::vector<SDL_FPoint> pts;
+  for (int i = 0; i < count; ++i) {
+    double sx, sy;
+    toScreen_.Apply(points[2 * i], points[2 * i + 1], sx, sy);
+    pts.push_back({static_cast<float>(sx), static_cast<float>(sy)});
+  }
+  if (closed && count > 0) pts.push_back(pts.front());
+  SDL_SetRenderDrawColor(impl_->renderer, (rgba >> 24) & 255, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255);
+  SDL_RenderDrawLinesF(impl_->renderer, pts.data(), static_cast<int>(pts.size()));
+}
+
+void Renderer::SetClip(const Rect& r) {
+  Flush();
+  double x0, y0, x1, y1;
+  toScreen_.Apply(r.x, r.y, x0, y0);
+  toScreen_.Apply(r.x + r.w, r.y + r.h, x1, y1);
+  SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
+                static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
+  SDL_RenderSetClipRect(impl_->renderer, &clip);
+}
+
+void Renderer::ClearClip() {
+  Flush();
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+}
+
+void Renderer::End() {
+  Flush();
+  if (!impl_->surface) SDL_RenderPresent(impl_->renderer);
+}
+
+bool Renderer::SavePng(const std::string& path, std::string& error) {
+  Flush();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    error = SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) error = "cannot write screenshot " + path + ": " + SDL_GetError();
+  SDL_FreeSurface(shot);
+  return ok;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Affine.h"
+#include "platform/Rect.h"
+
+class Texture;
+
+/// Draws textured quads into a device screen of a fixed pixel size, through SDL_Renderer: a window's
+/// renderer or a software renderer on a memory surface (headless). Content coordinates are mapped
+/// onto the device screen by letterboxing: uniform scale, centred, bands outside the content area.
+class Renderer {
+ public:
+  /// A software renderer drawing into memory (the headless back-end and benchmarks).
+  static std::unique_ptr<Renderer> CreateSoftware(int screenW, int screenH, double contentW, double contentH);
+  /// A renderer for an SDL window created elsewhere (the window back-end); `sdlWindow` is an SDL_Window*.
+  static std::unique_ptr<Renderer> CreateForWindow(void* sdlWindow, int screenW, int screenH, double contentW,
+                                                   double contentH, std::string& error);
+  ~Renderer();
+
+  int ScreenW() const { return screenW_; }
+  int ScreenH() const { return screenH_; }
+  /// Content units to device pixels.
+  double Scale() const { return scale_; }
+  /// Content coordinates of the device screen's top-left corner (zero or negative under letterbox).
+  double OriginX() const { return originX_; }
+  double OriginY() const { return originY_; }
+  /// The transform from content coordinates to device pixels.
+  const Affine& ContentToScreen() const { return toScreen_; }
+
+  /// Starts a frame, clearing to the colour (0xRRGGBB).
+  void Begin(unsigned rgb);
+  /// Draws the src pixels of a texture onto the quad (content coordinates, corners in order
+  /// top-left, top-right, bottom-right, bottom-left) with an opacity 0..1.
+  void DrawQuad(const Texture& tex, const Rect& src, const double (&corners)[8], double alpha);
+  /// Draws a filled content-space polygon outline or fill, for debug drawing.
+  void DrawLines(const double* points, int count, bool closed, unsigned rgba);
+  /// Limits drawing to a content-space rectangle until ClearClip.
+  void SetClip(const Rect& contentRect);
+  void ClearClip();
+  /// Finishes the frame (presents it on a window).
+  void End();
+  /// Writes the last frame drawn as a PNG of ScreenW × ScreenH pixels.
+  bool SavePng(const std::string& path, std::string& error);
+
+  struct Impl;
+
+ private:
+  Renderer();
+  void Flush();
+  std::unique_ptr<Impl> impl_;
+  int screenW_ = 0, screenH_ = 0;
+  double scale_ = 1, originX_ = 0, originY_ = 0;
+  Affine toScreen_;
+};

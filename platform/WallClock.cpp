@@ -1,0 +1,16 @@
+#include "platform/WallClock.h"
+
+#include <ctime>
+
+void WallClock::Pin(int64_t epochSeconds) {
+  pinned_ = true;
+  base_ = epochSeconds;
+  frames_ = 0;
+}
+
+void WallClock::AdvanceFrame() { ++frames_; }
+
+int64_t WallClock::Now() const {
+  if (pinned_) return base_ + frames_ / 30;
+  return static_cast<int64_t>(std::time(nullptr));
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its asset build, its tests and benchmarks need.
+# Idempotent: installs only what is missing and refreshes the package lists only when it must install.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libbox2d-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-dev libcairo2-dev libmp3lame-dev fonts-dejavu-core
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -y
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
