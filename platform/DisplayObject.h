@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "platform/Affine.h"
+#include "platform/Body.h"
 #include "platform/Rect.h"
 #include "platform/TouchEvent.h"
 
 class ActorRef;
-class Body;
 class Group;
 class Renderer;
 

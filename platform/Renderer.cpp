@@ -152,7 +152,11 @@ void Renderer::End() {
 
 bool Renderer::SavePng(const std::string& path, std::string& error) {
   Flush();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A window's renderer reads back what the window shows, at the window's own size.
+  int w = screenW_, h = screenH_;
+  if (!impl_->surface) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  SDL_RenderSetLogicalSize(impl_->renderer, 0, 0);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) {
     error = SDL_GetError();
     return false;
@@ -161,5 +165,6 @@ bool Renderer::SavePng(const std::string& path, std::string& error) {
   if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) error = "cannot write screenshot " + path + ": " + SDL_GetError();
   SDL_FreeSurface(shot);
+  if (!impl_->surface) SDL_RenderSetLogicalSize(impl_->renderer, screenW_, screenH_);
   return ok;
 }

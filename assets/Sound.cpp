@@ -1,0 +1,4 @@
+#include "assets/Sound.h"
+
+void AudioTick(Game&) {}
+void FadeTrafficNoises(Game&, bool) {}

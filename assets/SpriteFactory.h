@@ -1,0 +1,3 @@
+#pragma once
+// Placeholder until the sprite factories land.
+struct SpriteFactory {};

@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+// Every tuning value of the game. Values that depend on the content scale (the explosion radius,
+// the oil-mark spacing) are computed from hdmod when the game state is made (see Catalogue).
+
+constexpr double dt = 1.0 / 30.0;  ///< the fixed frame step, seconds
+
+constexpr double HoursForNextDeposit = 2;
+constexpr double SecondsForNextDeposit = 3600 * HoursForNextDeposit;
+constexpr double SecondsForInitialNextDeposit = 6;
+constexpr int MinGiveMoney = 2000;
+constexpr int MaxGiveMoney = 3000;
+constexpr std::array<double, 6> TimeDelayForNextDeposit = {0.1, 0.2, 0.4, 0.6, 0.75, 0.8};
+constexpr int SaveFileVersion = 1;
+constexpr int SaveFileSlot = 41;
+constexpr int InitialCoins = 2000;
+constexpr double ExpNeeded0 = 20;
+constexpr double ExpNeeded1 = 7000;
+constexpr double ExpNeededPow = 2;
+constexpr int MaxLevel = 20;
+constexpr std::array<double, 5> ExpMultiplierByLevel = {0.7, 0.8, 0.9, 1, 1};
+constexpr std::array<int, 9> ResultCosts = {3, 5, 10, 20, 25, 30, 35, 40, 50};
+constexpr double Epsilon = 0.00001;
+constexpr std::array<double, 9> MinDamage = {Epsilon, 0.1, 0.151, 0.22, 0.34, 0.5, 0.8, 0.86, 0.95};
+constexpr double MaxCraze = 10;
+constexpr std::array<int, 5> LevelIndex = {4, 1, 3, 5, 2};  ///< layout of areas 1 to 5
+constexpr std::array<int, 5> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame of areas 1 to 5
+constexpr double MinCost = 100;
+constexpr double MaxCost = 300;
+
+// Items: the id is also the row of ShopItems and the number in sprite names.
+constexpr int prop_rock = 1, prop_flowerpot = 2, prop_egg = 3, prop_paintBucket = 4, prop_oil = 5,
+              prop_nails = 6, prop_stuffedCat = 7, prop_beachBall = 8, prop_anvil = 9, prop_moletov = 10,
+              prop_propaneTank = 11, prop_grenade = 12, prop_bowlingBall = 13, prop_balloon = 14,
+              prop_sodaCan = 15, prop_tv = 16, prop_bumper = 17, prop_tennisBalls = 18;
+constexpr int NumItems = 18;
+// Areas, as entries of Unlocks: the area number is the id minus 100.
+constexpr int level_1 = 101, level_2 = 102, level_3 = 103, level_4 = 104, level_5 = 105;
+// Effects left on the road or on a car.
+constexpr int effect_rock = 1, effect_flowerpot = 2, effect_egg = 3, effect_redPaint = 4, effect_oil = 5,
+              effect_cat = 6, effect_flame = 7;
+// Floating captions: frame numbers of the caption set.
+constexpr int flash_hit = 2, flash_miss = 3;
+
+/// One throwable item of the shop.
+struct ShopItem {
+  int index = 0;
+  std::string name;
+  std::string desc;
+  double damage = 0;  ///< 0 when the item takes no health from the car it lands on
+  bool hasDamage = false;
+  double radius = 0;  ///< explosion radius in content units (propane tank, grenade), else 0
+  double crazeAmb = 0;
+  double crazeHit = 0;
+  int order = 0;  ///< position in the price order, 1 to 18
+  int cost = 0;   ///< price in coins
+};
+
+/// The items offered per area (ids), five rows of six.
+constexpr std::array<std::array<int, 6>, 5> LevelItems = {{
+    {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan},
+    {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket},
+    {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv},
+    {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov},
+    {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall},
+}};
+
+/// What rising from character level L to L + 1 unlocks (entry L, 1-based): an item id or an area id.
+constexpr std::array<int, 19> Unlocks = {
+    prop_nails,   prop_egg,      prop_sodaCan,    level_2,       prop_grenade, prop_stuffedCat, prop_paintBucket,
+    level_3,      prop_flowerpot, prop_anvil,     prop_tv,       level_4,      prop_bumper,     prop_oil,
+    prop_moletov, level_5,       prop_propaneTank, prop_tennisBalls, prop_bowlingBall};
+
+/// The catalogue and the scale-dependent constants, computed once for a content scale.
+struct Catalogue {
+  explicit Catalogue(double hdmod);
+  /// ShopItems[id − 1] is the item with that id.
+  std::vector<ShopItem> ShopItems;
+  double OilLineDist = 16;
+  const ShopItem& Item(int id) const { return ShopItems[static_cast<size_t>(id - 1)]; }
+};

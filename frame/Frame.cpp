@@ -1,0 +1,132 @@
+#include "frame/Frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/Sound.h"
+#include "frame/MathUtil.h"
+#include "platform/Display.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/TouchEvent.h"
+
+namespace {
+void ForgetSingleton(Game& g, Actor* a) {
+  Actor** singles[] = {&g.shop,     &g.progress,           &g.coinAmount, &g.mm,     &g.levelSelect, &g.nextDeposit,
+                       &g.goBackToLevelSelect, &g.tutorial, &g.bridge,     &g.zibb,   &g.boss};
+  for (Actor** s : singles) {
+    if (*s == a) *s = nullptr;
+  }
+}
+
+void FinalizeRetired(Game& g) {
+  // Step 4: every live actor hears of every retired one, before any is finalized.
+  for (size_t r = 0; r < g.actorsDead.size(); ++r) {
+    Actor* dead = g.actorsDead[r];
+    for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OtherKilled(dead);
+  }
+  // Step 5: Kill and take out of the list, including actors that a Kill retires meanwhile. The
+  // memory is released after the pass, so a Kill that retires an actor already finalized in this
+  // pass finds it still marked and does nothing.
+  std::vector<std::unique_ptr<Actor>> finalized;
+  for (size_t r = 0; r < g.actorsDead.size(); ++r) {
+    Actor* dead = g.actorsDead[r];
+    dead->Kill();
+    auto it = std::find_if(g.actors.begin(), g.actors.end(), [&](const auto& p) { return p.get() == dead; });
+    if (it != g.actors.end()) {
+      finalized.push_back(std::move(*it));
+      g.actors.erase(it);
+    }
+    ForgetSingleton(g, dead);
+  }
+  // Step 6.
+  g.actorsDead.clear();
+  finalized.clear();
+}
+}  // namespace
+
+void StartUp(Game& g) {
+  Group& stage = g.display.Stage();
+  g.layerBG = g.display.NewGroup(&stage);
+  g.layerSkids = g.display.NewGroup(&stage);
+  g.layerGround = g.display.NewGroup(&stage);
+  g.layerCars = g.display.NewGroup(&stage);
+  g.layerTop = g.display.NewGroup(&stage);
+  g.layerUI = g.display.NewGroup(&stage);
+}
+
+void Frame(Game& g) {
+  // 1. The clock advances by the fixed step, whatever real time has passed.
+  g.gtime += dt;
+  // Keep the clock on whole frames: ninety steps make exactly 3 s, not 2.9999999999999.
+  const double ticks = g.gtime * 30;
+  if (std::fabs(ticks - std::round(ticks)) < 1e-6) g.gtime = std::round(ticks) / 30;
+  ++g.frames;
+  // 2. Music and ambience ramps.
+  AudioTick(g);
+  // 3. The splash's hands slide in during the first 0.4 s.
+  if (!g.splashHands.empty()) {
+    const double u = std::min(g.gtime / 0.4, 1.0);
+    for (auto& h : g.splashHands) {
+      if (h.sprite) h.sprite->x = Lerp(h.x0, h.x1, u);
+    }
+  }
+  // 4-6.
+  if (!g.actorsDead.empty()) FinalizeRetired(g);
+  // 7. At most one floating caption per frame, the last queued first.
+  if (g.nextFlashQueue < g.gtime && !g.flashQueue.empty()) {
+    const FlashEntry e = PickAndRemoveFromTable(g.flashQueue);
+    if (g.seams.newFlashText) g.seams.newFlashText(e.id, e.x, e.y);
+    g.nextFlashQueue = g.gtime + 0.1;
+  }
+  // 8.
+  if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
+  // 9.
+  if (g.showResults && g.nextResults < g.gtime) {
+    if (g.seams.newResults) g.seams.newResults();
+    g.showResults = false;
+  }
+  // 10. Actors appended while the loop runs are ticked too, after all older ones.
+  for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->Tick();
+}
+
+void Touch(Game& g, const TouchEvent&) {
+  for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnTouchSomethingElse();
+}
+
+void OnCollision(Game& g, const CollisionEvent& ev) {
+  (void)g;
+  auto* a1 = dynamic_cast<Actor*>(ev.actor1);
+  auto* a2 = dynamic_cast<Actor*>(ev.actor2);
+  if (a1) a1->OnCollision(ev.relativeSpeed, a2);
+  if (a2) a2->OnCollision(ev.relativeSpeed, a1);
+}
+
+void QueueFlashText(Game& g, int id, double x, double y) { g.flashQueue.push_back(FlashEntry{id, x, y}); }
+
+void FlushLevel(Game& g) {
+  g.dropped = false;
+  g.spawningCars = true;
+  for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnResetLevel();
+  g.props.clear();
+  FadeTrafficNoises(g, false);
+}
+
+void ResetLevel(Game& g) {
+  FlushLevel(g);
+  FadeTrafficNoises(g, true);
+  if (g.seams.dialogDue && g.seams.dialogDue()) {
+    if (g.seams.newDialog) g.seams.newDialog();
+  } else if (g.seams.newShop) {
+    g.seams.newShop();
+  }
+}
+
+void InitSolids(Game& g) {
+  if (g.solidsInitialized) return;
+  g.solidsInitialized = true;
+  if (g.seams.initSolidsWidgets) g.seams.initSolidsWidgets();
+  // Every length and speed is multiplied by hdmod and so is the scale, so the simulation behaves
+  // the same at every content scale.
+  g.physics.Start(20, 20, 5.5 * g.profile.hdmod, 0, 0);
+  if (g.seams.initSolidsCharacters) g.seams.initSolidsCharacters();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The frame loop and the round's plumbing.
+//
+// The platform's main loop runs, per frame: (1) touch events, each to the touched objects and, if
+// none consumed it, to Touch; (2) Frame; (3) one physics step of dt; (4) the contacts that began
+// in that step, in order, to OnCollision; (5) drawing. Frame itself runs ten steps in order:
+//   1 gtime += dt            2 audio ramps               3 splash hands slide
+//   4 OtherKilled notices    5 Kill and removal of the retired (including those retired meanwhile)
+//   6 clear the retired list 7 at most one floating caption (last queued first, 0.1 s apart)
+//   8 stop spawning when due 9 open the results when due   10 Tick every actor in order
+#include "frame/Game.h"
+
+struct CollisionEvent;
+struct TouchEvent;
+
+/// The start-up that follows loading the modules: layers, round state, save record, splash.
+void StartUp(Game& g);
+/// One frame of the game (the per-frame event).
+void Frame(Game& g);
+/// A touch that no touched object consumed: every actor's OnTouchSomethingElse, in list order.
+void Touch(Game& g, const TouchEvent& ev);
+/// A contact that began: body 1's actor first, then body 2's, with the same relative speed.
+void OnCollision(Game& g, const CollisionEvent& ev);
+/// Appends a floating caption to the queue (id is flash_hit or flash_miss).
+void QueueFlashText(Game& g, int id, double x, double y);
+/// Resets the playing field: round state, every actor's OnResetLevel, the props list, ambience out.
+void FlushLevel(Game& g);
+/// Flushes, fades the ambience in, then opens the next story dialog if due, else the shop.
+void ResetLevel(Game& g);
+/// One-time creation of the persistent widgets, the physics world and the characters.
+void InitSolids(Game& g);

@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Actor.h"
+#include "frame/Constants.h"
+#include "frame/DeviceProfile.h"
+#include "frame/Rng.h"
+
+class Display;
+class DisplayObject;
+class DocumentsFolder;
+class Group;
+class Mixer;
+class PhysicsWorld;
+class WallClock;
+class Car;
+struct Platform;
+
+/// A floating caption waiting to be shown: a frame of the caption set at a content position.
+struct FlashEntry {
+  int id = 0;
+  double x = 0, y = 0;
+};
+
+/// Calls from the frame into screens and objects that are built later; each does nothing while
+/// it is empty.
+struct GameSeams {
+  std::function<void(int id, double x, double y)> newFlashText;
+  std::function<void()> newResults;
+  std::function<bool()> dialogDue;  ///< whether the next story dialog is due
+  std::function<void()> newDialog;  ///< opens dialog number currDialog (and advances it)
+  std::function<void()> newShop;
+  std::function<void()> initSolidsWidgets;  ///< coin counter and progress meter
+  std::function<void()> initSolidsCharacters;  ///< go-back button, bridge, Zibb, boss
+  std::function<void()> bridgeShow;
+  std::function<void()> hideLevelSelect;
+  std::function<void()> splashTouched;  ///< what the first touch of the splash runs
+  std::function<void(class JsonValue&)> dumpExtra;  ///< adds saveData and the like to a state dump
+};
+
+/// The whole state of one game: everything the game's globals hold, with the platform it runs
+/// on. A test makes a fresh one in one line over a headless platform.
+struct Game {
+  Game(Platform& platform, uint64_t seed);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The platform underneath.
+  Platform& platform;
+  Display& display;
+  PhysicsWorld& physics;
+  Mixer& mixer;
+  WallClock& clock;
+  DocumentsFolder& docs;
+  std::string dataDir;
+
+  // The device profile and the constants that depend on it.
+  DeviceProfile profile;
+  Catalogue catalogue;
+
+  Rng rng;
+
+  // The frame loop's state.
+  double gtime = 0;
+  std::vector<std::unique_ptr<Actor>> actors;  ///< live actors in registration (and tick) order
+  std::vector<Actor*> actorsDead;              ///< retired since the last frame started
+  std::vector<Car*> cars;
+  std::vector<Actor*> props;
+  std::vector<FlashEntry> flashQueue;
+  double nextFlashQueue = 0;
+  int CurrentLevel = 0;
+  bool spawningCars = true;
+  bool dropped = false;
+  bool showResults = false;
+  double nextStopSpawningCars = 0;
+  double nextResults = 0;
+  int64_t frames = 0;  ///< frames run so far
+
+  // The six layers, bottom to top.
+  Group* layerBG = nullptr;
+  Group* layerSkids = nullptr;
+  Group* layerGround = nullptr;
+  Group* layerCars = nullptr;
+  Group* layerTop = nullptr;
+  Group* layerUI = nullptr;
+
+  // Single instances, absent until made; cleared when they are finalized.
+  Actor* shop = nullptr;
+  Actor* progress = nullptr;
+  Actor* coinAmount = nullptr;
+  Actor* mm = nullptr;
+  Actor* levelSelect = nullptr;
+  Actor* nextDeposit = nullptr;
+  Actor* goBackToLevelSelect = nullptr;
+  Actor* tutorial = nullptr;
+  Actor* bridge = nullptr;
+  Actor* zibb = nullptr;
+  Actor* boss = nullptr;
+  DisplayObject* bg = nullptr;
+
+  // The modules of the assets folder.
+  Sound sound;
+  SpriteFactory sprites;
+
+  GameSeams seams;
+
+  /// The splash's two hands while they exist: each slides from x0 to x1 in the first 0.4 s.
+  struct Hand {
+    DisplayObject* sprite = nullptr;
+    double x0 = 0, x1 = 0;
+  };
+  std::vector<Hand> splashHands;
+
+  bool solidsInitialized = false;
+};
+
+/// Appends a new actor to the registry and returns it. Every constructor of a game class calls it
+/// first. The actor is ticked from the frame of its creation on.
+template <class T, class... Args>
+T* NewActor(Game& g, Args&&... args) {
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = owned.get();
+  g.actors.push_back(std::move(owned));
+  return raw;
+}
+
+/// Retires an actor: marks it and queues it for finalizing at the start of the next frame. It
+/// stays in the list (and is still ticked this frame if the loop has not reached it). Retiring an
+/// actor again does nothing.
+void KillActor(Game& g, Actor* a);

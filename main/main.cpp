@@ -1,0 +1,65 @@
+// zibb: the desktop program. Wires the window or headless platform to the game.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "frame/DeviceProfile.h"
+#include "frame/Frame.h"
+#include "frame/Game.h"
+#include "frame/StateDump.h"
+#include "platform/App.h"
+#include "platform/JsonValue.h"
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!Options::Parse(argc, argv, options, error)) {
+    ErrorLine("zibb: " + error);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(Options::HelpText(), stdout);
+    return 0;
+  }
+
+  const DeviceModel* model = FindDeviceModel(options.device);
+  DeviceInfo device;
+  device.model = model->model;
+  device.screenW = model->screenW;
+  device.screenH = model->screenH;
+  device.pixelHeight = std::max(model->screenW, model->screenH);
+  DeviceProfile::ContentSizeFor(device.model, device.pixelHeight, device.contentW, device.contentH);
+
+  int exitCode = 0;
+  std::unique_ptr<App> app = App::Create(options, device, error, exitCode);
+  if (!app) {
+    ErrorLine("zibb: " + error);
+    return exitCode;
+  }
+
+  const uint64_t seed = options.seed ? *options.seed
+                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Game game(app->platform(), seed);
+  StartUp(game);
+
+  App::Handlers handlers;
+  handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
+  handlers.frame = [&] { Frame(game); };
+  handlers.collision = [&](const CollisionEvent& ev) { OnCollision(game, ev); };
+  int code = app->Run(handlers);
+
+  if (!options.screenshot.empty() && !app->Screenshot(options.screenshot, error)) {
+    ErrorLine("zibb: " + error);
+    code = 1;
+  }
+  if (!options.dumpState.empty()) {
+    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
+    out << DumpState(game).Dump(2) << "\n";
+    if (!out) {
+      ErrorLine("zibb: cannot write " + options.dumpState);
+      code = 1;
+    }
+  }
+  return code;
+}

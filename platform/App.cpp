@@ -1,0 +1,264 @@
+#include "platform/App.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+
+App::~App() {
+  platform_.reset();
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  SDL_Quit();
+}
+
+std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, std::string& error, int& exitCode) {
+  std::unique_ptr<App> app(new App());
+  app->options_ = o;
+  DeviceInfo device = deviceIn;
+
+  if (!o.replay.empty()) {
+    std::ifstream in(o.replay, std::ios::binary);
+    if (!in) {
+      error = "cannot read touch script " + o.replay;
+      exitCode = 2;
+      return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string why;
+    if (!TouchScript::Parse(ss.str(), app->script_, why)) {
+      error = "bad touch script " + o.replay + ": " + why;
+      exitCode = 2;
+      return nullptr;
+    }
+    if (app->options_.frames < 0 && o.headless) {
+      app->options_.frames = app->script_.empty() ? 90 : app->script_.back().frame + 1;
+    }
+  }
+
+  // Letterbox the content area into the device screen.
+  const double scale = std::min(device.screenW / device.contentW, device.screenH / device.contentH);
+  auto snap = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; };
+  device.originX = snap(-((device.screenW - device.contentW * scale) / 2.0) / scale);
+  device.originY = snap(-((device.screenH - device.contentH * scale) / 2.0) / scale);
+
+  std::unique_ptr<Mixer> mixer = NewSilentMixer();
+  if (o.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(0) != 0) {
+      error = std::string("cannot start SDL: ") + SDL_GetError();
+      exitCode = 3;
+      return nullptr;
+    }
+  } else {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("no display for a window (") + SDL_GetError() + "); use --headless to run without one";
+      exitCode = 3;
+      return nullptr;
+    }
+  }
+
+  std::string dataDir = o.dataDir;
+  if (dataDir.empty()) {
+    // The data files lie in data/ beside the program.
+    if (char* base = SDL_GetBasePath()) {
+      dataDir = std::string(base) + "data";
+      SDL_free(base);
+    } else {
+      dataDir = "data";
+    }
+  }
+  app->platform_ = std::make_unique<Platform>(device, DocumentsFolder::Open(o.saveDir), std::move(mixer), dataDir);
+  Platform& p = *app->platform_;
+  p.debugPhysics = o.debugPhysics;
+  if (o.wallClock) p.clock.Pin(*o.wallClock);
+
+  if (o.headless) {
+    p.renderer = Renderer::CreateSoftware(device.screenW, device.screenH, device.contentW, device.contentH);
+  } else {
+    int w = o.windowW, h = o.windowH;
+    if (w == 0) {
+      // Fit the device screen into most of the desktop.
+      SDL_Rect usable{0, 0, 1280, 800};
+      SDL_GetDisplayUsableBounds(0, &usable);
+      const double fit = std::min({1.0, usable.w * 0.9 / device.screenW, usable.h * 0.9 / device.screenH});
+      w = std::max(64, static_cast<int>(device.screenW * fit));
+      h = std::max(64, static_cast<int>(device.screenH * fit));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* win =
+        SDL_CreateWindow("Zibb on the Bridge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!win) {
+      error = std::string("no display for a window (") + SDL_GetError() + "); use --headless to run without one";
+      exitCode = 3;
+      return nullptr;
+    }
+    app->window_ = win;
+    p.renderer = Renderer::CreateForWindow(win, device.screenW, device.screenH, device.contentW, device.contentH, error);
+    if (!p.renderer) {
+      exitCode = 3;
+      return nullptr;
+    }
+  }
+  return app;
+}
+
+void App::Queue(TouchPhase phase, double px, double py, int finger) {
+  // Device pixels to content units; recorded to a thousandth so a replay delivers the very same values.
+  const Renderer& r = *platform_->renderer;
+  double x = px / r.Scale() + r.OriginX();
+  double y = py / r.Scale() + r.OriginY();
+  x = std::round(x * 1000) / 1000;
+  y = std::round(y * 1000) / 1000;
+  pending_.push_back(ScriptedTouch{0, phase, x, y, finger});
+}
+
+bool App::PollWindow() {
+  SDL_Event e;
+  SDL_Window* win = static_cast<SDL_Window*>(window_);
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+          const bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          Queue(TouchPhase::Began, e.button.x, e.button.y, 0);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          Queue(TouchPhase::Ended, e.button.x, e.button.y, 0);
+        break;
+      case SDL_MOUSEMOTION:
+        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+          Queue(TouchPhase::Moved, e.motion.x, e.motion.y, 0);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        // Finger positions are fractions of the window; bring them to the device screen.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(SDL_GetRenderer(win), static_cast<int>(e.tfinger.x * ww),
+                                  static_cast<int>(e.tfinger.y * wh), &lx, &ly);
+        const int finger = 1 + static_cast<int>(e.tfinger.fingerId % 63);
+        const TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                              : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                       : TouchPhase::Moved;
+        Queue(ph, lx, ly, finger);
+        break;
+      }
+      default: break;
+    }
+  }
+  return true;
+}
+
+void App::RunOneFrame(const Handlers& h) {
+  ++frame_;
+  Platform& p = *platform_;
+  // 1. Input: the live touches since the last frame, or the script's touches for this frame.
+  std::vector<ScriptedTouch> now;
+  now.swap(pending_);
+  while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++]);
+  for (ScriptedTouch& t : now) {
+    t.frame = frame_;
+    Finger& f = fingers_[t.finger & 63];
+    if (t.phase == TouchPhase::Began) {
+      f.down = true;
+      f.startX = t.x;
+      f.startY = t.y;
+    } else if (!f.down) {
+      continue;  // a move or release without a touch that began
+    }
+    if (!options_.record.empty()) recorded_.push_back(t);
+    TouchEvent ev;
+    ev.phase = t.phase;
+    ev.x = t.x;
+    ev.y = t.y;
+    ev.xStart = f.startX;
+    ev.yStart = f.startY;
+    ev.id = t.finger;
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) f.down = false;
+    const bool consumed = p.display.DispatchTouch(ev);
+    if (!consumed && h.touch) h.touch(ev);
+  }
+  // 2.
+  if (h.frame) h.frame();
+  // 3.
+  if (p.physics.Started()) p.physics.Step(1.0 / 30.0);
+  // 4.
+  if (h.collision) {
+    const std::vector<CollisionEvent> hits = p.physics.Collisions();
+    for (const CollisionEvent& c : hits) h.collision(c);
+  }
+  p.clock.AdvanceFrame();
+  p.mixer->Update();
+  p.display.Collect();
+}
+
+void App::Draw() {
+  Platform& p = *platform_;
+  p.display.Draw(*p.renderer, 0x3a3f4a);
+  if (p.debugPhysics) {
+    p.physics.DebugDraw(*p.renderer);
+    p.renderer->End();
+  }
+}
+
+int App::Run(const Handlers& h) {
+  const int64_t limit = options_.frames;
+  if (options_.headless) {
+    while (limit < 0 || frame_ < limit) RunOneFrame(h);
+  } else {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double step = 1.0 / 30.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double lag = step;  // the first frame runs at once
+    while (!quit_ && (limit < 0 || frame_ < limit)) {
+      if (!PollWindow()) break;
+      const Uint64 nowTicks = SDL_GetPerformanceCounter();
+      lag += static_cast<double>(nowTicks - last) / static_cast<double>(freq);
+      last = nowTicks;
+      if (lag > 3 * step) lag = 3 * step;  // after a stall, catch up a few frames, never a storm
+      bool ran = false;
+      while (lag >= step && (limit < 0 || frame_ < limit)) {
+        RunOneFrame(h);
+        lag -= step;
+        ran = true;
+      }
+      if (ran) Draw();
+      const double wait = step - lag;
+      if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
+    }
+  }
+  int code = 0;
+  if (!options_.record.empty()) {
+    std::ofstream out(options_.record, std::ios::binary | std::ios::trunc);
+    out << "# Zibb on the Bridge touch script: FRAME PHASE X Y FINGER (content units)\n";
+    for (const ScriptedTouch& t : recorded_) out << TouchScript::Line(t) << "\n";
+    if (!out) {
+      ErrorLine("cannot write touch script " + options_.record);
+      code = 1;
+    }
+  }
+  return code;
+}
+
+bool App::Screenshot(const std::string& path, std::string& error) {
+  Platform& p = *platform_;
+  Draw();
+  return p.renderer->SavePng(path, error);
+}

@@ -1,0 +1,154 @@
+#include "platform/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+const DeviceModel kDevices[] = {
+    {"phone", "Android phone", 480, 320},
+    {"iphone4", "iPhone", 960, 640},
+    {"iphone5", "iPhone", 1136, 640},
+    {"ipad", "iPad", 1024, 768},
+    {"ipad-retina", "iPad", 2048, 1536},
+    {"kindle-fire", "Kindle Fire", 1024, 600},
+    {"galaxy-tab", "Galaxy Tab", 1024, 600},
+    {"nook-color", "Nook Color", 1024, 600},
+};
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e && !s.empty();
+}
+}  // namespace
+
+const DeviceModel* FindDeviceModel(const std::string& name) {
+  for (const DeviceModel& d : kDevices) {
+    if (name == d.name) return &d;
+  }
+  return nullptr;
+}
+
+const char* Options::HelpText() {
+  return "usage: zibb [options]\n"
+         "  --device NAME       emulated device: phone, iphone4, iphone5 (default), ipad, ipad-retina,\n"
+         "                      kindle-fire, galaxy-tab, nook-color\n"
+         "  --window WxH        window size in pixels (the window is resizable; the game is letterboxed)\n"
+         "  --fullscreen        start in fullscreen (F11 toggles)\n"
+         "  --headless          run without a window or sound, as fast as possible\n"
+         "  --frames N          stop after N frames (headless default: 90, or the end of a replay)\n"
+         "  --seed N            seed of the random source (default: the time)\n"
+         "  --save-dir DIR      folder of the save file (default: the per-user data folder)\n"
+         "  --data DIR          folder of the game's data files (default: data/ beside the program)\n"
+         "  --wall-clock EPOCH  pin the wall clock (headless); it then advances with the frames\n"
+         "  --screenshot FILE   write a PNG of the last frame at the device's screen size\n"
+         "  --dump-state FILE   write the game state as JSON at exit\n"
+         "  --record FILE       record the touches of this run as a touch script\n"
+         "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
+         "  --mute              no sound for this run\n"
+         "  --area N            go straight into area N (1 to 5) after start-up\n"
+         "  --debug-physics     outline every physics body\n"
+         "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
+         "  --help              this text\n";
+}
+
+bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
+  bool framesGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= argc) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--device") {
+      if (!value(v)) return false;
+      if (!FindDeviceModel(v)) {
+        error = "unknown device '" + v + "' (try --help for the list)";
+        return false;
+      }
+      o.device = v;
+    } else if (a == "--window") {
+      if (!value(v)) return false;
+      const size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384) {
+        error = "bad window size '" + v + "' (expected WxH, e.g. 1136x640)";
+        return false;
+      }
+      o.windowW = w;
+      o.windowH = h;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        error = "bad frame count '" + v + "'";
+        return false;
+      }
+      framesGiven = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      uint64_t s = 0;
+      if (!ParseNumber(v, s)) {
+        error = "bad seed '" + v + "'";
+        return false;
+      }
+      o.seed = s;
+    } else if (a == "--save-dir") {
+      if (!value(o.saveDir)) return false;
+    } else if (a == "--data") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--wall-clock") {
+      if (!value(v)) return false;
+      int64_t t = 0;
+      if (!ParseNumber(v, t) || t < 0) {
+        error = "bad wall-clock time '" + v + "' (expected seconds since 1970)";
+        return false;
+      }
+      o.wallClock = t;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else if (a == "--dump-state") {
+      if (!value(o.dumpState)) return false;
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
+    } else if (a == "--replay") {
+      if (!value(o.replay)) return false;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--area") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > 5) {
+        error = "bad area '" + v + "' (1 to 5)";
+        return false;
+      }
+    } else if (a == "--debug-physics") {
+      o.debugPhysics = true;
+    } else if (a == "--gallery") {
+      if (!value(o.gallery)) return false;
+    } else if (a == "--page") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.galleryPage) || o.galleryPage < 1) {
+        error = "bad page '" + v + "'";
+        return false;
+      }
+    } else {
+      error = "unknown option '" + a + "' (try --help)";
+      return false;
+    }
+  }
+  if (o.headless && !framesGiven && o.replay.empty()) o.frames = 90;
+  return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The desktop program's command line (the game itself has no settings).
+struct Options {
+  std::string device = "iphone5";
+  int windowW = 0, windowH = 0;  ///< 0: fit the device screen into the desktop
+  bool fullscreen = false;
+  bool headless = false;
+  int64_t frames = -1;  ///< stop after this many frames; -1: run until closed (headless: see Parse)
+  std::optional<uint64_t> seed;
+  std::string saveDir;
+  std::string dataDir;
+  std::optional<int64_t> wallClock;
+  std::string screenshot;
+  std::string dumpState;
+  std::string record;
+  std::string replay;
+  bool mute = false;
+  int area = 0;  ///< go straight into this area after start-up
+  bool debugPhysics = false;
+  std::string gallery;  ///< show every set of this sprite sheet
+  int galleryPage = 1;
+  bool help = false;
+
+  /// Parses argv. On a bad option or value returns false with a one-line message in error.
+  static bool Parse(int argc, char** argv, Options& out, std::string& error);
+  static const char* HelpText();
+};
+
+/// The emulated device behind a --device name: its model name and screen in pixels (landscape).
+struct DeviceModel {
+  const char* name;
+  const char* model;
+  int screenW, screenH;
+};
+/// Null for an unknown name.
+const DeviceModel* FindDeviceModel(const std::string& name);

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/DeviceInfo.h"
+#include "platform/Display.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/Mixer.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/WallClock.h"
+
+class Renderer;
+
+/// Everything the game runs on: the display tree, the physics world, the mixer, the clocks, the
+/// documents folder, what the device says about itself, and where the data files are.
+struct Platform {
+  Platform(const DeviceInfo& device, DocumentsFolder docs, std::unique_ptr<Mixer> mixer, std::string dataDir);
+  ~Platform();
+
+  DeviceInfo device;
+  // The physics world outlives the display so that removing objects can still destroy bodies.
+  PhysicsWorld physics;
+  Display display;
+  DocumentsFolder docs;
+  std::unique_ptr<Mixer> mixer;
+  WallClock clock;
+  std::string dataDir;
+  /// Draws the display; present in the window and for headless screenshots.
+  std::unique_ptr<Renderer> renderer;
+  bool debugPhysics = false;
+
+  /// A headless platform for tests: the device's screen, no window, a silent mixer unless given.
+  static std::unique_ptr<Platform> Headless(const DeviceInfo& device, const std::string& saveDir,
+                                            const std::string& dataDir, std::unique_ptr<Mixer> mixer = nullptr);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// A fresh game over a headless platform in one line, for tests.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frame/DeviceProfile.h"
+#include "frame/Frame.h"
+#include "frame/Game.h"
+#include "platform/Platform.h"
+
+/// The device of a --device row: model name, screen in pixels; the content size follows the game's rule.
+inline DeviceInfo TestDevice(const std::string& model = "iPhone", int screenW = 1136, int screenH = 640) {
+  DeviceInfo d;
+  d.model = model;
+  d.screenW = screenW;
+  d.screenH = screenH;
+  d.pixelHeight = std::max(screenW, screenH);
+  DeviceProfile::ContentSizeFor(d.model, d.pixelHeight, d.contentW, d.contentH);
+  const double s = std::min(screenW / d.contentW, screenH / d.contentH);
+  d.originX = -((screenW - d.contentW * s) / 2.0) / s;
+  d.originY = -((screenH - d.contentH * s) / 2.0) / s;
+  return d;
+}
+
+/// A temporary folder removed when the test ends.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    static int counter = 0;
+    path = std::filesystem::temp_directory_path() /
+           ("zibb-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+/// A headless platform and a started game on it.
+struct TestGame {
+  TempDir saves;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Game> game;
+  explicit TestGame(const DeviceInfo& device = TestDevice(), uint64_t seed = 1, std::unique_ptr<Mixer> mixer = nullptr) {
+    platform = Platform::Headless(device, saves.path.string(), ZIBB_DATA_DIR, std::move(mixer));
+    game = std::make_unique<Game>(*platform, seed);
+    StartUp(*game);
+  }
+  Game& g() { return *game; }
+  /// Runs frames the way the main loop does: frame, physics step, collisions, collection.
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Frame(*game);
+      if (platform->physics.Started()) {
+        platform->physics.Step(dt);
+        const auto hits = platform->physics.Collisions();
+        for (const auto& c : hits) OnCollision(*game, c);
+      }
+      platform->clock.AdvanceFrame();
+      platform->display.Collect();
+    }
+  }
+};
