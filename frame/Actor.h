@@ -12,6 +12,9 @@ class Actor : public ActorRef {
   /// Set by KillActor; a retired actor is never revived.
   bool killed = false;
 
+  /// What kind of party a body's actor is, for the car's collision rule.
+  bool isCar = false, isBeachBall = false, isBowlingBall = false, isTennisBall = false, isBumper = false;
+
   /// Once every frame, in registration order (also in the frame of creation).
   virtual void Tick() {}
   /// At the start of the frame after `other` was retired, before any retired actor is finalized.
