@@ -1,0 +1,146 @@
+// The program's command line, run as a separate process the way a player or CI runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../support/TestGame.h"
+#include "platform/JsonValue.h"
+
+namespace {
+struct Outcome {
+  int code = -1;
+  std::string err;
+};
+
+Outcome Zibb(const std::string& args, const TempDir& dir) {
+  const std::string errFile = (dir.path / "stderr.txt").string();
+  const std::string cmd = std::string(ZIBB_BINARY) + " --save-dir " + (dir.path / "saves").string() + " " + args +
+                          " > /dev/null 2> " + errFile;
+  Outcome r;
+  const int status = std::system(cmd.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  r.err = ss.str();
+  return r;
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+JsonValue Dump(const std::filesystem::path& p) {
+  JsonValue v;
+  std::string err;
+  EXPECT_TRUE(JsonValue::Parse(Slurp(p), v, err)) << p;
+  return v;
+}
+
+int Lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+}  // namespace
+
+TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
+  const char* bad[] = {"--frobnicate",          "--device toaster", "--frames -3", "--frames",
+                       "--window 12",           "--seed x",         "--area 6",    "--wall-clock soon",
+                       "--headless --replay /nonexistent/script.txt"};
+  for (const char* args : bad) {
+    TempDir dir;
+    const Outcome r = Zibb(args, dir);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(Lines(r.err), 1) << args << ": " << r.err;
+  }
+}
+
+TEST(CommandLine, EveryDeviceGivesItsOwnProfileAndScreenshotSize) {
+  struct Case {
+    const char* device;
+    double W, H, hdmod;
+    const char* hdStr;
+    const char* capped;
+    int pngW, pngH;
+  } cases[] = {
+      {"ipad-retina", 2048, 1536, 4.2, "@4_2", "@2_1", 2048, 1536},
+      {"ipad", 1024, 768, 2.1, "@2_1", "@2_1", 1024, 768},
+      {"iphone5", 1136, 640, 2.1, "@2_1", "@2_1", 1136, 640},
+      {"iphone4", 960, 640, 2.1, "@2_1", "@2_1", 960, 640},
+      {"kindle-fire", 1024, 768, 2.1, "@2_1", "@2_1", 1024, 600},
+      {"galaxy-tab", 1024, 768, 2.1, "@2_1", "@2_1", 1024, 600},
+      {"nook-color", 1024, 768, 2.1, "@2_1", "@2_1", 1024, 600},
+      {"phone", 480, 320, 1, "", "", 480, 320},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    TempDir dir;
+    const auto png = dir.path / "a.png";
+    const auto json = dir.path / "s.json";
+    const Outcome r = Zibb(std::string("--headless --frames 90 --device ") + c.device + " --screenshot " + png.string() +
+                           " --dump-state " + json.string(),
+                       dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const JsonValue s = Dump(json);
+    EXPECT_EQ(s["W"].AsNumber(), c.W);
+    EXPECT_EQ(s["H"].AsNumber(), c.H);
+    EXPECT_EQ(s["hdmod"].AsNumber(), c.hdmod);
+    EXPECT_EQ(s["hdStr"].AsString(), c.hdStr);
+    EXPECT_EQ(s["hdStrForCappedTextures"].AsString(), c.capped);
+    EXPECT_EQ(s["gtime"].AsNumber(), 3);
+    EXPECT_EQ(s["frames"].AsNumber(), 90);
+    // The PNG's size is in its header: width and height as big-endian words at bytes 16 and 20.
+    const std::string head = Slurp(png).substr(0, 24);
+    ASSERT_EQ(head.size(), 24u);
+    auto word = [&](int at) {
+      return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+             (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+    };
+    EXPECT_EQ(word(16), c.pngW);
+    EXPECT_EQ(word(20), c.pngH);
+  }
+}
+
+TEST(CommandLine, ARecordedRunReplaysToTheSameState) {
+  TempDir dir;
+  const auto script = dir.path / "touches.txt";
+  {
+    std::ofstream out(script);
+    out << "# a tap and a drag\n5 began 100 100\n6 ended 100 100\n"
+           "20 began 300.5 200 1\n21 moved 310 210 1  # drag\n22 ended 320 220 1\n";
+  }
+  const auto rec = dir.path / "rec.txt";
+  const auto s1 = dir.path / "s1.json";
+  const auto s2 = dir.path / "s2.json";
+  Outcome r = Zibb("--headless --seed 4 --wall-clock 1700000000 --frames 60 --area 5 --replay " + script.string() +
+                   " --record " + rec.string() + " --dump-state " + s1.string(),
+               dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = Zibb("--headless --seed 4 --wall-clock 1700000000 --frames 60 --area 5 --replay " + rec.string() +
+               " --dump-state " + s2.string(),
+           dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Slurp(s1), Slurp(s2));
+  EXPECT_NE(Slurp(rec).find("21 moved 310.000 210.000 1"), std::string::npos) << Slurp(rec);
+}
+
+TEST(CommandLine, AMalformedTouchScriptIsRejectedWithItsLine) {
+  TempDir dir;
+  const auto script = dir.path / "bad.txt";
+  {
+    std::ofstream out(script);
+    out << "5 began 1 1\n6 wiggled 1 1\n";
+  }
+  const Outcome r = Zibb("--headless --replay " + script.string(), dir);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
