@@ -57,8 +57,26 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
       return nullptr;
     }
   } else {
+    const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+      if (!x11 && !wayland) {
+        error = "no display for a window (DISPLAY is not set); use --headless to run without one";
+        exitCode = 3;
+        return nullptr;
+      }
+      // Probing a Wayland that is not there only prints noise.
+      if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("no display for a window (") + SDL_GetError() + "); use --headless to run without one";
+      exitCode = 3;
+      return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; unless asked for, that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string d = driver ? driver : "";
+    if ((d == "offscreen" || d == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+      error = "no display for a window; use --headless to run without one";
       exitCode = 3;
       return nullptr;
     }

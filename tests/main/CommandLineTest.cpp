@@ -19,7 +19,7 @@ struct Outcome {
 
 Outcome Zibb(const std::string& args, const TempDir& dir) {
   const std::string errFile = (dir.path / "stderr.txt").string();
-  const std::string cmd = std::string(ZIBB_BINARY) + " --save-dir " + (dir.path / "saves").string() + " " + args +
+  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + ZIBB_BINARY + " --save-dir " + (dir.path / "saves").string() + " " + args +
                           " > /dev/null 2> " + errFile;
   Outcome r;
   const int status = std::system(cmd.c_str());
@@ -62,6 +62,14 @@ TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(Lines(r.err), 1) << args << ": " << r.err;
   }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowRefusesInOneLine) {
+  TempDir dir;
+  const Outcome r = Zibb("--frames 5", dir);
+  EXPECT_EQ(r.code, 3);
+  EXPECT_EQ(Lines(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, EveryDeviceGivesItsOwnProfileAndScreenshotSize) {
