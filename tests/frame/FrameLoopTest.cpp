@@ -70,7 +70,10 @@ TEST(FrameLoop, RetiredActorIsStillTickedInItsFrameIfNotYetReached) {
     Game* g;
     Actor* victim = nullptr;
     explicit Killer(Game* game) : g(game) {}
-    void Tick() override { KillActor(*g, victim); }
+    void Tick() override {
+      KillActor(*g, victim);
+      victim = nullptr;  // no pointer to an actor may outlive its retirement
+    }
   };
   Killer* k = NewActor<Killer>(g, &g);
   Probe* v = NewActor<Probe>(g, &log, "v", &g);
