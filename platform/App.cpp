@@ -222,6 +222,7 @@ void App::RunOneFrame(const Handlers& h) {
     const std::vector<CollisionEvent> hits = p.physics.Collisions();
     for (const CollisionEvent& c : hits) h.collision(c);
   }
+  p.display.Advance(1.0 / 30.0);
   p.clock.AdvanceFrame();
   p.mixer->Update();
   p.display.Collect();

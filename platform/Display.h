@@ -43,6 +43,9 @@ class Display {
   /// Draws the whole tree, the stage's children bottom to top, after clearing to `rgb`.
   void Draw(Renderer& r, unsigned rgb) const;
 
+  /// Moves every playing sprite on by `seconds`; called by the main loop once per frame.
+  void Advance(double seconds) { stage_->Advance(seconds); }
+
   /// Frees the memory of removed objects. Called by the main loop between frames.
   void Collect();
   /// Called by RemoveSelf: keeps the removed subtree alive until Collect and forgets its focus.

@@ -75,6 +75,9 @@ class DisplayObject {
   void Draw(Renderer& r, const Affine& parentWorld, double parentAlpha) const;
   /// True when the content point (px, py) lies on something this object draws.
   virtual bool HitTest(double px, double py, const Affine& parentWorld) const;
+  /// Moves animations of this object and its subtree on by `seconds`; the main loop calls it on
+  /// the stage once per frame. Only sprites animate.
+  virtual void Advance(double /*seconds*/) {}
 
  protected:
   DisplayObject() = default;

@@ -96,3 +96,7 @@ void Group::MarkRemoved() {
   DisplayObject::MarkRemoved();
   for (auto& c : children_) c->MarkRemoved();
 }
+
+void Group::Advance(double seconds) {
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Advance(seconds);
+}

@@ -33,6 +33,7 @@ class Group : public DisplayObject {
 
   Rect ContentBounds() const override;
   bool HitTest(double px, double py, const Affine& parentWorld) const override;
+  void Advance(double seconds) override;
 
   /// The display this group belongs to (set on the stage; children find it through their root).
   Display* display = nullptr;

@@ -58,6 +58,7 @@ struct TestGame {
         const auto hits = platform->physics.Collisions();
         for (const auto& c : hits) OnCollision(*game, c);
       }
+      platform->display.Advance(dt);
       platform->clock.AdvanceFrame();
       platform->display.Collect();
     }

@@ -1,0 +1,71 @@
+#include "assets/SpriteFactory.h"
+
+#include <cstdlib>
+
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Log.h"
+
+bool OpenSpriteFactories(Game& g, std::string& error) {
+  const std::string& suffix = g.profile.hdStr;
+  SpriteFactory& f = g.sprites;
+  struct Entry {
+    std::unique_ptr<SpriteSheet>* slot;
+    const char* name;
+  } entries[] = {{&f.sf_solids, "solids"}, {&f.sf_alphas, "alphas"},   {&f.sf_text, "text"},
+                 {&f.sf_select, "select"}, {&f.sf_props, "props"},     {&f.sf_buttons, "buttons"},
+                 {&f.sf_narrative, "narrative"}};
+  for (const Entry& e : entries) {
+    *e.slot = SpriteSheet::Open(g.dataDir, e.name + suffix, error);
+    if (!*e.slot) {
+      f = SpriteFactory{};
+      return false;
+    }
+  }
+  return true;
+}
+
+Sprite* CreateSprite(Game& g, const SpriteSheet& sheet, const std::string& set, int frame) {
+  const SpriteSet* s = sheet.FindSet(set);
+  if (!s) {
+    // The game only asks for sets its sheets have; a missing one means the data do not belong to
+    // this build, and a blank sprite would hide that.
+    ErrorLine("zibb: sprite sheet " + sheet.Name() + " has no set " + set);
+    std::exit(3);
+  }
+  Sprite* sprite = g.display.Stage().Add(std::make_unique<Sprite>(sheet, *s));
+  sprite->SetFrame(frame);
+  return sprite;
+}
+
+namespace {
+const SpriteSheet& Sheet(const std::unique_ptr<SpriteSheet>& sheet, const char* name) {
+  if (!sheet) {
+    ErrorLine(std::string("zibb: sprite sheet ") + name + " is not open");
+    std::exit(3);
+  }
+  return *sheet;
+}
+}  // namespace
+
+Sprite* CreateSolid(Game& g, int frame, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_solids, "solids"), set, frame);
+}
+Sprite* CreateText(Game& g, int frame, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_text, "text"), set, frame);
+}
+Sprite* CreateSelect(Game& g, int frame, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_select, "select"), set, frame);
+}
+Sprite* CreateNarrative(Game& g, const std::string& set, int frame) {
+  return CreateSprite(g, Sheet(g.sprites.sf_narrative, "narrative"), set, frame);
+}
+Sprite* CreateProp(Game& g, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_props, "props"), set, 1);
+}
+Sprite* CreateButtonSprite(Game& g, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_buttons, "buttons"), set, 1);
+}
+Sprite* CreateAlpha(Game& g, const std::string& set) {
+  return CreateSprite(g, Sheet(g.sprites.sf_alphas, "alphas"), set, 1);
+}

@@ -1,0 +1,124 @@
+#include "platform/SpriteSheet.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/JsonValue.h"
+#include "platform/Texture.h"
+
+namespace {
+
+bool ReadNumbers(const JsonValue& v, size_t count, double* out) {
+  if (!v.IsArray() || v.Size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!v[i].IsNumber() || !std::isfinite(v[i].AsNumber())) return false;
+    out[i] = v[i].AsNumber();
+  }
+  return true;
+}
+
+// Page images are named by the description; only plain file names beside it are accepted, so a
+// damaged description cannot point the loader anywhere else.
+bool PlainFileName(const std::string& s) {
+  return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos && s != "." &&
+         s != "..";
+}
+
+}  // namespace
+
+SpriteSheet::~SpriteSheet() = default;
+
+std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const std::string& name,
+                                               std::string& error) {
+  const std::string path = dataDir + "/" + name + ".json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "missing sprite sheet description " + path;
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  JsonValue doc;
+  std::string why;
+  if (!JsonValue::Parse(text.str(), doc, why) || !doc.IsObject()) {
+    error = "damaged sprite sheet description " + path + (why.empty() ? "" : ": " + why);
+    return nullptr;
+  }
+  auto damaged = [&](const std::string& what) {
+    error = "damaged sprite sheet description " + path + ": " + what;
+    return nullptr;
+  };
+
+  std::unique_ptr<SpriteSheet> sheet(new SpriteSheet());
+  sheet->name_ = name;
+
+  const JsonValue& pages = doc["pages"];
+  if (!pages.IsArray() || pages.Size() == 0) return damaged("no pages");
+  for (const JsonValue& p : pages.Elements()) {
+    if (!p.IsString() || !PlainFileName(p.AsString())) return damaged("bad page name");
+    std::string imgError;
+    auto tex = Texture::Load(dataDir + "/" + p.AsString(), imgError);
+    if (!tex) {
+      error = "missing or damaged sprite sheet image " + dataDir + "/" + p.AsString();
+      return nullptr;
+    }
+    sheet->pages_.push_back(std::move(tex));
+  }
+
+  const JsonValue& frames = doc["frames"];
+  if (!frames.IsArray()) return damaged("no frames");
+  for (const JsonValue& f : frames.Elements()) {
+    SpriteFrame fr;
+    double tr[4], ss[2], cr[2];
+    if (!f["name"].IsString() || !f["page"].IsNumber() || !ReadNumbers(f["textureRect"], 4, tr) ||
+        !ReadNumbers(f["spriteSourceSize"], 2, ss) || !ReadNumbers(f["spriteColorRect"], 2, cr))
+      return damaged("bad frame record");
+    fr.name = f["name"].AsString();
+    fr.page = static_cast<int>(f["page"].AsNumber());
+    if (fr.page < 0 || fr.page >= static_cast<int>(sheet->pages_.size())) return damaged("frame " + fr.name + " on a missing page");
+    fr.textureRect = Rect{tr[0], tr[1], tr[2], tr[3]};
+    const Texture& pg = *sheet->pages_[static_cast<size_t>(fr.page)];
+    if (tr[0] < 0 || tr[1] < 0 || tr[2] < 0 || tr[3] < 0 || tr[0] + tr[2] > pg.Width() || tr[1] + tr[3] > pg.Height())
+      return damaged("frame " + fr.name + " lies outside its page");
+    fr.sourceW = ss[0];
+    fr.sourceH = ss[1];
+    fr.colorX = cr[0];
+    fr.colorY = cr[1];
+    fr.trimmed = f["spriteTrimmed"].AsBool(false);
+    sheet->frames_.push_back(std::move(fr));
+  }
+
+  const JsonValue& sets = doc["sets"];
+  if (!sets.IsArray() || sets.Size() == 0) return damaged("no sets");
+  for (const JsonValue& s : sets.Elements()) {
+    SpriteSet set;
+    double ss[2], ur[4];
+    if (!s["name"].IsString() || !s["frameCount"].IsNumber() || !s["firstFrame"].IsNumber() ||
+        !ReadNumbers(s["spriteSourceSize"], 2, ss) || !ReadNumbers(s["unscaledSpriteRect"], 4, ur))
+      return damaged("bad set record");
+    set.name = s["name"].AsString();
+    set.frameCount = static_cast<int>(s["frameCount"].AsNumber());
+    set.firstFrame = static_cast<int>(s["firstFrame"].AsNumber());
+    if (set.frameCount < 1 || set.firstFrame < 1 ||
+        set.firstFrame - 1 + set.frameCount > static_cast<int>(sheet->frames_.size()))
+      return damaged("set " + set.name + " runs past the frame list");
+    if (sheet->setIndex_.count(set.name)) return damaged("set " + set.name + " given twice");
+    set.xReference = s["xReference"].AsNumber(0);
+    set.yReference = s["yReference"].AsNumber(0);
+    set.sourceW = ss[0];
+    set.sourceH = ss[1];
+    set.unscaledSpriteRect = Rect{ur[0], ur[1], ur[2], ur[3]};
+    // Every set's frames advance 60 times a second: count / 30 * 500 ms a pass.
+    set.durationMs = set.frameCount / 30.0 * 500.0;
+    set.loopCount = (set.name == "_FlameAnim" || set.name == "_Flame") ? 0 : 1;
+    sheet->setIndex_[set.name] = sheet->sets_.size();
+    sheet->sets_.push_back(std::move(set));
+  }
+  return sheet;
+}
+
+const SpriteSet* SpriteSheet::FindSet(const std::string& set) const {
+  auto it = setIndex_.find(set);
+  return it == setIndex_.end() ? nullptr : &sets_[it->second];
+}
