@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Rng.h"
+#include "platform/Texture.h"
 
 class Display;
 class DisplayObject;
@@ -42,6 +44,7 @@ struct GameSeams {
   std::function<void()> hideLevelSelect;
   std::function<void()> splashTouched;  ///< what the first touch of the splash runs
   std::function<void(class JsonValue&)> dumpExtra;  ///< adds saveData and the like to a state dump
+  std::function<void(double x, double y)> explosionPeff;  ///< the fire burst of an explosion
 };
 
 /// The whole state of one game: everything the game's globals hold, with the platform it runs
@@ -104,6 +107,8 @@ struct Game {
   Actor* zibb = nullptr;
   Actor* boss = nullptr;
   DisplayObject* bg = nullptr;
+  /// Full-screen pictures (area backgrounds) by file name, loaded once and kept for good.
+  std::map<std::string, std::unique_ptr<Texture>> textures;
 
   // The modules of the assets folder.
   Sound sound;

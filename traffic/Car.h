@@ -1,0 +1,80 @@
+#pragma once
+#include <optional>
+
+#include "frame/Actor.h"
+
+struct Game;
+struct Box;
+class Body;
+class DisplayObject;
+class Group;
+
+/// A car: a rectangular physics body driving along its lane, the target of everything thrown.
+/// It holds its lane by pulling its velocity onto its heading every frame; once crazed it swerves
+/// and is never retired for leaving the screen; it smokes below 40 % health and burns below 5 %.
+/// Every one-time reaction (paint, cat, oil, nails, ignition) is guarded by its own flag.
+class Car : public Actor {
+ public:
+  explicit Car(Game& game);
+
+  Game& g;
+  Group* group = nullptr;         ///< carries the body; in layerCars
+  DisplayObject* clip = nullptr;  ///< the car's picture, first child of group
+  DisplayObject* flame = nullptr; ///< fire, second child, hidden until the car burns
+  DisplayObject* smoke = nullptr; ///< smoke, third child, hidden until health is below 40 %
+
+  double maxHealth = 300;
+  double health = 300;
+  double craze = 0;  ///< accumulated fright; only ever grows
+  double crazeTime = 0;
+  double randomCrazeTime = 0;
+  double ex = 0, ey = 0;  ///< half length and half width, content units
+  double distTraveled = 0;
+  double vx = 0, vy = 0, speed = 0;  ///< measured at the start of each Tick
+
+  bool redPaint = false, cat = false, oiled = false, flatTires = false;
+  double nextOilDist = 0;
+  Group* oilLine1 = nullptr;
+  Group* oilLine2 = nullptr;
+  std::optional<double> tire1x_prev, tire1y_prev, tire2x_prev, tire2y_prev;
+
+  Body* body() const;
+
+  void Tick() override;
+  void OnCollision(double speed, Actor* other) override;
+  void OnResetLevel() override;
+  void Kill() override;
+
+  /// Shows smoke below 40 % health and fire below 5 %, then keeps health from going below 0.
+  void OnDamage();
+  void TakeDamage(double amount);
+  void ShowFlame();
+  /// Once: catch fire, lose health, craze 2. A burning car is not ignited again.
+  void Ignite(double amount);
+  /// Adds fright; asks for a tire screech when the car is fast.
+  void Craze(double amount);
+  void RedPaint();
+  void Cat();
+  /// Once: the car loses its grip and lays two oil trails as it slides.
+  void Oil();
+  /// Once: flat tires, 80 health.
+  void PopTires();
+  /// Whether an axis-aligned box overlaps the car's turned rectangle.
+  bool CheckAABB(const Box& box) const;
+
+  /// The damage of a collision at s base units per second, by speed band alone.
+  static double SpeedBandDamage(double s);
+
+ private:
+  void Swerve(double turnRate);
+  void PreventSideVel();
+  void LayOilMarks();
+};
+
+/// Sends a car from (x, y), content units, heading in degrees, at speed content units per second.
+Car* NewCar(Game& g, double x, double y, double heading, double speed);
+
+/// An explosion at (x, y): a fire burst, and every car whose centre lies within radius (content
+/// units, boundary included) takes the damage, is ignited and, if given, crazed.
+void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
+                       std::optional<double> crazeAmount = std::nullopt);
