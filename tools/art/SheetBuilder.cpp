@@ -1,0 +1,171 @@
+#include "SheetBuilder.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "AtlasPacker.h"
+#include "GlyphRasterizer.h"
+#include "MiniLevelRenderer.h"
+#include "RenderedFrame.h"
+#include "Resolution.h"
+#include "SheetManifest.h"
+#include "SvgRasterizer.h"
+#include "platform/JsonValue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Registration offsets are products of decimal scales; a few float crumbs are cut off so that
+/// the descriptions read like their figures (-47.25, not -47.250000000000007).
+double Tidy(double v) {
+  const double r = std::round(v * 1e6) / 1e6;
+  return r == 0 ? 0 : r;
+}
+
+JsonValue Numbers(std::initializer_list<double> values) {
+  JsonValue a = JsonValue::Array();
+  for (double v : values) a.Push(Tidy(v));
+  return a;
+}
+
+/// The frames of one set at one resolution, with the set's registration offset in pixels.
+struct RenderedSet {
+  std::vector<RenderedFrame> frames;
+  double xReference = 0, yReference = 0;
+};
+
+RenderedSet RenderSet(const std::string& sheetDir, const SetSpec& set, double scale) {
+  RenderedSet out;
+  if (set.font) {
+    if (set.frames != GlyphRasterizer::GlyphCount)
+      throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": a font has " +
+                               std::to_string(GlyphRasterizer::GlyphCount) + " frames");
+    out.frames = GlyphRasterizer::Render(*set.font, scale);
+    // Glyphs hang from the top-left corner of their canvas.
+    out.xReference = -out.frames.front().canvasW / 2.0;
+    out.yReference = -out.frames.front().canvasH / 2.0;
+    return out;
+  }
+  if (set.generated == "minilevel") {
+    if (set.frames > 5)
+      throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": there are only 5 layouts");
+    for (int n = 1; n <= set.frames; ++n) out.frames.push_back(MiniLevelRenderer::Render(n, scale));
+  } else {
+    for (int n = 1; n <= set.frames; ++n) {
+      if (set.empty.count(n)) {
+        out.frames.push_back(RenderedFrame::Empty(SvgRasterizer::CanvasPixels(set.canvasW, scale),
+                                                  SvgRasterizer::CanvasPixels(set.canvasH, scale)));
+        continue;
+      }
+      const std::string svg = sheetDir + "/" + set.SvgName(n);
+      out.frames.push_back(RenderedFrame::Trim(SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)));
+    }
+  }
+  out.xReference = (set.refX - set.canvasW / 2) * scale;
+  out.yReference = (set.refY - set.canvasH / 2) * scale;
+  return out;
+}
+
+/// Writes a file by way of a temporary beside it, so that a reader never sees half of it.
+void WriteText(const std::string& path, const std::string& text) {
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error(path + ": cannot write");
+  }
+  fs::rename(tmp, path);
+}
+
+}  // namespace
+
+void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, const std::string& outDir) {
+  const SheetManifest manifest = SheetManifest::Load(sheetDir + "/sheet.json");
+  fs::create_directories(outDir);
+  // A failed build must leave no description behind that would pass for a good one.
+  for (const Resolution& res : Resolutions) fs::remove(outDir + "/" + name + res.suffix + ".json");
+
+  std::vector<std::vector<RenderedSet>> all;  // [resolution][set]
+  for (const Resolution& res : Resolutions) {
+    std::vector<RenderedSet> sets;
+    for (const SetSpec& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
+    all.push_back(std::move(sets));
+  }
+
+  std::vector<std::string> descriptions;
+  for (size_t r = 0; r < std::size(Resolutions); ++r) {
+    const Resolution& res = Resolutions[r];
+    const std::string sheetName = name + res.suffix;
+    const std::vector<RenderedSet>& sets = all[r];
+
+    std::vector<const RenderedFrame*> frames;
+    for (const RenderedSet& s : sets)
+      for (const RenderedFrame& f : s.frames) frames.push_back(&f);
+    std::vector<std::pair<int, int>> sizes;
+    for (const RenderedFrame* f : frames) sizes.emplace_back(f->pixels.Width(), f->pixels.Height());
+    AtlasPacker packer;
+    try {
+      packer.Pack(sizes);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(sheetDir + ": " + e.what());
+    }
+
+    JsonValue pages = JsonValue::Array();
+    std::vector<Surface> pageSurfaces;
+    for (size_t p = 0; p < packer.Pages().size(); ++p) {
+      pageSurfaces.emplace_back(packer.Pages()[p].w, packer.Pages()[p].h);
+      pages.Push(sheetName + (p == 0 ? "" : "-" + std::to_string(p + 1)) + ".png");
+    }
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const AtlasPacker::Placement& at = packer.Placements()[i];
+      pageSurfaces[size_t(at.page)].Blit(frames[i]->pixels, at.x, at.y, AtlasPacker::Extrude);
+    }
+    for (size_t p = 0; p < pageSurfaces.size(); ++p) pageSurfaces[p].WritePng(outDir + "/" + pages[p].AsString());
+
+    JsonValue frameList = JsonValue::Array(), setList = JsonValue::Array(), shapes = JsonValue::Object();
+    size_t index = 0;
+    for (size_t s = 0; s < sets.size(); ++s) {
+      const SetSpec& spec = manifest.sets[s];
+      const RenderedFrame& first = sets[s].frames.front();
+      const RenderedFrame& base = all[0][s].frames.front();
+      JsonValue set = JsonValue::Object();
+      set.Set("name", spec.name);
+      set.Set("frameCount", spec.frames);
+      set.Set("firstFrame", static_cast<int>(index + 1));
+      set.Set("xReference", Tidy(sets[s].xReference));
+      set.Set("yReference", Tidy(sets[s].yReference));
+      set.Set("spriteSourceSize", Numbers({double(first.canvasW), double(first.canvasH)}));
+      set.Set("unscaledSpriteRect", Numbers({double(base.colorX), double(base.colorY), double(base.pixels.Width()),
+                                             double(base.pixels.Height())}));
+      setList.Push(std::move(set));
+      shapes.Set(spec.name, JsonValue::Array());
+      for (size_t n = 0; n < sets[s].frames.size(); ++n, ++index) {
+        const RenderedFrame& f = sets[s].frames[n];
+        const AtlasPacker::Placement& at = packer.Placements()[index];
+        JsonValue fr = JsonValue::Object();
+        fr.Set("name", spec.name + "-" + std::to_string(n + 1));
+        fr.Set("page", at.page);
+        fr.Set("textureRect", Numbers({double(at.x), double(at.y), double(f.pixels.Width()), double(f.pixels.Height())}));
+        fr.Set("spriteSourceSize", Numbers({double(f.canvasW), double(f.canvasH)}));
+        fr.Set("spriteColorRect", Numbers({double(f.colorX), double(f.colorY)}));
+        fr.Set("spriteTrimmed", f.trimmed);
+        frameList.Push(std::move(fr));
+      }
+    }
+    JsonValue doc = JsonValue::Object();
+    doc.Set("name", sheetName);
+    doc.Set("scale", res.scale);
+    doc.Set("pages", std::move(pages));
+    doc.Set("frames", std::move(frameList));
+    doc.Set("sets", std::move(setList));
+    doc.Set("shapes", std::move(shapes));
+    descriptions.push_back(doc.Dump(1));
+  }
+  // The descriptions go last, once every page of every resolution is on disk.
+  for (size_t r = 0; r < std::size(Resolutions); ++r)
+    WriteText(outDir + "/" + name + Resolutions[r].suffix + ".json", descriptions[r] + "\n");
+}

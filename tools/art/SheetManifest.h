@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+/// A bitmap font set: glyphs rendered from DejaVu Sans Bold.
+struct FontSpec {
+  double size = 14;            // em size in base units
+  std::string fill = "#ffffff";
+  std::string stroke;          // outline colour; empty for a plain font
+  double strokeWidth = 0;      // outline width in base units
+};
+
+/// The canvas of an area thumbnail in base units: small enough to sit between the area select's
+/// icon row and its title, with the background's 3:2 shape inside a rounded border.
+constexpr double MiniLevelCanvasW = 150, MiniLevelCanvasH = 100;
+
+/// One set of a sheet, as the artists describe it in sheet.json.
+struct SetSpec {
+  std::string name;
+  int frames = 1;
+  double canvasW = 0, canvasH = 0;  // base units; unused by fonts
+  double refX = 0, refY = 0;        // registration point from the canvas's top-left corner
+  std::set<int> empty;              // 1-based frames that are empty one-pixel frames
+  std::optional<FontSpec> font;
+  std::string generated;            // "minilevel" or empty
+
+  /// The source file of a frame: <Set>.svg for a one-frame set, <Set>-<N>.svg otherwise.
+  std::string SvgName(int frame) const;
+};
+
+/// The contents of a sheet folder's sheet.json: the sets in sheet order.
+class SheetManifest {
+ public:
+  /// Reads and checks the file; throws std::runtime_error naming it when it is missing or malformed.
+  static SheetManifest Load(const std::string& path);
+
+  std::vector<SetSpec> sets;
+};
