@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
@@ -10,6 +12,7 @@
 #include "platform/App.h"
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
+#include "traffic/AreaLoader.h"
 
 int main(int argc, char** argv) {
   Options options;
@@ -42,6 +45,14 @@ int main(int argc, char** argv) {
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Game game(app->platform(), seed);
   StartUp(game);
+  // The sprite factories open as soon as the profile has picked the resolution; without the art
+  // there is nothing to show, so a missing sheet ends the program here, naming the file.
+  if (!OpenSpriteFactories(game, error)) {
+    ErrorLine("zibb: " + error);
+    return 3;
+  }
+  LoadSounds(game);
+  if (options.area > 0) StartAreaShortcut(game, options.area);
 
   App::Handlers handlers;
   handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
