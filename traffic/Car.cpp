@@ -187,6 +187,8 @@ double Car::SpeedBandDamage(double s) {
   return 50;
 }
 
+double Car::CrashVolume(double s) { return Lerp(0.1, 1, Saturate((s - 100) / 350)); }
+
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
@@ -204,7 +206,7 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
       if (s > 50) PlaySound(g, g.sound.arrThud);
     } else if (other->isCar) {
       if (s > 100) {
-        PlayHitSound(g, Lerp(0.1, 1, Saturate((s - 100) / 350)));
+        PlayHitSound(g, CrashVolume(s));
         if (g.rng.Next() < 0.25) PlaySound(g, g.sound.arrGlass);
       }
     } else if (other->isBumper) {

@@ -64,6 +64,8 @@ class Car : public Actor {
 
   /// The damage of a collision at s base units per second, by speed band alone.
   static double SpeedBandDamage(double s);
+  /// The volume of the crash sound of two cars meeting at s base units per second (above 100).
+  static double CrashVolume(double s);
 
  private:
   void Swerve(double turnRate);

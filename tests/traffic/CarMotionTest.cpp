@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "TrafficFixture.h"
+#include "frame/MathUtil.h"
+#include "platform/Body.h"
+
+namespace {
+TEST(CarLaneKeeping, VelocityIsPulledOntoTheAxisKeepingItsLength) {
+  struct Case {
+    const char* what;
+    double vx, vy;          // velocity before the tick, car heading 0
+    double wantX, wantY;
+  } cases[] = {
+      {"sideways counts as forwards", 0, 100, 75, 25},
+      {"forwards and to the side", 60, 80, 90, 20},
+      {"backwards stays backwards", -60, 80, -90, 20},
+      {"at rest stays at rest", 0, 0, 0, 0},
+  };
+  TrafficField f;
+  for (const Case& c : cases) {
+    Car* car = f.MakeCar();
+    car->body()->SetLinearVelocity(c.vx, c.vy);
+    car->Tick();
+    double vx, vy;
+    car->body()->GetLinearVelocity(vx, vy);
+    EXPECT_NEAR(vx, c.wantX, 1e-3) << c.what;
+    EXPECT_NEAR(vy, c.wantY, 1e-3) << c.what;
+  }
+}
+
+TEST(CarLaneKeeping, OiledCarKeepsItsSlide) {
+  TrafficField f;
+  Car* car = f.MakeCar();
+  car->Oil();
+  car->body()->SetLinearVelocity(0, 100);
+  car->Tick();
+  double vx, vy;
+  car->body()->GetLinearVelocity(vx, vy);
+  EXPECT_NEAR(vx, 0, 1e-3);
+  EXPECT_NEAR(vy, 100, 1e-3);
+}
+
+TEST(CarDamping, EachConditionRampsItsOwnWayForOneSecond) {
+  struct Case {
+    const char* what;
+    std::function<void(Car&)> make;
+    double linear, angular;
+  } cases[] = {
+      {"plain", [](Car&) {}, 0, 0},
+      {"crazed", [](Car& c) { c.Craze(0.1); }, 0.4, 0.1},
+      {"flat tires", [](Car& c) { c.PopTires(); }, 2, 1},
+      {"oiled", [](Car& c) { c.Oil(); }, 0.1, 0.1},
+      {"oiled with flat tires", [](Car& c) { c.PopTires(); c.Oil(); }, 0.1, 0.1},
+  };
+  for (const Case& c : cases) {
+    TrafficField f;
+    Car* car = f.MakeCar();
+    c.make(*car);
+    for (int i = 0; i < 30; ++i) car->Tick();
+    EXPECT_NEAR(car->body()->LinearDamping(), c.linear, 1e-4) << c.what;
+    EXPECT_NEAR(car->body()->AngularDamping(), c.angular, 1e-4) << c.what;
+  }
+}
+
+TEST(CarDamping, RampsStopAtTheirLimits) {
+  TrafficField f;
+  Car* flat = f.MakeCar(500, 200);
+  flat->PopTires();
+  Car* scared = f.MakeCar(500, 400);
+  scared->Craze(1);
+  for (int i = 0; i < 400; ++i) {
+    flat->Tick();
+    scared->Tick();
+  }
+  EXPECT_NEAR(flat->body()->LinearDamping(), 6, 1e-4);
+  EXPECT_NEAR(flat->body()->AngularDamping(), 2, 1e-4);
+  EXPECT_NEAR(scared->body()->LinearDamping(), 4, 1e-4);
+  EXPECT_NEAR(scared->body()->AngularDamping(), 1, 1e-4);
+}
+
+TEST(CarSwerve, TurnRateFollowsTheCrazeAndNeedsSpeed) {
+  TrafficField f;
+  const double hdmod = f.hdmod();
+  struct Case {
+    double craze, speed;
+  } cases[] = {{0.1, 100}, {10, 100}, {25, 100}, {0.1, 25 * hdmod}};
+  for (const Case& c : cases) {
+    Car* car = f.MakeCar(500, 300, 0, c.speed);
+    car->Craze(c.craze);
+    car->Tick();
+    const double t = Saturate(std::min(c.craze, MaxCraze) / MaxCraze);
+    const double rate = std::sin(car->randomCrazeTime + dt * Lerp(5, 1, t)) * Lerp(40, 120, t);
+    const double k = Saturate(c.speed / 50);
+    EXPECT_NEAR(car->body()->AngularVelocity(), rate * k, 1e-3) << c.craze << " at " << c.speed;
+  }
+  // Slower than 5 content units per second: not turned.
+  Car* crawling = f.MakeCar(500, 300, 0, 4.9);
+  crawling->Craze(5);
+  crawling->Tick();
+  EXPECT_EQ(crawling->body()->AngularVelocity(), 0);
+}
+
+TEST(CarLeaving, PlainCarIsRetiredJustPastEitherBoundAndACrazedOneNever) {
+  struct Case {
+    const char* what;
+    double x, heading, craze;
+    bool retired;
+  };
+  TrafficField f;
+  const double margin = 200 * f.hdmod(), W = f.g.profile.W;
+  const Case cases[] = {
+      {"right, just past", W + margin + 0.5, 0, 0, true},
+      {"right, at the bound", W + margin - 0.5, 180, 0, false},
+      {"left, just past", -margin - 0.5, 180, 0, true},
+      {"left, at the bound", -margin + 0.5, 0, 0, false},
+      {"crazed, far right", W + margin + 50, 0, 0.1, false},
+      {"crazed, far left", -margin - 50, 180, 0.1, false},
+  };
+  for (const Case& c : cases) {
+    TrafficField k;
+    Car* car = k.MakeCar(c.x, 300, c.heading, 100);
+    if (c.craze > 0) car->Craze(c.craze);
+    k.t.RunFrames(3);
+    EXPECT_EQ(!k.Alive(car), c.retired) << c.what;
+  }
+}
+
+TEST(CarOil, MarksEverySixteenBaseUnitsAndAtMostTwentyFivePerTire) {
+  TrafficField f;
+  const double spacing = 16 * f.hdmod();
+  Car* car = f.MakeCar(200, 300, 0, 500 * f.hdmod());
+  f.t.RunFrames(1);
+  car->Oil();
+  const double start = car->distTraveled;
+  bool firstPairChecked = false;
+  for (int i = 0; i < 300; ++i) {
+    const double before = car->distTraveled;
+    const int marksBefore = car->oilLine1->NumChildren();
+    const double rotationAtTick = car->group->rotation;  // the tick runs before the physics step
+    f.t.RunFrames(1);
+    const double driven = car->distTraveled - start;
+    if (!firstPairChecked && driven > spacing) {
+      // The first pair lies once the car has driven more than the spacing after the oil.
+      EXPECT_LE(before - start, spacing);
+      EXPECT_EQ(marksBefore, 0);
+      EXPECT_EQ(car->oilLine1->NumChildren(), 1);
+      EXPECT_EQ(car->oilLine2->NumChildren(), 1);
+      EXPECT_DOUBLE_EQ(car->oilLine1->Child(1)->rotation, rotationAtTick + 180);
+      firstPairChecked = true;
+    }
+    // Never more than one pair per spacing driven.
+    EXPECT_LE(car->oilLine1->NumChildren(), std::min(25, static_cast<int>(driven / spacing) + 1));
+  }
+  ASSERT_TRUE(firstPairChecked);
+  ASSERT_GT(car->distTraveled - start, 30 * spacing);
+  EXPECT_EQ(car->oilLine1->NumChildren(), 25);
+  EXPECT_EQ(car->oilLine2->NumChildren(), 25);
+  EXPECT_DOUBLE_EQ(car->oilLine1->Child(1)->alpha, 1);
+  EXPECT_NEAR(car->oilLine1->Child(25)->alpha, 0.184, 1e-9);
+  // The tires sit 12 base units apart across the car.
+  const DisplayObject* m1 = car->oilLine1->Child(25);
+  const DisplayObject* m2 = car->oilLine2->Child(25);
+  EXPECT_NEAR(Distance(m1->x, m1->y, m2->x, m2->y), 12 * f.hdmod(), 1e-6);
+}
+
+TEST(CarOil, TrailsGoWithTheCar) {
+  TrafficField f;
+  Car* car = f.MakeCar();
+  car->Oil();
+  ASSERT_EQ(f.g.layerSkids->NumChildren(), 2);
+  FlushLevel(f.g);
+  f.t.RunFrames(1);
+  EXPECT_FALSE(f.Alive(car));
+  EXPECT_EQ(f.g.layerSkids->NumChildren(), 0);
+  EXPECT_EQ(f.g.layerCars->NumChildren(), 0);
+}
+}  // namespace
