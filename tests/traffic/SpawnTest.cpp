@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "TrafficFixture.h"
+#include "frame/StateDump.h"
+#include "platform/JsonValue.h"
+#include "traffic/AreaLoader.h"
+#include "traffic/CarSpawn.h"
+
+namespace {
+std::vector<CarSpawn*> Spawns(Game& g) {
+  std::vector<CarSpawn*> out;
+  for (auto& a : g.actors)
+    if (auto* s = dynamic_cast<CarSpawn*>(a.get()); s && !s->killed) out.push_back(s);
+  return out;
+}
+
+TEST(CarSpawn, FirstCarHalfASecondToOneAndAHalfAfterAResetThenEveryPointThreeToOnePointSeven) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    TrafficField f(TestDevice(), seed);
+    Game& g = f.g;
+    CarSpawn* s = NewCarSpawn(g, -100, 150, 0);
+    f.t.RunFrames(7);
+    FlushLevel(g);
+    const double reset = g.gtime;
+    EXPECT_GE(s->nextSpawn - reset, 0.5);
+    EXPECT_LT(s->nextSpawn - reset, 1.5);
+
+    // Every car leaves in the first frame after its due time, and the next is due 0.3 to 1.7 s
+    // after the time it was due (not after the clock).
+    double due = s->nextSpawn;
+    size_t sent = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      f.t.RunFrames(1);
+      const size_t now = g.cars.size();
+      ASSERT_LE(now, sent + 1) << "more than one car in a frame";
+      if (now == sent + 1) {
+        EXPECT_LT(due, g.gtime);
+        EXPECT_GE(due, g.gtime - dt - 1e-9);
+        EXPECT_GE(s->nextSpawn - due, 0.3);
+        EXPECT_LT(s->nextSpawn - due, 1.7);
+        due = s->nextSpawn;
+      } else {
+        EXPECT_GE(due, g.gtime - 1e-9);
+      }
+      sent = now;
+    }
+    EXPECT_GE(sent, 2u);
+  }
+}
+
+TEST(CarSpawn, NoCarWhileSpawningIsOffAndNoBurstWhenItResumes) {
+  TrafficField f;
+  Game& g = f.g;
+  CarSpawn* s = NewCarSpawn(g, -100, 150, 0);
+  FlushLevel(g);
+  g.dropped = true;
+  g.nextStopSpawningCars = g.gtime;  // off from the next frame on
+  f.t.RunFrames(300);
+  EXPECT_TRUE(g.cars.empty());
+  EXPECT_LT(s->nextSpawn, g.gtime);  // long overdue, kept as it was
+
+  FlushLevel(g);
+  const double reset = g.gtime;
+  int sent = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    f.t.RunFrames(1);
+    sent = static_cast<int>(g.cars.size());
+    if (g.gtime - reset <= 0.5) {
+      EXPECT_EQ(sent, 0) << "at " << g.gtime - reset;
+    }
+  }
+  EXPECT_GE(sent, 1);
+  EXPECT_LE(sent, 2);
+}
+
+TEST(CarSpawn, OnlyTheReturnToTheMenuRetiresSpawnPoints) {
+  TrafficField f;
+  LoadLevel(f.g, 1);
+  FlushLevel(f.g);
+  f.t.RunFrames(2);
+  EXPECT_EQ(Spawns(f.g).size(), 2u);
+  for (auto& a : f.g.actors) a->OnGoToMM();
+  f.t.RunFrames(1);
+  EXPECT_TRUE(Spawns(f.g).empty());
+}
+
+struct LaneRow {
+  double y, heading, speed;  // base units; speed in base units per second
+};
+struct AreaRow {
+  int area, layout;
+  std::vector<LaneRow> lanes;
+};
+const std::vector<AreaRow>& Areas() {
+  static const std::vector<AreaRow> rows = {
+      {1, 4, {{132, 0, 154}, {111, 180, 154}}},
+      {2, 1, {{77, 0, 161}, {138, 0, 161}, {59, 180, 161}, {118, 180, 161}}},
+      {3, 3, {{81, 0, 154}, {140, 0, 196}, {192, 0, 168}, {60, 180, 182}, {120, 180, 224}, {174, 180, 154}}},
+      {4, 5, {{143, 0, 161}, {164, 0, 203}, {69, 180, 175}, {93, 180, 189}, {116, 180, 161}}},
+      {5, 2,
+       {{141, 0, 228.62}, {164, 0, 200.62}, {187, 0, 172.62}, {53, 180, 242.62}, {76, 180, 200.62},
+        {100, 180, 214.62}}},
+  };
+  return rows;
+}
+
+TEST(LoadLevel, LanesPositionsAndSpeedsOfEveryAreaOnTheWideProfiles) {
+  struct Device {
+    const char* model;
+    int w, h;
+    double hdmody;
+  } devices[] = {{"iPhone", 960, 640, 2.0}, {"iPhone", 1136, 640, 2.0}, {"iPad", 1024, 768, 2.4}};
+  for (const Device& d : devices) {
+    for (const AreaRow& row : Areas()) {
+      TrafficField f(TestDevice(d.model, d.w, d.h));
+      Game& g = f.g;
+      ASSERT_DOUBLE_EQ(g.profile.hdmod, 2.1);
+      LoadLevel(g, row.area);
+      EXPECT_EQ(g.CurrentLevel, row.area);
+      const auto spawns = Spawns(g);
+      ASSERT_EQ(spawns.size(), row.lanes.size()) << "area " << row.area;
+      for (size_t i = 0; i < spawns.size(); ++i) {
+        const LaneRow& lane = row.lanes[i];
+        const CarSpawn& s = *spawns[i];
+        EXPECT_DOUBLE_EQ(s.x, lane.heading == 0 ? -210 : 1176);
+        EXPECT_NEAR(s.y, lane.y * d.hdmody, 1e-9);
+        EXPECT_EQ(s.dir, lane.heading);
+        EXPECT_NEAR(140 * s.speedMod, lane.speed, 1e-9) << "area " << row.area << " lane " << i + 1;
+      }
+    }
+  }
+}
+
+TEST(LoadLevel, CarsLeaveAtTheLaneSpeedAlongTheLane) {
+  TrafficField f;
+  Game& g = f.g;
+  LoadLevel(g, 5);
+  f.t.RunFrames(60);  // every lane has sent its first car by 1.5 s
+  const auto spawns = Spawns(g);
+  for (const CarSpawn* s : spawns) {
+    const Car* first = nullptr;
+    for (const Car* c : g.cars)
+      if (!first && std::fabs(c->group->y - s->y) < 0.5) first = c;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->speed, 140 * s->speedMod * g.profile.hdmod, 1e-3);
+    EXPECT_NEAR(first->group->rotation, s->dir, 1e-3);
+  }
+}
+
+TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
+  TrafficField f(TestDevice("iPhone", 1136, 640));
+  Game& g = f.g;
+  if (!std::filesystem::exists(std::filesystem::path(g.dataDir) / LevelBackgroundName(g, 4)))
+    GTEST_SKIP() << "no area backgrounds built";
+  LoadLevel(g, 1);
+  ASSERT_NE(g.bg, nullptr);
+  EXPECT_EQ(g.bg->parent(), g.layerBG);
+  const ScreenRect& screen = g.profile.screen;
+  EXPECT_DOUBLE_EQ(g.bg->x, screen.x0);
+  EXPECT_DOUBLE_EQ(g.bg->y, screen.y0);
+  EXPECT_NEAR(g.bg->Height() * g.bg->yScale, screen.height, 1e-9);
+  EXPECT_NEAR(g.bg->xScale, std::max(1.0, screen.width / g.bg->Width()) + 0.1, 1e-12);
+  EXPECT_GE(g.bg->Width() * g.bg->xScale, screen.width);
+
+  // A second area replaces the background rather than piling another on.
+  LoadLevel(g, 2);
+  f.t.RunFrames(1);
+  EXPECT_EQ(g.layerBG->NumChildren(), 1);
+  EXPECT_EQ(LevelBackgroundName(g, 1), "level1@2_1.png");
+}
+
+TEST(LoadLevel, SpawnHeightsLieOnTheDrawnLanes) {
+  const std::filesystem::path lanesFile = std::filesystem::path(ZIBB_DATA_DIR) / "lanes.json";
+  if (!std::filesystem::exists(lanesFile)) GTEST_SKIP() << "no lanes record built";
+  std::ifstream in(lanesFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  JsonValue doc;
+  std::string error;
+  ASSERT_TRUE(JsonValue::Parse(text.str(), doc, error)) << error;
+  for (int area = 1; area <= 5; ++area) {
+    const AreaDef& def = AreaLanes(area);
+    const JsonValue& lanes = doc["layouts"][std::to_string(def.layout)];
+    ASSERT_EQ(lanes.Size(), def.lanes.size()) << "area " << area;
+    for (const LaneDef& lane : def.lanes) {
+      bool onALane = false;
+      for (size_t i = 0; i < lanes.Size(); ++i) {
+        if (std::fabs(lanes[i][0].AsNumber() - lane.y) <= 2 && lanes[i][1].AsNumber() == lane.heading) onALane = true;
+      }
+      EXPECT_TRUE(onALane) << "area " << area << " y " << lane.y;
+    }
+  }
+}
+
+TEST(LoadLevel, OutsideTheFiveAreasNothingStarts) {
+  TrafficField f;
+  LoadLevel(f.g, 0);
+  LoadLevel(f.g, 6);
+  EXPECT_TRUE(Spawns(f.g).empty());
+  EXPECT_EQ(f.g.CurrentLevel, 0);
+}
+
+TEST(StateDump, ListsTheCarsAndTheLanes) {
+  TrafficField f;
+  LoadLevel(f.g, 1);
+  Car* c = f.MakeCar(321, 123, 0, 0);
+  c->TakeDamage(200);
+  const JsonValue s = DumpState(f.g);
+  ASSERT_EQ(s["cars"].Size(), 1u);
+  EXPECT_DOUBLE_EQ(s["cars"][0]["x"].AsNumber(), 321);
+  EXPECT_DOUBLE_EQ(s["cars"][0]["y"].AsNumber(), 123);
+  EXPECT_DOUBLE_EQ(s["cars"][0]["health"].AsNumber(), 100);
+  EXPECT_TRUE(s["cars"][0]["smoke"].AsBool());
+  EXPECT_EQ(s["lanes"].Size(), 2u);
+}
+}  // namespace
