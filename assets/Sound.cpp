@@ -1,15 +1,166 @@
 #include "assets/Sound.h"
 
-// Silent stand-ins until the sound module lands: nothing loads and nothing plays.
-void LoadSounds(Game&) {}
-SoundClip* LoadSound(Game&, const std::string&) { return nullptr; }
-int FindChannel(Game&) { return 0; }
-void PlaySound(Game&, const SoundRef&, double) {}
-void PlayHitSound(Game&, double) {}
-void PlayTireSound(Game&, double) {}
-void PlayPinball(Game&, double) {}
-void PlayTrack1(Game&) {}
-void PlayTrack2(Game&) {}
-void ToggleMusic(Game&, bool) {}
-void FadeTrafficNoises(Game&, bool) {}
-void AudioTick(Game&) {}
+#include "frame/Constants.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "platform/Log.h"
+#include "platform/Mixer.h"
+
+namespace {
+
+SoundRef Single(SoundClip* clip) { return SoundRef{{clip}, false}; }
+
+SoundRef MakeGroup(std::initializer_list<const SoundRef*> members) {
+  SoundRef r;
+  r.isGroup = true;
+  for (const SoundRef* m : members) r.clips.push_back(m->clips.empty() ? nullptr : m->clips.front());
+  return r;
+}
+
+// A track is loaded the way an effect is, and reports a missing file the same way.
+SoundClip* LoadTrack(Game& g, const std::string& file) { return LoadSound(g, file); }
+
+}  // namespace
+
+SoundClip* LoadSound(Game& g, const std::string& file) {
+  SoundClip* clip = g.mixer.Load(g.dataDir + "/" + file);
+  if (!clip) ConsoleLine("could not load sound " + file);
+  return clip;
+}
+
+void LoadSounds(Game& g) {
+  Sound& s = g.sound;
+  auto load = [&g](const char* file) { return Single(LoadSound(g, file)); };
+  s.snd_clickdown = load("clickdown.mp3");
+  s.snd_clickup = load("clickup.mp3");
+  s.snd_coinreturn = load("coinreturn.mp3");
+  s.snd_tire1 = load("tire1.mp3");
+  s.snd_tire2 = load("tire2.mp3");
+  s.snd_tire3 = load("tire3.mp3");
+  s.snd_tire4 = load("tire4.mp3");
+  s.snd_tire5 = load("tire5.mp3");
+  s.snd_tire6 = load("tire6.mp3");
+  s.snd_tire7 = load("tire7.mp3");
+  s.snd_tire8 = load("tire8.mp3");
+  s.snd_hit1 = load("hit1.mp3");
+  s.snd_hit2 = load("hit2.mp3");
+  s.snd_hit3 = load("hit3.mp3");
+  s.snd_cat1 = load("cat1.mp3");
+  s.snd_cat2 = load("cat2.mp3");
+  s.snd_bubble = load("bubble.mp3");
+  s.snd_bubble2 = load("bubble2.mp3");
+  s.snd_boom = load("boom.mp3");
+  s.snd_boom2 = load("boom2.mp3");
+  s.snd_glassbreak1 = load("glassbreak1.mp3");
+  s.snd_glassbreak2 = load("glassbreak2.mp3");
+  // The third glass sound is the third crash: the same file, loaded once.
+  s.snd_glassbreak3 = s.snd_hit3;
+  s.snd_bomb1 = load("bomb1.mp3");
+  s.snd_bomb2 = load("bomb2.mp3");
+  s.snd_buy1 = load("buy1.mp3");
+  s.snd_buy2 = load("buy2.mp3");
+  s.snd_buy3 = load("buy3.mp3");
+  s.snd_buy4 = load("buy4.mp3");
+  s.snd_buy5 = load("buy5.mp3");
+  s.snd_flame1 = load("flame1.mp3");
+  s.snd_flame2 = load("flame2.mp3");
+  s.snd_whistle = load("whistle.mp3");
+  s.snd_bounce1 = load("bounce1.mp3");
+  s.snd_bounce2 = load("bounce2.mp3");
+  s.snd_bip = load("bip.mp3");
+  s.snd_bip2 = load("bip2.mp3");
+  s.snd_coin1 = load("coin1.mp3");
+  s.snd_splash = load("splash.mp3");
+  s.snd_thud1 = load("thud1.mp3");
+  s.snd_thud2 = load("thud2.mp3");
+  s.snd_tirepop1 = load("tirepop1.mp3");
+  s.snd_tirepop2 = load("tirepop2.mp3");
+  s.snd_pot = load("pot.mp3");
+  s.snd_puddle = load("puddle.mp3");
+  s.snd_startup = load("startup.mp3");
+  s.snd_chime2 = load("chime2.mp3");
+  s.snd_pinball1 = load("pinball1.mp3");
+  s.snd_pinball2 = load("pinball2.mp3");
+
+  s.arrTires = MakeGroup({&s.snd_tire1, &s.snd_tire2, &s.snd_tire3, &s.snd_tire4, &s.snd_tire5, &s.snd_tire6,
+                      &s.snd_tire7, &s.snd_tire8});
+  s.arrBubble = MakeGroup({&s.snd_bubble, &s.snd_bubble2});
+  s.arrCat = MakeGroup({&s.snd_cat1, &s.snd_cat2});
+  s.arrHit = MakeGroup({&s.snd_hit1, &s.snd_hit2, &s.snd_hit3});
+  s.arrBoom = MakeGroup({&s.snd_boom, &s.snd_boom2});
+  s.arrFlame = MakeGroup({&s.snd_flame1, &s.snd_flame2});
+  s.arrGlass = MakeGroup({&s.snd_glassbreak1, &s.snd_glassbreak2, &s.snd_glassbreak3});
+  s.arrBomb = MakeGroup({&s.snd_bomb1, &s.snd_bomb2});
+  s.arrBounce = MakeGroup({&s.snd_bounce1, &s.snd_bounce2});
+  s.arrBuy = MakeGroup({&s.snd_buy1, &s.snd_buy2, &s.snd_buy3, &s.snd_buy4, &s.snd_buy5});
+  s.arrBip = MakeGroup({&s.snd_bip, &s.snd_bip2});
+  s.arrThud = MakeGroup({&s.snd_thud1, &s.snd_thud2});
+  s.arrTirePop = MakeGroup({&s.snd_tirepop1, &s.snd_tirepop2});
+  s.arrPinball = MakeGroup({&s.snd_pinball1, &s.snd_pinball2});
+
+  s.track1 = LoadTrack(g, "track1.mp3");
+  s.track2 = LoadTrack(g, "ambience1.mp3");
+}
+
+int FindChannel(Game& g) {
+  const int n = g.mixer.ChannelCount();
+  for (int c = 1; c <= n; ++c) {
+    if (!g.mixer.Busy(c)) return c;
+  }
+  return 0;
+}
+
+void PlaySound(Game& g, const SoundRef& sound, double volume) {
+  const int c = FindChannel(g);
+  // Channel 1 belongs to the music: while it is free nothing has started and no effect plays.
+  if (c <= 1 || sound.clips.empty()) return;
+  SoundClip* clip = sound.clips.front();
+  if (sound.isGroup) clip = RandomTable(g.rng, sound.clips);
+  if (!clip) return;  // a file that did not load plays as silence
+  g.mixer.Play(c, clip, 0);
+  g.mixer.SetVolume(c, volume);
+}
+
+namespace {
+void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, double volume) {
+  if (stamp < g.gtime) {
+    PlaySound(g, group, volume);
+    stamp = g.gtime + gap;  // even when no channel was free
+  }
+}
+}  // namespace
+
+void PlayHitSound(Game& g, double volume) { RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, volume); }
+void PlayTireSound(Game& g, double volume) {
+  RateLimited(g, g.sound.nextTireSound, 0.25, g.sound.arrTires, volume);
+}
+void PlayPinball(Game& g, double volume) { RateLimited(g, g.sound.nextPinball, 0.1, g.sound.arrPinball, volume); }
+
+void PlayTrack1(Game& g) {
+  Sound& s = g.sound;
+  s.track1Chan = FindChannel(g);
+  g.mixer.Play(s.track1Chan, s.track1, -1);
+}
+
+void PlayTrack2(Game& g) {
+  Sound& s = g.sound;
+  s.track2Chan = FindChannel(g);
+  g.mixer.Play(s.track2Chan, s.track2, -1);
+  g.mixer.SetVolume(s.track2Chan, 0);
+}
+
+void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? track1VolumeMax : 0; }
+
+void FadeTrafficNoises(Game& g, bool on) { g.sound.playingTrack2 = on; }
+
+void AudioTick(Game& g) {
+  Sound& s = g.sound;
+  if (s.playingTrack2) {
+    s.track2Volume += 0.4 * dt;
+  } else {
+    s.track2Volume -= 0.15 * dt;
+  }
+  s.track2Volume = Saturate(s.track2Volume);
+  if (s.track1Chan > 0) g.mixer.SetVolume(s.track1Chan, s.track1Volume);
+  if (s.track2Chan > 0) g.mixer.SetVolume(s.track2Chan, s.track2Volume);
+}

@@ -1,0 +1,72 @@
+#include "platform/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+struct SdlMixer::Clip : public SoundClip {
+  Clip(std::string p, Mix_Chunk* c) : path(std::move(p)), chunk(c) {}
+  ~Clip() override { Mix_FreeChunk(chunk); }
+  const std::string& Name() const override { return path; }
+  std::string path;
+  Mix_Chunk* chunk;
+};
+
+bool SdlMixer::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("no audio (") + SDL_GetError() + ")";
+    return false;
+  }
+  audioStarted_ = true;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = std::string("no audio (") + Mix_GetError() + ")";
+    return false;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  return true;
+}
+
+SdlMixer::~SdlMixer() {
+  if (open_) Mix_HaltChannel(-1);
+  clips_.clear();
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundClip* SdlMixer::Load(const std::string& path) {
+  if (!open_) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return nullptr;
+  clips_.push_back(std::make_unique<Clip>(path, chunk));
+  return clips_.back().get();
+}
+
+bool SdlMixer::Busy(int channel) const {
+  if (!open_ || channel < 1 || channel > kChannels) return false;
+  return Mix_Playing(channel - 1) != 0;
+}
+
+void SdlMixer::Play(int channel, SoundClip* clip, int loops) {
+  auto* c = dynamic_cast<Clip*>(clip);
+  if (!open_ || !c || channel < 1 || channel > kChannels) return;
+  Mix_PlayChannel(channel - 1, c->chunk, loops);
+}
+
+void SdlMixer::SetVolume(int channel, double volume) {
+  if (!open_ || channel < 1 || channel > kChannels) return;
+  Mix_Volume(channel - 1, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+}
+
+std::unique_ptr<Mixer> NewSdlMixer(std::string& error) {
+  auto m = std::make_unique<SdlMixer>();
+  if (m->Open(error)) return m;
+  m.reset();
+  ConsoleLine(error + "; playing without sound");
+  return NewSilentMixer();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Mixer.h"
+
+/// The window's mixer over SDL_mixer: 16 channels; game channel c is SDL_mixer channel c - 1.
+/// Every file, the two looping tracks included, is loaded whole as a chunk.
+class SdlMixer : public Mixer {
+ public:
+  static constexpr int kChannels = 16;
+
+  /// Opens the audio device; false (with the reason in error) when it cannot.
+  bool Open(std::string& error);
+  ~SdlMixer() override;
+
+  SoundClip* Load(const std::string& path) override;
+  int ChannelCount() const override { return kChannels; }
+  bool Busy(int channel) const override;
+  void Play(int channel, SoundClip* clip, int loops) override;
+  void SetVolume(int channel, double volume) override;
+
+ private:
+  struct Clip;
+  bool open_ = false;
+  bool audioStarted_ = false;
+  std::vector<std::unique_ptr<Clip>> clips_;  // each frees its chunk
+};
+
+/// The SDL mixer, or when the audio device cannot open the silent mixer, with one console line
+/// naming the reason (also left in error). Never null.
+std::unique_ptr<Mixer> NewSdlMixer(std::string& error);

@@ -1,0 +1,71 @@
+#include "Dsp.h"
+
+#include <algorithm>
+
+Samples Render(double seconds, const std::function<float(double t)>& f) {
+  Samples s(Len(seconds));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = f(double(i) / kRate);
+  return s;
+}
+
+void MixAt(Samples& dst, const Samples& src, double at, float gain) {
+  const size_t start = Len(at);
+  if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
+  for (size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * gain;
+}
+
+void MixWrapped(Samples& dst, const Samples& src, size_t at, float gain) {
+  if (dst.empty()) return;
+  for (size_t i = 0; i < src.size(); ++i) dst[(at + i) % dst.size()] += src[i] * gain;
+}
+
+void Scale(Samples& s, float gain) {
+  for (float& v : s) v *= gain;
+}
+
+double Curve(double t, const std::vector<std::pair<double, double>>& p) {
+  if (p.empty()) return 0;
+  if (t <= p.front().first) return p.front().second;
+  for (size_t i = 1; i < p.size(); ++i) {
+    if (t <= p[i].first) {
+      const double u = (t - p[i - 1].first) / std::max(1e-12, p[i].first - p[i - 1].first);
+      return p[i - 1].second + (p[i].second - p[i - 1].second) * u;
+    }
+  }
+  return p.back().second;
+}
+
+float Peak(const Samples& s) {
+  float p = 0;
+  for (float v : s) p = std::max(p, std::fabs(v));
+  return p;
+}
+
+double Rms(const Samples& s) {
+  if (s.empty()) return 0;
+  double sum = 0;
+  for (float v : s) sum += double(v) * v;
+  return std::sqrt(sum / double(s.size()));
+}
+
+void Normalize(Samples& s, double dbfs) {
+  const float p = Peak(s);
+  if (p > 0) Scale(s, float(std::pow(10.0, dbfs / 20.0) / p));
+}
+
+void FinishEffect(Samples& s, double fadeInMs, double fadeOutMs) {
+  // A DC blocker (about 15 Hz) so that the heavy thuds do not leave the speaker offset.
+  const double r = 1 - kTwoPi * 15 / kRate;
+  double x1 = 0, y1 = 0;
+  for (float& v : s) {
+    const double y = v - x1 + r * y1;
+    x1 = v;
+    y1 = y;
+    v = float(y);
+  }
+  const size_t in = std::min(s.size(), Len(fadeInMs / 1000));
+  const size_t out = std::min(s.size(), Len(fadeOutMs / 1000));
+  for (size_t i = 0; i < in; ++i) s[i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(in)));
+  for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(out)));
+  Normalize(s, -1);
+}

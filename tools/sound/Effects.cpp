@@ -1,0 +1,508 @@
+#include "Effects.h"
+
+#include <algorithm>
+
+#include "Biquad.h"
+#include "Noise.h"
+#include "Osc.h"
+#include "Reverb.h"
+
+namespace {
+
+using BT = Biquad::Type;
+constexpr double kMaxEffect = 1.5;
+
+/// Caps an effect at the longest length allowed and gives it its final touch.
+Samples Done(Samples s, double fadeOutMs = 25) {
+  if (s.size() > Len(kMaxEffect)) s.resize(Len(kMaxEffect));
+  FinishEffect(s, 2, fadeOutMs);
+  return s;
+}
+
+/// A struck metal or glass body: inharmonic partials (ratio, level), the higher ones dying sooner.
+Samples Struck(double f, double seconds, const std::vector<std::pair<double, double>>& partials, double tau,
+               double attack = 0.001) {
+  Samples s(Len(seconds), 0.0f);
+  for (const auto& [ratio, level] : partials) {
+    Osc o;
+    const double pf = f * ratio, ptau = tau / std::sqrt(ratio);
+    for (size_t i = 0; i < s.size(); ++i) {
+      const double t = double(i) / kRate;
+      s[i] += float(level) * o.Sine(pf) * AttackDecay(t, attack, ptau);
+    }
+  }
+  return s;
+}
+
+/// A sine whose pitch falls exponentially from f0 towards f1: the body of thumps and booms.
+Samples Drop(double f0, double f1, double fall, double seconds, double tau, double attack = 0.002) {
+  Osc o;
+  return Render(seconds, [&](double t) {
+    const double f = f1 + (f0 - f1) * std::exp(-t / fall);
+    return o.Sine(f) * AttackDecay(t, attack, tau);
+  });
+}
+
+/// Filtered noise with a cutoff that moves along a curve (time, Hz) and an attack-decay envelope.
+Samples NoiseSweep(uint64_t seed, double seconds, BT type, const std::vector<std::pair<double, double>>& cutoff,
+                   double q, double attack, double tau) {
+  Noise n(seed);
+  Biquad b;
+  return Render(seconds, [&](double t) {
+    b.Set(type, Curve(t, cutoff), q);
+    return b.Process(n.White()) * AttackDecay(t, attack, tau);
+  });
+}
+
+/// Little shards: many short struck bodies at random times, denser at the start.
+Samples Shards(uint64_t seed, double seconds, int count, double fLo, double fHi, double tauLo, double tauHi,
+               double spread) {
+  Noise n(seed);
+  Samples s(Len(seconds), 0.0f);
+  for (int k = 0; k < count; ++k) {
+    const double u = n.Uniform();
+    const double at = spread * u * u;
+    const double f = n.Range(fLo, fHi);
+    const double tau = n.Range(tauLo, tauHi);
+    const double level = n.Range(0.25, 1.0) * (1 - 0.6 * u);
+    Samples piece = Struck(f, std::min(seconds - at, tau * 6), {{1, 1}, {1.51 + 0.2 * n.Uniform(), 0.5}, {2.37, 0.3}},
+                           tau);
+    MixAt(s, piece, at, float(level));
+  }
+  s.resize(Len(seconds));
+  return s;
+}
+
+/// One bubble: a short sine whose pitch rises as it closes.
+Samples Blip(double f, double tau, double rise) {
+  Osc o;
+  return Render(tau * 6, [&](double t) { return o.Sine(f * (1 + rise * t / tau)) * AttackDecay(t, 0.003, tau); });
+}
+
+/// An FM bell tone: bright at the strike, mellowing as it rings.
+Samples FmBell(double f, double seconds, double tau, double ratio = 3.5, double index = 2.5) {
+  Osc c, m;
+  return Render(seconds, [&](double t) {
+    const double env = AttackDecay(t, 0.002, tau);
+    const double mod = m.Sine(f * ratio) * index * std::exp(-t / (tau * 0.4));
+    return c.Sine(f * (1 + mod * 0.08)) * float(env);
+  });
+}
+
+/// A soft plucked square-ish note for jingles.
+Samples Pluck(double f, double seconds, double tau) {
+  Osc a, b;
+  Biquad lp;
+  return Render(seconds, [&](double t) {
+    lp.Set(BT::LowPass, 1200 + 5000 * std::exp(-t / 0.08), 0.8);
+    const float v = 0.6f * a.Pulse(f, 0.3) + 0.4f * b.Sine(f * 2);
+    return lp.Process(v) * AttackDecay(t, 0.003, tau);
+  });
+}
+
+}  // namespace
+
+Samples ClickDown() {
+  Noise n(11);
+  Osc o;
+  Biquad bp(BT::BandPass, 3000, 1.5);
+  Samples s = Render(0.06, [&](double t) {
+    const float tick = bp.Process(n.White()) * AttackDecay(t, 0.0003, 0.002);
+    return 0.8f * tick + 0.7f * o.Sine(1900 - 4000 * t) * AttackDecay(t, 0.0005, 0.012);
+  });
+  return Done(s, 8);
+}
+
+Samples ClickUp() {
+  Noise n(12);
+  Osc o;
+  Biquad bp(BT::BandPass, 5000, 1.5);
+  Samples s = Render(0.05, [&](double t) {
+    const float tick = bp.Process(n.White()) * AttackDecay(t, 0.0003, 0.0015);
+    return 0.7f * tick + 0.6f * o.Sine(2600 + 6000 * t) * AttackDecay(t, 0.0005, 0.008);
+  });
+  return Done(s, 8);
+}
+
+Samples CoinReturn() {
+  // Coins tumbling into a metal tray: clinks coming faster and softer, over a short tray rattle.
+  Noise n(21);
+  Samples s(Len(1.1), 0.0f);
+  double at = 0.02, gap = 0.11;
+  for (int k = 0; k < 10; ++k) {
+    const double f = n.Range(2300, 3600);
+    MixAt(s, Struck(f, 0.35, {{1, 1}, {2.32, 0.55}, {4.25, 0.3}, {6.63, 0.15}}, 0.12), at,
+          float(1.0 - 0.06 * k));
+    at += gap * n.Range(0.7, 1.2);
+    gap *= 0.8;
+  }
+  MixAt(s, NoiseSweep(22, 0.5, BT::BandPass, {{0, 4000}, {0.5, 2500}}, 2, 0.02, 0.12), 0.03, 0.25f);
+  s.resize(Len(1.1));
+  return Done(Reverb::Apply(s, 0.25, 0.4, 0.5, 0.3), 60);
+}
+
+Samples Tire(int v) {
+  // Eight different screeches: pitch, length, pitch contour (semitones over the length), wobble.
+  struct Shape {
+    double f, seconds;
+    std::vector<std::pair<double, double>> contour;
+    double wobbleRate, wobbleDepth, rough, bright;
+  };
+  static const Shape kShapes[] = {
+      {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.3, 4000},
+      {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.5, 5000},
+      {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.2, 3200},
+      {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.6, 6500},
+      {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.4, 4500},
+      {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.35, 2800},
+      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.25, 7000},
+      {1000, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.7, 3800},
+  };
+  const Shape& sh = kShapes[std::clamp(v, 1, 8) - 1];
+  Noise n(100 + uint64_t(v));
+  Osc a, b, w;
+  Biquad formant(BT::BandPass, sh.f * 2, 2.5), rough(BT::LowPass, 60, 0.7), air(BT::HighPass, 3500, 0.7),
+      bright(BT::LowPass, sh.bright, 0.7);
+  Samples s = Render(sh.seconds, [&](double t) {
+    const double u = t / sh.seconds;
+    const float jitter = rough.Process(n.White());  // stick-slip of the rubber on the road
+    const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate)) *
+                     (1 + 0.05 * sh.rough * jitter);
+    const float tone = 0.55f * a.Saw(f) + 0.45f * b.Pulse(f * 2, 0.4);
+    const float body = formant.Process(tone) * 2.0f + 0.25f * tone;
+    const float env = Trapezoid(t, 0.05, sh.seconds - 0.25, 0.2) * float(1 + sh.rough * 4 * jitter);
+    return bright.Process(body * env) + 0.08f * air.Process(n.White()) * env;
+  });
+  return Done(s, 40);
+}
+
+Samples Hit(int v) {
+  // A car crash: the thump of the bodies, crumpling sheet metal, a clank, and debris falling.
+  v = std::clamp(v, 1, 3);
+  const double seconds = v == 1 ? 0.8 : v == 2 ? 1.1 : 1.3;
+  Samples s(Len(seconds), 0.0f);
+  MixAt(s, Drop(v == 2 ? 90 : 120, 42, 0.06, 0.5, 0.12), 0, 1.0f);
+  MixAt(s, NoiseSweep(200 + uint64_t(v), 0.6, BT::LowPass, {{0, 7000}, {0.08, 2500}, {0.5, 600}}, 0.9, 0.001,
+                      v == 2 ? 0.14 : 0.09),
+        0, 0.9f);
+  const double clank = v == 1 ? 320 : v == 2 ? 260 : 410;
+  MixAt(s, Struck(clank, 0.7, {{1, 1}, {1.47, 0.8}, {2.09, 0.6}, {2.56, 0.5}, {3.31, 0.35}}, 0.22), 0.004, 0.45f);
+  if (v == 2) {
+    // A long scrape of metal on metal.
+    Noise n(210);
+    Biquad bp;
+    Osc lfo;
+    Samples scrape = Render(0.75, [&](double t) {
+      bp.Set(BT::BandPass, 1800 + 900 * lfo.Sine(7) + 400 * std::sin(t * 23), 6);
+      return bp.Process(n.White()) * Trapezoid(t, 0.05, 0.4, 0.3);
+    });
+    MixAt(s, scrape, 0.12, 0.8f);
+  }
+  MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 10 : 7, 700, 2200, 0.02, 0.06, 0.6), 0.08, 0.3f);
+  if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
+  s.resize(Len(seconds));
+  return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60);
+}
+
+Samples Cat(int v) {
+  // A meow from a buzzing voice through three vocal formants that glide m - e - o - w.
+  const bool first = v <= 1;
+  const double seconds = first ? 0.8 : 0.6;
+  const std::vector<std::pair<double, double>> pitch =
+      first ? std::vector<std::pair<double, double>>{{0, 520}, {0.25, 760}, {0.55, 700}, {0.8, 470}}
+            : std::vector<std::pair<double, double>>{{0, 680}, {0.12, 900}, {0.4, 960}, {0.6, 740}};
+  const std::vector<std::pair<double, double>> f1 = {{0, 380}, {0.3 * seconds, 950}, {0.75 * seconds, 700},
+                                                     {seconds, 420}};
+  const std::vector<std::pair<double, double>> f2 = {{0, 2100}, {0.3 * seconds, 1700}, {0.75 * seconds, 1100},
+                                                     {seconds, 850}};
+  Osc glottis, vib;
+  Noise n(300 + uint64_t(v));
+  Biquad b1, b2, b3(BT::BandPass, first ? 3000 : 3400, 6);
+  Samples s = Render(seconds, [&](double t) {
+    const double f = Curve(t, pitch) * (1 + 0.012 * vib.Sine(6.5));
+    const float src = glottis.Saw(f) + 0.05f * n.White();
+    b1.Set(BT::BandPass, Curve(t, f1), 5);
+    b2.Set(BT::BandPass, Curve(t, f2), 7);
+    float voice = 1.0f * b1.Process(src) + 0.6f * b2.Process(src) + 0.25f * b3.Process(src);
+    if (!first && t < 0.12) voice *= float(0.6 + 0.4 * std::sin(kTwoPi * 28 * t));  // a little trill
+    return voice * Trapezoid(t, 0.07, seconds - 0.27, 0.2);
+  });
+  return Done(Reverb::Apply(s, 0.12, 0.3, 0.6, 0.15), 40);
+}
+
+Samples Bubble(int v) {
+  // Bubbles rising through liquid: small fast ones, or (the second) fewer big slow ones.
+  const bool small = v <= 1;
+  Noise n(400 + uint64_t(v));
+  const double seconds = small ? 0.9 : 1.1;
+  Samples s(Len(seconds), 0.0f);
+  const int count = small ? 10 : 5;
+  for (int k = 0; k < count; ++k) {
+    const double at = (seconds - 0.25) * (k + 0.6 * n.Uniform()) / count;
+    const double f = small ? n.Range(500, 1100) : n.Range(180, 380);
+    const double tau = small ? n.Range(0.015, 0.03) : n.Range(0.04, 0.07);
+    MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, float(n.Range(0.6, 1.0)));
+  }
+  s.resize(Len(seconds));
+  return Done(Reverb::Apply(s, 0.15, 0.3, 0.6, 0.1), 40);
+}
+
+Samples Boom(int v) {
+  // An explosion: a crack, a roar of noise closing down, and a sub-bass punch; the second is a
+  // double blast, darker and longer.
+  const bool second = v >= 2;
+  Samples s(Len(1.5), 0.0f);
+  auto blast = [&](double at, uint64_t seed, double level, double dark) {
+    MixAt(s, NoiseSweep(seed, 0.02, BT::HighPass, {{0, 1500}}, 0.7, 0.0005, 0.006), at, float(0.8 * level));
+    MixAt(s, NoiseSweep(seed + 1, 1.3, BT::LowPass, {{0, 4000 * dark}, {0.15, 900 * dark}, {1.2, 120}}, 0.8, 0.004,
+                        second ? 0.42 : 0.32),
+          at, float(1.2 * level));
+    MixAt(s, Drop(second ? 75 : 95, 28, 0.15, 1.2, second ? 0.45 : 0.35), at, float(level));
+  };
+  blast(0, second ? 510 : 500, 1.0, second ? 0.7 : 1.0);
+  if (second) blast(0.14, 520, 0.7, 0.6);
+  // Crackle of debris.
+  Noise n(530 + uint64_t(v));
+  for (int k = 0; k < 14; ++k) {
+    const double at = 0.1 + 1.0 * n.Uniform() * n.Uniform();
+    MixAt(s, NoiseSweep(540 + uint64_t(k), 0.015, BT::BandPass, {{0, n.Range(1500, 4000)}}, 2, 0.0005, 0.003), at,
+          float(n.Range(0.1, 0.3)));
+  }
+  for (float& x : s) x = SoftClip(1.6f * x);
+  s.resize(Len(1.2));
+  return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120);
+}
+
+Samples GlassBreak(int v) {
+  // Glass: a crack, then shards ringing high and scattering; the second is a bigger pane.
+  const bool big = v >= 2;
+  const double seconds = big ? 1.2 : 0.9;
+  Samples s(Len(seconds), 0.0f);
+  MixAt(s, NoiseSweep(600 + uint64_t(v), 0.05, BT::HighPass, {{0, 2000}}, 0.7, 0.0005, 0.012), 0, 1.0f);
+  MixAt(s, Shards(610 + uint64_t(v), seconds, big ? 45 : 28, big ? 1800 : 2800, big ? 6000 : 8000, 0.02, 0.09,
+                  seconds * 0.75),
+        0.002, 0.8f);
+  if (big) MixAt(s, Shards(620, 0.6, 15, 2500, 7000, 0.02, 0.06, 0.4), 0.25, 0.5f);  // the rest falls out
+  s.resize(Len(seconds));
+  return Done(Reverb::Apply(s, 0.2, 0.4, 0.3, 0.2), 60);
+}
+
+Samples Bomb(int v) {
+  // A rock landing on a car roof: a heavy dull thud and a dent; the second crunches gravel.
+  const bool second = v >= 2;
+  Samples s(Len(0.8), 0.0f);
+  MixAt(s, Drop(second ? 75 : 95, second ? 38 : 48, 0.05, 0.7, 0.16), 0, 1.0f);
+  MixAt(s, NoiseSweep(700 + uint64_t(v), 0.4, BT::LowPass, {{0, 1500}, {0.1, 400}}, 0.8, 0.001, 0.06), 0, 0.9f);
+  MixAt(s, Struck(second ? 150 : 190, 0.6, {{1, 1}, {1.63, 0.7}, {2.41, 0.4}}, 0.12), 0.003, 0.35f);
+  if (second) MixAt(s, Shards(710, 0.5, 14, 400, 1400, 0.008, 0.02, 0.3), 0.02, 0.35f);
+  return Done(s, 60);
+}
+
+Samples Buy(int v) {
+  // A till jingle that rises with each purchase of the round: the n-th starts higher and runs longer.
+  v = std::clamp(v, 1, 5);
+  static const int kRoot[] = {72, 74, 76, 79, 81};  // C5 D5 E5 G5 A5
+  const int root = kRoot[v - 1];
+  const int steps[] = {0, 4, 7, 12, 16, 19};
+  Samples s(Len(1.0), 0.0f);
+  const int notes = 2 + v / 2 + 1;  // 3, 4, 4, 5, 5 notes
+  for (int k = 0; k < notes; ++k) {
+    const bool last = k == notes - 1;
+    MixAt(s, FmBell(Midi(root + steps[k]), last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k,
+          last ? 1.0f : 0.8f);
+  }
+  s.resize(Len(0.065 * (notes - 1) + 0.6));
+  return Done(Reverb::Apply(s, 0.2, 0.4, 0.4, 0.25), 80);
+}
+
+Samples Flame(int v) {
+  // A whoosh of catching fire: noise through a band that opens and closes, a low roar, crackle.
+  const bool second = v >= 2;
+  const double seconds = second ? 1.25 : 0.9;
+  Noise n(800 + uint64_t(v));
+  Biquad band, roar(BT::LowPass, 220, 0.7);
+  const std::vector<std::pair<double, double>> centre =
+      second ? std::vector<std::pair<double, double>>{{0, 300}, {0.35, 1800}, {0.55, 900}, {0.8, 1500}, {1.25, 500}}
+             : std::vector<std::pair<double, double>>{{0, 400}, {0.45, 2600}, {0.9, 700}};
+  Samples s = Render(seconds, [&](double t) {
+    band.Set(BT::BandPass, Curve(t, centre), 1.1);
+    const float w = n.White();
+    float env = Bump(t, seconds);
+    if (second) env *= float(0.7 + 0.3 * std::sin(kTwoPi * t / 0.6 - 1.2));
+    return (1.2f * band.Process(w) + 1.5f * roar.Process(n.Brown())) * env;
+  });
+  for (int k = 0; k < (second ? 18 : 10); ++k) {
+    const double at = n.Range(0.1, seconds - 0.1);
+    MixAt(s, NoiseSweep(820 + uint64_t(k), 0.01, BT::HighPass, {{0, 2500}}, 0.7, 0.0003, 0.002), at,
+          float(n.Range(0.1, 0.35)));
+  }
+  s.resize(Len(seconds));
+  return Done(s, 60);
+}
+
+Samples Whistle() {
+  // A referee's whistle: a short blast and a long one, the pea rattling the tone.
+  Noise n(900);
+  Osc tone, over, pea;
+  Biquad breath(BT::BandPass, 3200, 1.5);
+  auto blast = [&](double t, double len) { return Trapezoid(t, 0.015, len - 0.05, 0.035); };
+  Samples s = Render(1.1, [&](double t) {
+    const double env = blast(t, 0.16) + blast(t - 0.26, 0.75);
+    if (env <= 0) return 0.0f;
+    const double rattle = pea.Sine(31);
+    const double f = 2850 * (1 + 0.03 * rattle);
+    const float v = tone.Sine(f) * float(0.75 + 0.25 * rattle) + 0.15f * over.Sine(2 * f);
+    return float(env) * (v + 0.12f * breath.Process(n.White()));
+  });
+  return Done(Reverb::Apply(s, 0.15, 0.5, 0.5, 0.2), 40);
+}
+
+Samples Bounce(int v) {
+  // A rubbery boing: a soft thump, then a pitch that springs down with a wobble.
+  const bool second = v >= 2;
+  const double base = second ? 250 : 170;
+  Osc o, h, wob;
+  Samples s = Render(second ? 0.45 : 0.6, [&](double t) {
+    const double spring = 1 + 0.7 * std::exp(-t / 0.04);
+    const double f = base * spring * (1 + 0.06 * std::exp(-t / 0.15) * wob.Sine(second ? 17 : 12));
+    const float v2 = o.Sine(f) + 0.3f * h.Triangle(f * 2);
+    return v2 * AttackDecay(t, 0.003, second ? 0.11 : 0.16);
+  });
+  MixAt(s, Drop(110, 55, 0.02, 0.12, 0.03), 0, 0.6f);
+  return Done(s, 40);
+}
+
+Samples Bip(int v) {
+  // A soft beep for choosing and for lines of dialog; the second rises a little.
+  const bool second = v >= 2;
+  Osc o, h;
+  Samples s = Render(second ? 0.11 : 0.13, [&](double t) {
+    const double f = second ? 1175 * (1 + 0.9 * t) : 880;
+    return (o.Sine(f) + 0.15f * h.Sine(2 * f)) * Trapezoid(t, 0.006, second ? 0.045 : 0.06, 0.05);
+  });
+  return Done(s, 10);
+}
+
+Samples Coin() {
+  // The coin: a quick step up of two bright notes.
+  Samples s(Len(0.6), 0.0f);
+  MixAt(s, Pluck(Midi(83), 0.08, 0.2), 0, 0.9f);     // B5
+  MixAt(s, Pluck(Midi(88), 0.52, 0.16), 0.075, 1.0f);  // E6
+  s.resize(Len(0.6));
+  return Done(s, 50);
+}
+
+Samples Splash() {
+  // A water balloon bursting: a slap of water, a wash closing down, droplets.
+  Samples s(Len(1.1), 0.0f);
+  MixAt(s, NoiseSweep(1000, 0.3, BT::BandPass, {{0, 1800}, {0.3, 900}}, 0.7, 0.002, 0.05), 0, 1.0f);
+  MixAt(s, NoiseSweep(1001, 0.9, BT::LowPass, {{0, 5000}, {0.5, 700}}, 0.7, 0.02, 0.18), 0.01, 0.8f);
+  Noise n(1002);
+  for (int k = 0; k < 14; ++k) {
+    const double at = 0.06 + 0.8 * n.Uniform() * n.Uniform();
+    MixAt(s, Blip(n.Range(900, 2600), n.Range(0.006, 0.015), 2.0), at, float(n.Range(0.2, 0.5)));
+  }
+  s.resize(Len(1.1));
+  return Done(Reverb::Apply(s, 0.15, 0.4, 0.5, 0.1), 60);
+}
+
+Samples Thud(int v) {
+  // Something heavy dropping onto the road; the second bounces once.
+  const bool second = v >= 2;
+  Samples s(Len(0.7), 0.0f);
+  auto one = [&](double at, double level, uint64_t seed) {
+    MixAt(s, Drop(second ? 60 : 80, second ? 36 : 45, 0.04, 0.5, second ? 0.14 : 0.1), at, float(level));
+    MixAt(s, NoiseSweep(seed, 0.3, BT::LowPass, {{0, 900}, {0.08, 250}}, 0.7, 0.001, 0.04), at, float(0.8 * level));
+    MixAt(s, NoiseSweep(seed + 1, 0.2, BT::BandPass, {{0, second ? 180 : 240}}, 3, 0.001, 0.04), at,
+          float(0.7 * level));
+  };
+  one(0, 1, 1100 + uint64_t(v));
+  if (second) one(0.2, 0.4, 1110);
+  s.resize(Len(0.7));
+  return Done(s, 60);
+}
+
+Samples TirePop(int v) {
+  // A tire bursting: a bang, then air rushing out (the second with the rubber flapping).
+  const bool second = v >= 2;
+  Samples s(Len(1.0), 0.0f);
+  MixAt(s, NoiseSweep(1200 + uint64_t(v), 0.08, BT::LowPass, {{0, second ? 3500 : 2200}}, 0.7, 0.0003, 0.01), 0,
+        1.0f);
+  MixAt(s, Drop(second ? 190 : 150, 60, 0.02, 0.2, 0.04, 0.0005), 0, 0.8f);
+  Noise n(1210 + uint64_t(v));
+  Biquad hp(BT::HighPass, second ? 3000 : 2200, 0.7), flap(BT::LowPass, 300, 0.7);
+  Osc flutter;
+  Samples hiss = Render(second ? 0.75 : 0.9, [&](double t) {
+    float env = AttackDecay(t, 0.01, second ? 0.22 : 0.32);
+    env *= float(0.8 + 0.2 * flutter.Sine(18));
+    float x = hp.Process(n.White()) * env;
+    if (second) x += 1.5f * flap.Process(n.White()) * float(std::max(0.0, std::sin(kTwoPi * 11 * t))) * env;
+    return x;
+  });
+  MixAt(s, hiss, 0.01, 0.45f);
+  s.resize(Len(1.0));
+  return Done(s, 60);
+}
+
+Samples Pot() {
+  // A clay flower pot: a hollow tock, a crunch, and ceramic pieces scattering.
+  Samples s(Len(0.9), 0.0f);
+  MixAt(s, NoiseSweep(1300, 0.25, BT::BandPass, {{0, 520}}, 4, 0.001, 0.05), 0, 1.0f);
+  MixAt(s, Struck(430, 0.3, {{1, 1}, {2.3, 0.4}}, 0.04), 0, 0.6f);
+  MixAt(s, NoiseSweep(1301, 0.3, BT::LowPass, {{0, 3500}, {0.2, 1200}}, 0.7, 0.001, 0.05), 0.005, 0.8f);
+  MixAt(s, Shards(1302, 0.8, 14, 900, 2600, 0.012, 0.035, 0.55), 0.02, 0.6f);
+  s.resize(Len(0.9));
+  return Done(s, 60);
+}
+
+Samples Puddle() {
+  // An oil can splatting: a thick low splat and a gloop, then a few sticky drips.
+  Samples s(Len(0.9), 0.0f);
+  MixAt(s, NoiseSweep(1400, 0.3, BT::BandPass, {{0, 700}, {0.2, 350}}, 1.0, 0.002, 0.06), 0, 1.0f);
+  Osc o;
+  Samples gloop = Render(0.3, [&](double t) { return o.Sine(320 * std::exp(-t / 0.1) + 90) * Bump(t, 0.3); });
+  MixAt(s, gloop, 0.02, 0.7f);
+  MixAt(s, Blip(240, 0.03, 1.2), 0.38, 0.4f);
+  MixAt(s, Blip(300, 0.025, 1.2), 0.55, 0.3f);
+  MixAt(s, Blip(210, 0.03, 1.0), 0.7, 0.25f);
+  s.resize(Len(0.9));
+  return Done(s, 50);
+}
+
+Samples Startup() {
+  // The start-up jingle: a quick rising arpeggio that lands on a bright ringing chord.
+  Samples s(Len(1.5), 0.0f);
+  const int run[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+  for (int k = 0; k < 4; ++k) MixAt(s, Pluck(Midi(run[k]), 0.3, 0.1), 0.09 * k, 0.8f);
+  for (int note : {84, 88, 91}) MixAt(s, FmBell(Midi(note), 1.0, 0.4, 2.0, 1.2), 0.36, 0.45f);
+  MixAt(s, Pluck(Midi(60), 0.8, 0.3), 0.36, 0.5f);
+  s.resize(Len(1.3));
+  return Done(Reverb::Apply(s, 0.3, 0.6, 0.4, 0.2), 150);
+}
+
+Samples Chime() {
+  // A two-tone chime of bell partials, ringing out.
+  Samples s(Len(1.45), 0.0f);
+  const std::vector<std::pair<double, double>> bell = {{1, 1}, {2.0, 0.5}, {2.76, 0.35}, {4.07, 0.2}, {5.4, 0.1}};
+  MixAt(s, Struck(Midi(79), 1.2, bell, 0.5, 0.002), 0, 0.8f);  // G5
+  MixAt(s, Struck(Midi(88), 1.2, bell, 0.5, 0.002), 0.18, 1.0f);  // E6
+  s.resize(Len(1.25));
+  return Done(Reverb::Apply(s, 0.35, 0.6, 0.4, 0.2), 150);
+}
+
+Samples Pinball(int v) {
+  // A bumper's ding: a snap and a bright electric bell; the second a two-tone bing-bong.
+  const bool second = v >= 2;
+  Samples s(Len(0.6), 0.0f);
+  MixAt(s, NoiseSweep(1500 + uint64_t(v), 0.02, BT::HighPass, {{0, 2000}}, 0.7, 0.0003, 0.003), 0, 0.6f);
+  if (!second) {
+    MixAt(s, Struck(1568, 0.55, {{1, 1}, {2.76, 0.3}, {5.4, 0.1}}, 0.14), 0, 1.0f);
+    Osc sq;
+    MixAt(s, Render(0.08, [&](double t) { return sq.Pulse(784, 0.5) * AttackDecay(t, 0.001, 0.02); }), 0, 0.3f);
+  } else {
+    MixAt(s, Struck(1175, 0.25, {{1, 1}, {2.0, 0.3}, {3.0, 0.15}}, 0.07), 0, 1.0f);
+    MixAt(s, Struck(1760, 0.45, {{1, 1}, {2.0, 0.3}, {3.0, 0.15}}, 0.11), 0.07, 0.9f);
+  }
+  s.resize(Len(0.6));
+  return Done(s, 60);
+}

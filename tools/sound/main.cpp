@@ -1,0 +1,67 @@
+// The sound tool: synthesizes the game's sound files and encodes them as MP3.
+//   zibb_sound OUTDIR NAME...   writes OUTDIR/NAME.mp3 for each name ("all" for every file)
+//   zibb_sound --list           prints the names
+//   zibb_sound --report         renders every sound and prints its length, peak and RMS level
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Mp3Encoder.h"
+#include "Recipes.h"
+
+namespace {
+
+const Recipe* Find(const std::string& name) {
+  for (const Recipe& r : AllRecipes()) {
+    if (r.name == name) return &r;
+  }
+  return nullptr;
+}
+
+double Db(double v) { return v > 0 ? 20 * std::log10(v) : -120; }
+
+int Report() {
+  std::printf("| file | length s | peak dBFS | RMS dBFS |\n|---|---|---|---|\n");
+  for (const Recipe& r : AllRecipes()) {
+    const Samples s = r.make();
+    std::printf("| %s.mp3 | %.3f | %.1f | %.1f |\n", r.name.c_str(), double(s.size()) / kRate, Db(Peak(s)),
+                Db(Rms(s)));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    for (const Recipe& r : AllRecipes()) std::printf("%s\n", r.name.c_str());
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--report") == 0) return Report();
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: zibb_sound OUTDIR NAME... | --list | --report\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string name = argv[i];
+    std::vector<const Recipe*> todo;
+    if (name == "all") {
+      for (const Recipe& r : AllRecipes()) todo.push_back(&r);
+    } else if (const Recipe* r = Find(name)) {
+      todo.push_back(r);
+    } else {
+      std::fprintf(stderr, "zibb_sound: no sound named %s\n", name.c_str());
+      return 1;
+    }
+    for (const Recipe* r : todo) {
+      std::string error;
+      if (!Mp3Encoder::Write(dir + "/" + r->name + ".mp3", r->make(), r->kbps, error)) {
+        std::fprintf(stderr, "zibb_sound: %s: %s\n", r->name.c_str(), error.c_str());
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
