@@ -13,7 +13,8 @@ struct TrafficField {
   Game& g;
   explicit TrafficField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1) : t(device, seed), g(t.g()) {
     std::string error;
-    OpenSpriteFactories(g, error);  // without data the cars are drawn as empty groups
+    // Cars draw from the solids sheet only; without it they are drawn as empty groups.
+    if (!OpenSpriteFactories(g, error)) g.sprites.sf_solids = SpriteSheet::Open(g.dataDir, "solids" + g.profile.hdStr, error);
     InitSolids(g);
   }
   double hdmod() const { return g.profile.hdmod; }
@@ -38,3 +39,5 @@ struct Party : Actor {
     isBumper = bumper;
   }
 };
+
+inline bool HasSolids(const Game& g) { return g.sprites.sf_solids != nullptr; }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TrafficFixture.h"
+#include "frame/Frame.h"
+#include "platform/Body.h"
+#include "platform/Sprite.h"
+
+namespace {
+// Stands in for a car as the actor of its body: notes each call, then hands it on to the car.
+struct Relay : Actor {
+  Car* car;
+  std::string name;
+  std::vector<std::string>* log;
+  std::vector<double>* speeds;
+  Relay(Car* c, std::string n, std::vector<std::string>* l, std::vector<double>* s)
+      : car(c), name(std::move(n)), log(l), speeds(s) {
+    isCar = true;
+  }
+  void OnCollision(double speed, Actor* other) override {
+    log->push_back(name + "<-" + static_cast<Relay*>(other)->name);
+    speeds->push_back(speed);
+    car->OnCollision(speed, other);
+  }
+};
+
+TEST(CarPhysics, TwoCarsMeetingHeadOnAreBothToldOnceAndLoseTheSameBand) {
+  TrafficField f;
+  Game& g = f.g;
+  const double hdmod = f.hdmod();
+  Car* a = f.MakeCar(400, 300, 0, 150 * hdmod);
+  Car* b = f.MakeCar(520, 300, 180, 150 * hdmod);
+  std::vector<std::string> log;
+  std::vector<double> speeds;
+  Relay ra(a, "a", &log, &speeds), rb(b, "b", &log, &speeds);
+  a->group->actor = &ra;
+  b->group->actor = &rb;
+
+  // Frame by frame as the main loop runs them, until the first contact.
+  const CollisionEvent* hit = nullptr;
+  std::vector<CollisionEvent> events;
+  for (int i = 0; i < 60 && events.empty(); ++i) {
+    Frame(g);
+    g.physics.Step(dt);
+    events = g.physics.Collisions();
+    for (const CollisionEvent& c : events) OnCollision(g, c);
+  }
+  ASSERT_EQ(events.size(), 1u);
+  hit = &events[0];
+  const std::string first = hit->actor1 == &ra ? "a" : "b";
+  const std::string second = first == "a" ? "b" : "a";
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], first + "<-" + second);
+  EXPECT_EQ(log[1], second + "<-" + first);
+  EXPECT_DOUBLE_EQ(speeds[0], speeds[1]);
+  // They close at 300 base units per second: the 250 to 350 band.
+  EXPECT_NEAR(speeds[0] / hdmod, 300, 5);
+  EXPECT_DOUBLE_EQ(a->health, 300 - Car::SpeedBandDamage(speeds[0] / hdmod));
+  EXPECT_DOUBLE_EQ(b->health, a->health);
+  EXPECT_DOUBLE_EQ(a->craze, 0.1);
+  EXPECT_DOUBLE_EQ(b->craze, 0.1);
+  // The bounce throws them apart.
+  double avx, avy, bvx, bvy;
+  a->body()->GetLinearVelocity(avx, avy);
+  b->body()->GetLinearVelocity(bvx, bvy);
+  EXPECT_LT(avx, 0);
+  EXPECT_GT(bvx, 0);
+}
+
+TEST(CarPhysics, CarDrivesAlongItsHeadingAtItsSpeed) {
+  TrafficField f;
+  Car* car = f.MakeCar(300, 300, 180, 161 * f.hdmod());
+  f.t.RunFrames(30);
+  EXPECT_NEAR(car->group->x, 300 - 161 * f.hdmod(), 0.5);
+  EXPECT_NEAR(car->group->y, 300, 1e-3);
+  EXPECT_NEAR(car->distTraveled, 161 * f.hdmod() * 30 * dt, 0.5);
+}
+
+TEST(CarPictures, PictureFireAndSmokeInTheirPlaces) {
+  TrafficField f;
+  if (!HasSolids(f.g)) GTEST_SKIP() << "no solids sheet built";
+  for (int i = 0; i < 12; ++i) {
+    Car* car = f.MakeCar(500, 100 + 30 * i);
+    ASSERT_EQ(car->group->NumChildren(), 3);
+    EXPECT_EQ(car->group->Child(1), car->clip);
+    EXPECT_EQ(car->group->Child(2), car->flame);
+    EXPECT_EQ(car->group->Child(3), car->smoke);
+    auto* clip = dynamic_cast<Sprite*>(car->clip);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SetName(), "_Solids");
+    EXPECT_GE(clip->Frame(), 1);
+    EXPECT_LE(clip->Frame(), 6);
+    for (DisplayObject* fire : {car->flame, car->smoke}) {
+      auto* s = dynamic_cast<Sprite*>(fire);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->SetName(), "_Flame");
+      EXPECT_TRUE(s->IsPlaying());
+      EXPECT_FALSE(s->isVisible);
+      EXPECT_EQ(s->x, 5);
+      EXPECT_EQ(s->rotation, -90);
+    }
+  }
+  // Oil marks are tire marks of the solids sheet.
+  Car* car = f.MakeCar(200, 300, 0, 400);
+  car->Oil();
+  f.t.RunFrames(10);
+  ASSERT_GT(car->oilLine1->NumChildren(), 0);
+  auto* mark = dynamic_cast<Sprite*>(car->oilLine1->Child(1));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_GE(mark->Frame(), 43);
+  EXPECT_LE(mark->Frame(), 46);
+}
+}  // namespace
