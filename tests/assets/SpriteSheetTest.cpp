@@ -1,0 +1,355 @@
+// The sprite sheets the asset build writes, read back through the game's own loader and factories.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../support/TestGame.h"
+#include "assets/SpriteFactory.h"
+#include "platform/Group.h"
+#include "platform/JsonValue.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteSheet.h"
+#include "platform/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ArtDir = fs::path(__FILE__).parent_path() / ".." / ".." / "art";
+const char* const Sheets[] = {"alphas", "buttons", "hands", "narrative", "props", "select", "solids", "text"};
+const char* const FactorySheets[] = {"solids", "alphas", "text", "select", "props", "buttons", "narrative"};
+struct Res {
+  const char* suffix;
+  double scale;
+};
+const Res Resolutions[] = {{"", 1.0}, {"@2_1", 2.1}, {"@4_2", 4.2}};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool HasArt(const std::string& sheet) { return fs::exists(ArtDir / sheet / "sheet.json"); }
+
+JsonValue SheetSource(const std::string& sheet) {
+  JsonValue doc;
+  std::string why;
+  EXPECT_TRUE(JsonValue::Parse(ReadFile(ArtDir / sheet / "sheet.json"), doc, why)) << sheet << ": " << why;
+  return doc;
+}
+
+std::unique_ptr<SpriteSheet> OpenBuilt(const std::string& name) {
+  std::string error;
+  auto sheet = SpriteSheet::Open(ZIBB_DATA_DIR, name, error);
+  EXPECT_TRUE(sheet) << error;
+  return sheet;
+}
+
+/// A game on a device of the 2.1 profile with its seven factories open; skipped while some sheet
+/// has not been drawn yet.
+struct FactoryGame {
+  TestGame t;
+  Game& g;
+  bool open = false;
+  FactoryGame() : g(t.g()) {
+    for (const char* s : FactorySheets)
+      if (!HasArt(s)) return;
+    std::string error;
+    open = OpenSpriteFactories(g, error);
+    EXPECT_TRUE(open) << error;
+  }
+};
+
+#define REQUIRE_FACTORIES(fg)                                          \
+  if (!(fg).open) {                                                    \
+    if (::testing::Test::HasFailure()) return;                         \
+    GTEST_SKIP() << "some of the factories' sheets are not drawn yet"; \
+  }
+
+}  // namespace
+
+// Every built description holds the sheet's sets in sheet order with their frame counts and frame
+// names; canvases and registration offsets follow the scale; the base rectangle is the same at
+// every resolution.
+TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
+  int checked = 0;
+  for (const char* sheet : Sheets) {
+    if (!HasArt(sheet)) continue;
+    const JsonValue src = SheetSource(sheet);
+    std::vector<std::unique_ptr<SpriteSheet>> built;
+    for (const Res& r : Resolutions) built.push_back(OpenBuilt(std::string(sheet) + r.suffix));
+    for (size_t ri = 0; ri < built.size(); ++ri) {
+      const SpriteSheet* s = built[ri].get();
+      if (!s) continue;
+      const double scale = Resolutions[ri].scale;
+      SCOPED_TRACE(s->Name());
+      const JsonValue& sets = src["sets"];
+      ASSERT_EQ(s->Sets().size(), sets.Size());
+      for (size_t i = 0; i < sets.Size(); ++i) {
+        const JsonValue& want = sets[i];
+        const SpriteSet& got = s->Sets()[i];
+        SCOPED_TRACE(got.name);
+        EXPECT_EQ(got.name, want["name"].AsString());
+        EXPECT_EQ(got.frameCount, static_cast<int>(want["frames"].AsNumber()));
+        for (int n = 1; n <= got.frameCount; ++n)
+          EXPECT_EQ(s->FrameOf(got, n).name, got.name + "-" + std::to_string(n));
+        const SpriteSet& base = built[0]->Sets()[i];
+        EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.x, base.unscaledSpriteRect.x);
+        EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.y, base.unscaledSpriteRect.y);
+        EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.w, base.unscaledSpriteRect.w);
+        EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.h, base.unscaledSpriteRect.h);
+        if (want.Has("font")) {
+          // Glyphs hang from the top-left corner of their canvas.
+          EXPECT_DOUBLE_EQ(got.xReference, -got.sourceW / 2);
+          EXPECT_DOUBLE_EQ(got.yReference, -got.sourceH / 2);
+        } else if (want.Has("canvas")) {
+          const double cw = want["canvas"][0].AsNumber(), ch = want["canvas"][1].AsNumber();
+          EXPECT_EQ(got.sourceW, std::round(cw * scale));
+          EXPECT_EQ(got.sourceH, std::round(ch * scale));
+          const double rx = want["ref"].IsArray() ? want["ref"][0].AsNumber() : cw / 2;
+          const double ry = want["ref"].IsArray() ? want["ref"][1].AsNumber() : ch / 2;
+          EXPECT_NEAR(got.xReference, (rx - cw / 2) * scale, 1e-6);
+          EXPECT_NEAR(got.yReference, (ry - ch / 2) * scale, 1e-6);
+          // Every frame of a set shares its canvas.
+          for (int n = 1; n <= got.frameCount; ++n) {
+            EXPECT_EQ(s->FrameOf(got, n).sourceW, got.sourceW);
+            EXPECT_EQ(s->FrameOf(got, n).sourceH, got.sourceH);
+          }
+        }
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no sheet was built";
+}
+
+// A sprite's x, y is its registration point; rotation and scale turn about it, so the point stays
+// put while the rest of the picture moves around it.
+TEST(SpriteSheets, RegistrationPointIsThePositionAndThePivot) {
+  auto solids = OpenBuilt("solids@2_1");
+  ASSERT_TRUE(solids);
+  const SpriteSet* fire = solids->FindSet("_FlameAnim");
+  ASSERT_TRUE(fire);
+  ASSERT_NE(fire->yReference, 0) << "the ground fire stands on its point, below the canvas centre";
+  Sprite sprite(*solids, *fire);
+  const double regX = fire->sourceW / 2 + fire->xReference, regY = fire->sourceH / 2 + fire->yReference;
+  struct Case {
+    double rotation, scale;
+  } cases[] = {{0, 1}, {90, 1}, {35, 2.5}, {-120, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    sprite.x = 300;
+    sprite.y = 200;
+    sprite.rotation = c.rotation;
+    sprite.xScale = sprite.yScale = c.scale;
+    const Affine w = sprite.WorldTransform();
+    double px, py;
+    w.Apply(regX, regY, px, py);
+    EXPECT_NEAR(px, 300, 1e-9);
+    EXPECT_NEAR(py, 200, 1e-9);
+    // A point 10 pixels right of the registration point turns with the sprite at its scale.
+    w.Apply(regX + 10, regY, px, py);
+    const double r = c.rotation * M_PI / 180;
+    EXPECT_NEAR(px, 300 + 10 * c.scale * std::cos(r), 1e-9);
+    EXPECT_NEAR(py, 200 + 10 * c.scale * std::sin(r), 1e-9);
+  }
+}
+
+// Play-once sequences end on their last frame and report it; the fires repeat for ever.
+TEST(SpriteSheets, SequencesEndOnTheirLastFrameOrRepeat) {
+  auto solids = OpenBuilt("solids");
+  ASSERT_TRUE(solids);
+  const SpriteSet* cars = solids->FindSet("_Solids");
+  const SpriteSet* flame = solids->FindSet("_Flame");
+  ASSERT_TRUE(cars && flame);
+  Sprite once(*solids, *cars), fire(*solids, *flame);
+  once.Play();
+  fire.Play();
+  // 54 frames at 60 a second: 0.9 s to the end.
+  for (int i = 0; i < 20; ++i) {
+    once.Advance(1.0 / 30);
+    fire.Advance(1.0 / 30);
+  }
+  EXPECT_TRUE(once.IsPlaying());
+  EXPECT_NEAR(once.Frame(), 41, 1);
+  for (int i = 0; i < 60; ++i) {
+    once.Advance(1.0 / 30);
+    fire.Advance(1.0 / 30);
+  }
+  EXPECT_FALSE(once.IsPlaying());
+  EXPECT_EQ(once.Frame(), cars->frameCount);
+  EXPECT_TRUE(fire.IsPlaying());
+  EXPECT_GE(fire.Frame(), 1);
+  EXPECT_LE(fire.Frame(), flame->frameCount);
+}
+
+TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
+  FactoryGame fg;
+  REQUIRE_FACTORIES(fg);
+  Game& g = fg.g;
+  const SpriteSheet& solids = *g.sprites.sf_solids;
+
+  Sprite* car = CreateSolid(g, 1);
+  EXPECT_EQ(car->SetName(), "_Solids");
+  EXPECT_EQ(car->Frame(), 1);
+  EXPECT_FALSE(car->IsPlaying());
+  EXPECT_EQ(car->x, 0);
+  EXPECT_EQ(car->y, 0);
+  EXPECT_EQ(car->Width(), solids.FrameOf(car->Set(), 1).textureRect.w);
+  EXPECT_GT(car->Width(), car->Height()) << "a car seen from above points right";
+
+  Sprite* lock = CreateSolid(g, 1, "_Lock");
+  EXPECT_EQ(lock->SetName(), "_Lock");
+  EXPECT_EQ(lock->FrameCount(), 1);
+
+  // The captions past 6 are empty one-pixel frames.
+  for (int n = 7; n <= 14; ++n) {
+    Sprite* t = CreateText(g, n);
+    EXPECT_EQ(t->Frame(), n);
+    EXPECT_EQ(t->Width(), 1) << n;
+    EXPECT_EQ(t->Height(), 1) << n;
+  }
+  EXPECT_GT(CreateText(g, 6)->Width(), 1);
+}
+
+// Two sprites of one set share the sheet but nothing else.
+TEST(SpriteSheets, SpritesOfOneSetAreIndependent) {
+  FactoryGame fg;
+  REQUIRE_FACTORIES(fg);
+  Game& g = fg.g;
+  Sprite* a = CreateSolid(g, 3);
+  Sprite* b = CreateSolid(g, 3);
+  ASSERT_NE(a, b);
+  a->x = 40;
+  a->xScale = 2;
+  a->rotation = 30;
+  a->SetFrame(5);
+  b->Play();
+  EXPECT_EQ(b->x, 0);
+  EXPECT_EQ(b->xScale, 1);
+  EXPECT_EQ(b->rotation, 0);
+  EXPECT_EQ(a->Frame(), 5);
+  EXPECT_FALSE(a->IsPlaying());
+  EXPECT_TRUE(b->IsPlaying());
+  fg.t.RunFrames(3);
+  EXPECT_EQ(a->Frame(), 5);
+  EXPECT_GT(b->Frame(), 1);
+}
+
+// Glyphs are as wide as their own advance (narrow letters narrower than wide ones) and all as
+// tall as frame 1, so texts line up; the outline font shares the canvas of the font it outlines.
+TEST(SpriteSheets, GlyphsHaveTheirOwnWidths) {
+  for (const Res& r : Resolutions) {
+    auto solids = OpenBuilt(std::string("solids") + r.suffix);
+    ASSERT_TRUE(solids);
+    for (const SpriteSet& set : solids->Sets()) {
+      if (set.frameCount != 88) continue;
+      SCOPED_TRACE(solids->Name() + " " + set.name);
+      const auto width = [&](int frame) { return solids->FrameOf(set, frame).textureRect.w; };
+      const int i = 'i' - 'a' + 27, W = 'W' - 'A' + 1, m = 'm' - 'a' + 27, one = 54, period = 79;
+      EXPECT_LT(width(i), width(W));
+      EXPECT_LT(width(i), width(m));
+      EXPECT_LT(width(period), width(one));
+      for (int n = 2; n <= 88; ++n) EXPECT_EQ(solids->FrameOf(set, n).textureRect.h, solids->FrameOf(set, 1).textureRect.h);
+    }
+    const SpriteSet* plain = solids->FindSet("_TahomaBold14");
+    const SpriteSet* outline = solids->FindSet("_TahomaBold14Outline");
+    ASSERT_TRUE(plain && outline);
+    EXPECT_EQ(plain->sourceW, outline->sourceW);
+    EXPECT_EQ(plain->sourceH, outline->sourceH);
+    // The outline reaches past the plain glyph on both sides.
+    const SpriteFrame& p = solids->FrameOf(*plain, 1);
+    const SpriteFrame& o = solids->FrameOf(*outline, 1);
+    EXPECT_LT(o.colorX, p.colorX);
+    EXPECT_GT(o.colorX + o.textureRect.w, p.colorX + p.textureRect.w);
+  }
+}
+
+// A missing or damaged description or page image stops the loading with one line that names the
+// file; the factories give up as a whole.
+TEST(SpriteSheets, BrokenDataNamesTheFile) {
+  TempDir dir;
+  for (const char* ext : {".json", ".png"}) fs::copy_file(fs::path(ZIBB_DATA_DIR) / (std::string("text") + ext), dir.path / (std::string("text") + ext));
+  const std::string good = ReadFile(dir.path / "text.json");
+  struct Case {
+    const char* what;
+    std::string json;  ///< written as text.json (empty: removed)
+    std::string png;   ///< written as text.png (empty: left as built)
+    std::string named;
+  } cases[] = {
+      {"no description", "", "", "text.json"},
+      {"truncated description", good.substr(0, good.size() / 2), "", "text.json"},
+      {"description without sets", "{\"pages\":[\"text.png\"],\"frames\":[]}", "", "text.json"},
+      {"page that is no PNG", good, "not a picture", "text.png"},
+      {"page that is missing", good, "-", "text.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::copy_file(fs::path(ZIBB_DATA_DIR) / "text.png", dir.path / "text.png", fs::copy_options::overwrite_existing);
+    if (c.json.empty()) {
+      fs::remove(dir.path / "text.json");
+    } else {
+      std::ofstream(dir.path / "text.json", std::ios::binary | std::ios::trunc) << c.json;
+    }
+    if (c.png == "-") {
+      fs::remove(dir.path / "text.png");
+    } else if (!c.png.empty()) {
+      std::ofstream(dir.path / "text.png", std::ios::binary | std::ios::trunc) << c.png;
+    }
+    std::string error;
+    EXPECT_FALSE(SpriteSheet::Open(dir.path.string(), "text", error));
+    EXPECT_NE(error.find((dir.path / c.named).string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+
+  // The factories over a data folder whose solids description is damaged.
+  FactoryGame fg;
+  REQUIRE_FACTORIES(fg);
+  TempDir data;
+  for (const auto& e : fs::directory_iterator(ZIBB_DATA_DIR))
+    if (e.path().extension() == ".json" || e.path().extension() == ".png") fs::copy_file(e.path(), data.path / e.path().filename());
+  const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
+  std::ofstream(solids, std::ios::binary | std::ios::trunc) << "{ \"pages\": [";
+  fg.g.sprites = SpriteFactory{};
+  fg.g.dataDir = data.path.string();
+  std::string error;
+  EXPECT_FALSE(OpenSpriteFactories(fg.g, error));
+  EXPECT_NE(error.find(solids), std::string::npos) << error;
+  EXPECT_FALSE(fg.g.sprites.IsOpen());
+}
+
+// The area backgrounds come in the two capped resolutions, and the record of their lanes lists a
+// lane table for each of the five layouts.
+TEST(SpriteSheets, BackgroundsAndTheirLanes) {
+  for (int layout = 1; layout <= 5; ++layout) {
+    for (const Res& r : {Resolutions[0], Resolutions[1]}) {
+      const std::string path = std::string(ZIBB_DATA_DIR) + "/level" + std::to_string(layout) + r.suffix + ".png";
+      std::string error;
+      auto tex = Texture::Load(path, error);
+      ASSERT_TRUE(tex) << error;
+      EXPECT_EQ(tex->Width(), std::lround(480 * r.scale)) << path;
+      EXPECT_EQ(tex->Height(), std::lround(320 * r.scale)) << path;
+    }
+  }
+  JsonValue lanes;
+  std::string why;
+  ASSERT_TRUE(JsonValue::Parse(ReadFile(fs::path(ZIBB_DATA_DIR) / "lanes.json"), lanes, why)) << why;
+  for (int layout = 1; layout <= 5; ++layout) {
+    const JsonValue& list = lanes["layouts"][std::to_string(layout)];
+    SCOPED_TRACE(layout);
+    ASSERT_GE(list.Size(), 2u);
+    bool right = false, left = false;
+    for (const JsonValue& lane : list.Elements()) {
+      EXPECT_GT(lane[0].AsNumber(), 0);
+      EXPECT_LT(lane[0].AsNumber(), 320);
+      right |= lane[1].AsNumber() == 0;
+      left |= lane[1].AsNumber() == 180;
+    }
+    EXPECT_TRUE(right && left) << "every road runs both ways";
+  }
+}
