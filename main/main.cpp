@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "assets/Gallery.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/DeviceProfile.h"
@@ -52,7 +53,14 @@ int main(int argc, char** argv) {
     return 3;
   }
   LoadSounds(game);
-  if (options.area > 0) StartAreaShortcut(game, options.area);
+  if (!options.gallery.empty()) {
+    if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
+      ErrorLine("zibb: " + error);
+      return 2;
+    }
+  } else if (options.area > 0) {
+    StartAreaShortcut(game, options.area);
+  }
 
   App::Handlers handlers;
   handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };

@@ -1,4 +1,6 @@
 #include "platform/App.h"
+#include "platform/RecordingMixer.h"
+#include "platform/SdlMixer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -80,6 +82,17 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
       exitCode = 3;
       return nullptr;
     }
+  }
+
+  // Sound: the SDL mixer in the window, the recording mixer headless (it plays nothing and keeps a
+  // list of every play), and nothing at all with --mute.
+  if (o.mute) {
+    mixer = NewSilentMixer();
+  } else if (o.headless) {
+    mixer = NewRecordingMixer();
+  } else {
+    std::string audioError;
+    mixer = NewSdlMixer(audioError);
   }
 
   std::string dataDir = o.dataDir;
