@@ -281,10 +281,10 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgb base, const std::vector<Lane
     const double w = rng.Uniform(14, 34), h = rng.Uniform(6, 12);
     const double x = rng.Uniform(0, kWidth - w), y = rng.Uniform(y0 + 1, std::max(y0 + 1, y1 - h - 1));
     cairo_rectangle(cr, x, y, w, h);
-    Source(cr, Darker(base, 0.18));
+    Source(cr, Darker(base, 0.1));
     cairo_fill_preserve(cr);
-    Source(cr, Darker(base, 0.55), 0.5);
-    cairo_set_line_width(cr, 0.6);
+    Source(cr, Darker(base, 0.5), 0.3);
+    cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
 
@@ -363,18 +363,6 @@ void DoubleYellow(cairo_t* cr, double y, double room) {
   const double line = std::clamp((room - 0.4) / 3.0, 0.5, 1.1);
   SolidLine(cr, y - line, line, kPaintYellow, 0.92);
   SolidLine(cr, y + line, line, kPaintYellow, 0.92);
-}
-
-// Diagonal hatching between two lines (a painted no-driving strip).
-void Hatching(cairo_t* cr, double y0, double y1, Rgb paint) {
-  BandClip clip(cr, y0, y1);
-  for (double x = -20; x < kWidth + 20; x += 9) {
-    cairo_move_to(cr, x, y1);
-    cairo_line_to(cr, x + (y1 - y0), y0);
-  }
-  Source(cr, paint, 0.75);
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
 }
 
 // A kerb: a strip of stone blocks between y0 and y1; roadAbove tells which side the road is.
@@ -646,7 +634,7 @@ void AddBush(Scene& scene, double x, double y, double r, const Leafage& leaf, st
 void AddHedge(Scene& scene, double x0, double x1, double y, double half, std::uint32_t seed) {
   Rng rng(seed);
   std::vector<Blob> blobs;
-  for (double x = x0 + half; x <= x1 - half + 0.01; x += half * 1.05) {
+  for (double x = x0 + half; x <= x1 - half + 0.01; x += half * 0.8) {
     blobs.push_back({x, y + rng.Uniform(-0.3, 0.3), half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
@@ -657,7 +645,7 @@ void AddHedge(Scene& scene, double x0, double x1, double y, double half, std::ui
 void AddHedgeV(Scene& scene, double x, double y0, double y1, double half, std::uint32_t seed) {
   Rng rng(seed);
   std::vector<Blob> blobs;
-  for (double y = y0 + half; y <= y1 - half + 0.01; y += half * 1.05) {
+  for (double y = y0 + half; y <= y1 - half + 0.01; y += half * 0.8) {
     blobs.push_back({x + rng.Uniform(-0.3, 0.3), y, half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
@@ -716,8 +704,8 @@ void AddHouseRoof(Scene& scene, double x, double y, double w, double h, const Ro
   scene.Add([=](cairo_t* cr, Pass pass) {
     Rng rng(seed);
     const double cx = x + w * rng.Uniform(0.2, 0.7), cy = y + h * rng.Uniform(0.12, 0.3);
-    const bool chimney = rng.Chance(0.7);
-    const bool solar = rng.Chance(0.35);
+    const bool chimney = rng.Chance(0.7) && w >= 18;
+    const bool solar = rng.Chance(0.35) && w >= 30 && h >= 20;
     if (pass == Pass::Shadow) {
       RectShadow(cr, x, y, w, h, 6);
       return;
@@ -945,36 +933,120 @@ void AddFlatRoof(Scene& scene, double x, double y, double w, double h, FlatRoofS
       cairo_stroke(cr);
     }
     cairo_restore(cr);
-    // Rooftop plant.
-    const double ix = x + p + 2, iy = y + p + 2, iw = w - 2 * p - 4, ih = h - 2 * p - 4;
+    // Rooftop plant, laid out on a grid of cells so that no two units overlap.
+    const double ix = x + p + 1.5, iy = y + p + 1.5, iw = w - 2 * p - 3, ih = h - 2 * p - 3;
     if (style.detail >= 1 && iw > 10 && ih > 8) {
-      const int units = std::max(1, static_cast<int>(iw * ih / 260));
-      for (int i = 0; i < units; ++i) {
-        const int kind = rng.Int(0, style.detail >= 2 ? 3 : 2);
-        const double ux = rng.Uniform(ix, ix + std::max(0.0, iw - 8));
-        const double uy = rng.Uniform(iy, iy + std::max(0.0, ih - 7));
-        if (kind == 0) AirConditioner(cr, ux, uy);
-        else if (kind == 1) Vent(cr, ux + 2, uy + 2, 1.6);
-        else if (kind == 2 && iw > 16) Skylight(cr, ux, uy, 8, 5);
-        else if (kind == 3 && iw > 20 && ih > 14) WaterTank(cr, ux + 5, uy + 5, 4.5);
+      const double cellW = 12.5, cellH = 10.5;
+      const int cols = std::max(1, static_cast<int>(iw / cellW));
+      const int rows = std::max(1, static_cast<int>(ih / cellH));
+      const double cw = iw / cols, ch = ih / rows;
+      std::vector<char> used(static_cast<std::size_t>(cols * rows), 0);
+      auto cell = [&](int c, int r) -> char& { return used[static_cast<std::size_t>(r * cols + c)]; };
+      if (style.detail >= 2 && cols >= 3 && rows >= 3) {
+        // A big feature taking a block of cells: helipad, roof garden or lift machine room.
+        const int bc = std::min(cols - 1, rng.Int(2, 3)), br = std::min(rows - 1, rng.Int(2, 3));
+        const int c0 = rng.Int(0, cols - bc), r0 = rng.Int(0, rows - br);
+        for (int r = r0; r < r0 + br; ++r)
+          for (int c = c0; c < c0 + bc; ++c) cell(c, r) = 1;
+        const double bx = ix + c0 * cw + 1, by = iy + r0 * ch + 1;
+        const double bw = bc * cw - 2, bh = br * ch - 2;
+        const int feature = rng.Int(0, 3);
+        if (feature == 0 && bw > 18 && bh > 18) {
+          const double r = std::min(bw, bh) / 2 - 0.5;
+          const double hx = bx + bw / 2, hy = by + bh / 2;
+          Circle(cr, hx, hy, r);
+          FillInk(cr, Hex(0x4b5058), 0.8);
+          Circle(cr, hx, hy, r * 0.8);
+          Source(cr, Hex(0xf2c12e));
+          cairo_set_line_width(cr, r * 0.08);
+          cairo_stroke(cr);
+          const double u = r * 0.12;
+          cairo_rectangle(cr, hx - 3 * u, hy - 3.5 * u, 1.6 * u, 7 * u);
+          cairo_rectangle(cr, hx + 1.4 * u, hy - 3.5 * u, 1.6 * u, 7 * u);
+          cairo_rectangle(cr, hx - 1.4 * u, hy - 0.7 * u, 2.8 * u, 1.4 * u);
+          Source(cr, Hex(0xf7f3ea));
+          cairo_fill(cr);
+        } else if (feature == 1) {
+          RoundRect(cr, bx, by, bw, bh, 1.5);
+          FillInk(cr, Hex(0x7fb84a), 0.7);
+          for (int i = 0, n = static_cast<int>(bw * bh / 14); i < n; ++i) {
+            const double gx = rng.Uniform(bx + 2, bx + bw - 2), gy = rng.Uniform(by + 2, by + bh - 2);
+            const double gr = rng.Uniform(1.4, 2.6);
+            Circle(cr, gx + 0.6, gy + 0.8, gr);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
+            cairo_fill(cr);
+            Circle(cr, gx, gy, gr);
+            FillInk(cr, rng.Chance(0.5) ? Hex(0x4f9a34) : Hex(0x66ad3f), 0.4);
+            Circle(cr, gx - gr * 0.3, gy - gr * 0.3, gr * 0.4);
+            Source(cr, Hex(0x9fd466), 0.8);
+            cairo_fill(cr);
+          }
+          // A wooden deck path across the garden.
+          cairo_rectangle(cr, bx, by + bh / 2 - 1.5, bw, 3);
+          FillInk(cr, Hex(0xc49a64), 0.4);
+        } else if (feature == 3) {
+          // A glass pyramid over an atrium: four panes, lit from the upper left.
+          const double mx = bx + bw / 2, my = by + bh / 2;
+          const Rgb glass[4] = {Hex(0xa9d6f0), Hex(0x5d93bd), Hex(0x3f6f99), Hex(0x7fb4d9)};
+          const double px[5] = {bx, bx + bw, bx + bw, bx, bx};
+          const double py[5] = {by, by, by + bh, by + bh, by};
+          cairo_rectangle(cr, bx + 1.5, by + 2, bw, bh);
+          cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+          cairo_fill(cr);
+          for (int f = 0; f < 4; ++f) {
+            cairo_move_to(cr, px[f], py[f]);
+            cairo_line_to(cr, px[f + 1], py[f + 1]);
+            cairo_line_to(cr, mx, my);
+            cairo_close_path(cr);
+            Source(cr, glass[f]);
+            cairo_fill(cr);
+          }
+          for (double t = 0.25; t < 0.99; t += 0.25) {
+            cairo_rectangle(cr, mx - bw / 2 * t, my - bh / 2 * t, bw * t, bh * t);
+          }
+          cairo_move_to(cr, bx, by);
+          cairo_line_to(cr, bx + bw, by + bh);
+          cairo_move_to(cr, bx + bw, by);
+          cairo_line_to(cr, bx, by + bh);
+          Source(cr, Hex(0x2c4a66), 0.6);
+          cairo_set_line_width(cr, 0.4);
+          cairo_stroke(cr);
+          cairo_move_to(cr, bx + bw * 0.18, by + bh * 0.1);
+          cairo_line_to(cr, bx + bw * 0.42, by + bh * 0.1);
+          Source(cr, Hex(0xf2fbff), 0.8);
+          cairo_set_line_width(cr, 0.7);
+          cairo_stroke(cr);
+          cairo_rectangle(cr, bx, by, bw, bh);
+          Ink(cr, 0.8);
+        } else {
+          cairo_rectangle(cr, bx + 2.4, by + 3.2, bw, bh);
+          cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+          cairo_fill(cr);
+          cairo_rectangle(cr, bx, by, bw, bh);
+          FillInk(cr, Lighter(style.rim, 0.1), 0.8);
+          cairo_rectangle(cr, bx + 1.2, by + 1.2, bw - 2.4, bh - 2.4);
+          Source(cr, Darker(style.roof, 0.05));
+          cairo_fill(cr);
+          Vent(cr, bx + bw / 2, by + bh / 2, 1.8);
+        }
       }
-    }
-    if (style.detail >= 2 && iw > 24 && ih > 18) {
-      // A lift machine room, a raised block with its own little shadow.
-      const double bw = std::min(iw * 0.35, 18.0), bh = std::min(ih * 0.4, 12.0);
-      const double bx = rng.Uniform(ix, ix + iw - bw), by = rng.Uniform(iy, iy + ih - bh);
-      cairo_save(cr);
-      cairo_rectangle(cr, x + p, y + p, w - 2 * p, h - 2 * p);
-      cairo_clip(cr);
-      cairo_rectangle(cr, bx + 2.4, by + 3.2, bw, bh);
-      cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-      cairo_fill(cr);
-      cairo_restore(cr);
-      cairo_rectangle(cr, bx, by, bw, bh);
-      FillInk(cr, Lighter(style.rim, 0.1), 0.8);
-      cairo_rectangle(cr, bx + 1, by + 1, bw - 2, bh - 2);
-      Source(cr, Darker(style.roof, 0.05));
-      cairo_fill(cr);
+      bool tank = false;
+      const double fill = style.detail >= 2 ? 0.4 : 0.32;
+      for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+          if (cell(c, r) || !rng.Chance(fill)) continue;
+          const double ux = ix + c * cw + cw / 2, uy = iy + r * ch + ch / 2;
+          int kind = rng.Int(0, style.detail >= 2 ? 3 : 2);
+          if (kind == 3 && tank) kind = 0;
+          if (kind == 0) AirConditioner(cr, ux - 3.5, uy - 2.75);
+          else if (kind == 1) Vent(cr, ux, uy, 1.6);
+          else if (kind == 2) Skylight(cr, ux - 4, uy - 2.5, 8, 5);
+          else {
+            WaterTank(cr, ux, uy, std::min({4.2, cw / 2 - 0.5, ch / 2 - 0.5}));
+            tank = true;
+          }
+        }
+      }
     }
     cairo_rectangle(cr, x, y, w, h);
     Ink(cr, 1.1);
@@ -1284,6 +1356,9 @@ void MedianIsland(cairo_t* cr, double y0, double y1, const RoadStyle& style, std
 // ---------------------------------------------------------------------------------------------
 // Area: suburb (two lanes through lawns and houses)
 
+// The fence at the end of the lower back gardens.
+constexpr double kBackFence = 290;
+
 void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const RoadPlan plan = PlanRoad(lanes);
   const double roadTop = plan.top - 1.5, roadBottom = plan.bottom + 1.5;
@@ -1397,14 +1472,14 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       AddHouseRoof(houses, gx, gy, gw, gh, rng.Pick(kHouseRoofs), false, rng.Next());
       // Hedge between this plot and the next, and a flower bed by the front.
       const double hedgeX = x + plotW;
-      const double lawnFar = row.above ? 0.0 : kHeight;
+      const double lawnFar = row.above ? 0.0 : kBackFence;
       AddHedgeV(low, hedgeX, std::min(row.front, lawnFar) + (row.above ? 2 : 1.5),
                 std::max(row.front, lawnFar) - (row.above ? 1.5 : 2), 2.6, rng.Next());
       const Leafage& bushLeaf = rng.Chance(0.5) ? kTreeDeep : kTreeGreen;
       const double bedY = row.above ? hy + houseH + 4 : hy - 4;
       for (int i = 0; i < 3; ++i) {
         const Rgb flower = rng.Pick(std::vector<Rgb>{Hex(0xf06a8a), Hex(0xfbd34a), Hex(0xffffff), Hex(0xb07ae0)});
-        AddBush(low, hx + 3 + i * 5.5, bedY, 2.8, bushLeaf, rng.Next(), flower, true);
+        AddBush(low, hx + 3.5 + i * 6.2, bedY, 3.2, bushLeaf, rng.Next(), flower, true);
       }
       // A front-garden tree, and one behind the house.
       if (rng.Chance(0.75)) {
@@ -1418,18 +1493,71 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         AddTree(trees, hx + rng.Uniform(-6, houseW + 10), ty, rng.Uniform(10, 14),
                 rng.Chance(0.3) ? kTreeRed : kTreeDeep, rng.Next(), 9);
       }
+      if (!row.above) {
+        // The far end of the back garden: a shed, vegetable beds or a trampoline.
+        const double ya = hy + houseH + 26, yb = kBackFence - 4;
+        const double left = x + 6, right = x + plotW - 6;
+        const int feature = rng.Int(0, 2);
+        if (feature == 0) {
+          const double sx = rng.Uniform(left, right - 14), sy = rng.Uniform(ya, yb - 10);
+          AddHouseRoof(houses, sx, sy, 14, 10, rng.Pick(kHouseRoofs), false, rng.Next());
+          for (double py = hy + houseH + 2; py < sy - 2; py += 3.4) {
+            Circle(cr, sx + 7 + rng.Uniform(-0.6, 0.6), py, 1.1);
+            FillInk(cr, Hex(0xd8cfbd), 0.35);
+          }
+        } else if (feature == 1) {
+          const double bx = rng.Uniform(left, right - 34);
+          for (int i = 0; i < 3; ++i) {
+            const double by = ya + 4 + i * 8;
+            Soil(cr, bx, by, 34, 5, rng.Next());
+            RoundRect(cr, bx, by, 34, 5, 1.0);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0);
+            Ink(cr, 0.5);
+            for (double vx = bx + 2.5; vx < bx + 33; vx += 3.2) {
+              Circle(cr, vx, by + 2.5, 1.2);
+              Source(cr, i == 1 ? Hex(0x8fcf4a) : Hex(0x5aa83a));
+              cairo_fill_preserve(cr);
+              Ink(cr, 0.3, 0.6);
+            }
+          }
+        } else {
+          const double tx = rng.Uniform(left + 8, right - 8), ty = rng.Uniform(ya + 8, yb - 8);
+          low.Add([=](cairo_t* c, Pass pass) {
+            if (pass == Pass::Shadow) {
+              Circle(c, tx + 2.5, ty + 3.3, 7.5);
+              ShadowFill(c);
+              return;
+            }
+            Circle(c, tx, ty, 7.5);
+            FillInk(c, Hex(0x2f7fc1), 0.8);
+            Circle(c, tx, ty, 5.6);
+            FillInk(c, Hex(0x2a2a30), 0.5);
+            Circle(c, tx - 1.6, ty - 1.6, 2.2);
+            Source(c, Hex(0x4a4a55), 0.8);
+            cairo_fill(c);
+          });
+        }
+      }
       x += plotW;
     }
   }
-  // A back fence behind the lower plots.
+  // A back fence behind the lower plots, and the roofs of the next street beyond it.
   {
-    const double fy = 292;
+    const double fy = kBackFence;
     cairo_rectangle(cr, -1, fy, kWidth + 2, 1.6);
     FillInk(cr, Hex(0xb98a58), 0.5);
     for (double fx = 4; fx < kWidth; fx += 12) {
       cairo_rectangle(cr, fx - 1, fy - 0.5, 2, 2.6);
       FillInk(cr, Hex(0x8e6238), 0.4);
     }
+  }
+  for (double x = rng.Uniform(-40, -20); x < kWidth + 10;) {
+    const double w = rng.Uniform(44, 56);
+    AddHouseRoof(houses, x, kBackFence + rng.Uniform(10, 16), w, 36, rng.Pick(kHouseRoofs),
+                 rng.Chance(0.6), rng.Next());
+    AddTree(trees, x + w + rng.Uniform(8, 20), kBackFence + rng.Uniform(4, 10), rng.Uniform(9, 12),
+            rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 9);
+    x += w + rng.Uniform(30, 44);
   }
   low.Draw(cr, 0.28);
   houses.Draw(cr, 0.32);
@@ -1448,6 +1576,9 @@ const std::vector<Palette2> kAwnings{
     {Hex(0xf0a420), Hex(0xfff3d6)}, {Hex(0x9a4fb3), Hex(0xf7efe0)}, {Hex(0xd9485f), Hex(0xffd9a0)},
 };
 
+const std::vector<Rgb> kShopMembranes{Hex(0x8c8780), Hex(0xd8d4cc), Hex(0x64605c), Hex(0x86967a),
+                                     Hex(0xa39486)};
+
 const std::vector<Rgb> kShopRims{Hex(0xd6b48a), Hex(0xc98c6a), Hex(0xb8b0a4), Hex(0xe0c9a0),
                                  Hex(0xa9b7b8), Hex(0xcfa27c)};
 
@@ -1459,8 +1590,13 @@ void ShopRow(Scene& roofs, Scene& awnings, Scene& street, double front, bool abo
     const double d = depth - rng.Uniform(0, 8);
     const double y = above ? front - d : front;
     const Rgb rim = rng.Pick(kShopRims);
-    const FlatRoofStyle roof{rim, Mix(Hex(0x8c8780), rim, 0.25), rng.Uniform(6, 9), 1};
-    AddFlatRoof(roofs, x, y, w - 1, d, roof, rng.Next());
+    if (rng.Chance(0.3)) {
+      // An older shop under a pitched roof, its ridge along the street.
+      AddHouseRoof(roofs, x, y, w - 1, d, rng.Pick(kHouseRoofs), rng.Chance(0.3) && w > d, rng.Next());
+    } else {
+      const FlatRoofStyle roof{rim, Mix(rng.Pick(kShopMembranes), rim, 0.15), rng.Uniform(6, 9), 1};
+      AddFlatRoof(roofs, x, y, w - 1, d, roof, rng.Next());
+    }
     const Palette2& c = rng.Pick(kAwnings);
     if (rng.Chance(0.85)) {
       const double aw = w * rng.Uniform(0.55, 0.8);
@@ -1516,24 +1652,58 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   }
 
   ShopRow(roofs, awnings, street, backTop, true, backTop - 6, rng);
-  ShopRow(roofs, awnings, street, backBottom, false, 62, rng);
-  // The next block behind the lower alley.
-  for (double x = rng.Uniform(-30, -10); x < kWidth + 10;) {
-    const double w = rng.Uniform(60, 90);
-    const Rgb rim = rng.Pick(kShopRims);
-    AddFlatRoof(roofs, x, backBottom + 74, w - 1, 60, {rim, Mix(Hex(0x8c8780), rim, 0.25), 9, 1},
-                rng.Next());
-    x += w;
+  ShopRow(roofs, awnings, street, backBottom, false, 56, rng);
+  // Terraced houses behind the lower alley: one long row of pitched roofs.
+  {
+    const double ty = backBottom + 76;
+    Lawn(cr, ty - 6, kHeight, Hex(0x86bd4c), 19, false);
+    cairo_rectangle(cr, -1, ty - 6, kWidth + 2, 1.4);
+    FillInk(cr, Hex(0xb98a58), 0.5);
+    double x = rng.Uniform(-24, -4);
+    const RoofColours& terrace = rng.Pick(kHouseRoofs);
+    while (x < kWidth + 4) {
+      const double w = rng.Uniform(24, 30);
+      const RoofColours& c = rng.Chance(0.6) ? terrace : rng.Pick(kHouseRoofs);
+      AddHouseRoof(roofs, x, ty, w, 44, c, false, rng.Next());
+      // Each house has a narrow back garden behind a wooden fence.
+      const double gy = ty + 44;
+      cairo_move_to(cr, x, gy);
+      cairo_line_to(cr, x, kHeight + 1);
+      Source(cr, Hex(0xb98a58));
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke_preserve(cr);
+      Ink(cr, 0.35, 0.8);
+      if (rng.Chance(0.5)) {
+        RoundRect(cr, x + 3, gy + 2, w - 6, 7, 0.8);
+        FillInk(cr, Hex(0xc7a27a), 0.5);
+      }
+      if (rng.Chance(0.4)) {
+        AddTree(trees, x + w / 2 + rng.Uniform(-4, 4), gy + rng.Uniform(16, 22), rng.Uniform(8, 10.5),
+                rng.Chance(0.3) ? kTreeAutumn : kTreeGreen, rng.Next(), 8);
+      } else if (rng.Chance(0.5)) {
+        AddBush(street, x + rng.Uniform(5, w - 5), gy + rng.Uniform(14, 22), rng.Uniform(3, 4.2),
+                kTreeDeep, rng.Next(), Hex(0xf06a8a), rng.Chance(0.5));
+      }
+      x += w;
+    }
   }
-  // Alley bins and crates.
+  // Dumpsters along the alley.
   for (double x = rng.Uniform(10, 40); x < kWidth; x += rng.Uniform(50, 90)) {
-    const double y = backBottom + 68;
+    const double y = backBottom + 66;
+    const Rgb body = rng.Chance(0.5) ? Hex(0x3e8a4c) : Hex(0x2f6fb0);
     street.Add([=](cairo_t* c, Pass p) {
-      if (p == Pass::Body) {
-        RoofBox(c, x, y - 3, 10, 5.5, Hex(0x3e8a4c), 1.6);
-        cairo_move_to(c, x + 5, y - 3);
-        cairo_line_to(c, x + 5, y + 2.5);
-        Ink(c, 0.4, 0.7);
+      if (p == Pass::Shadow) {
+        RectShadow(c, x, y - 3, 12, 6.5, 2.5);
+        return;
+      }
+      RoundRect(c, x, y - 3, 12, 6.5, 0.8);
+      FillInk(c, body, 0.7);
+      for (double lx : {x + 0.8, x + 6.3}) {
+        RoundRect(c, lx, y - 2.3, 4.9, 5.1, 0.6);
+        FillInk(c, Lighter(body, 0.2), 0.4);
+        cairo_rectangle(c, lx + 0.4, y - 2.0, 4.1, 0.8);
+        Source(c, Lighter(body, 0.5), 0.7);
+        cairo_fill(c);
       }
     });
   }
@@ -1668,7 +1838,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       const double w = rng.Uniform(52, 96);
       const double inset = rng.Uniform(0, 3);
       FlatRoofStyle s = rng.Pick(kTowerRoofs);
-      s.height = rng.Uniform(12, 20);
+      s.height = rng.Uniform(14, 24);
       const double ty = above ? y0 : y0 + inset;
       const double th = above ? y1 - y0 - inset : y1 - y0 - inset;
       AddFlatRoof(towers, x + 1, ty, w - 4, th, s, rng.Next());
@@ -1694,7 +1864,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   }
   planters.Draw(cr, 0.3);
   street.Draw(cr, 0.28);
-  towers.Draw(cr, 0.38);
+  towers.Draw(cr, 0.42);
   trees.Draw(cr, 0.3);
 }
 
@@ -1755,23 +1925,98 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Fields beyond the verges: a patchwork divided by hedgerows.
   const std::vector<Rgb> crops{Hex(0xd9b94e), Hex(0x9cc45a), Hex(0xb98a52), Hex(0x7fb04a), Hex(0xe0c878)};
-  auto fields = [&](double y0, double y1) {
+  bool farm = false, pond = false;
+  std::size_t crop = 0;
+  auto fields = [&](double y0, double y1, double hedgeY) {
     double x = rng.Uniform(-40, -10);
     while (x < kWidth) {
       const double w = rng.Uniform(90, 150);
-      Field(cr, x, y0, w, y1 - y0, rng.Pick(crops), rng.Uniform(2.6, 3.6), rng.Uniform(-0.5, 0.5) + (rng.Chance(0.5) ? kPi / 2 : 0),
-            rng.Next());
+      // Never two fields of the same crop side by side.
+      crop = (crop + 1 + rng.Next() % (crops.size() - 1)) % crops.size();
+      Field(cr, x, y0, w, y1 - y0, crops[crop], rng.Uniform(2.6, 3.6),
+            rng.Uniform(-0.5, 0.5) + (rng.Chance(0.5) ? kPi / 2 : 0), rng.Next());
+      const bool big = y1 - y0 > 60;
+      if (big && (crop == 0 || crop == 4)) {
+        // Round hay bales left on the stubble.
+        for (int i = 0, n = rng.Int(3, 6); i < n; ++i) {
+          const double bx = rng.Uniform(x + 10, x + w - 10), by = rng.Uniform(y0 + 10, y1 - 10);
+          shrubs.Add([=](cairo_t* c, Pass pass) {
+            if (pass == Pass::Shadow) {
+              Circle(c, bx + 1.6, by + 2.1, 3.2);
+              ShadowFill(c);
+              return;
+            }
+            Circle(c, bx, by, 3.2);
+            FillInk(c, Hex(0xe8c45a), 0.6);
+            for (double r = 0.8; r < 3.0; r += 0.8) {
+              cairo_arc(c, bx, by, r, 0.4 * r, 0.4 * r + 1.6 * kPi);
+              cairo_new_sub_path(c);
+            }
+            Source(c, Hex(0xb08a2e), 0.8);
+            cairo_set_line_width(c, 0.35);
+            cairo_stroke(c);
+          });
+        }
+      } else if (big && !farm && w > 110) {
+        // A farmyard: house, barn and a gravel yard.
+        farm = true;
+        const double fx = x + rng.Uniform(12, w - 96), fy = y0 + rng.Uniform(14, 24);
+        RoundRect(cr, fx - 4, fy - 4, 92, 50, 3);
+        Source(cr, Hex(0xcdb892));
+        cairo_fill_preserve(cr);
+        Ink(cr, 0.5, 0.6);
+        AddHouseRoof(trees, fx, fy, 34, 22, kHouseRoofs[0], true, rng.Next());
+        AddHouseRoof(trees, fx + 44, fy - 1, 40, 30, {Hex(0xd0503c), Hex(0xb23a2c), Hex(0x86281e)},
+                     false, rng.Next());
+        AddTree(trees, fx + 18, fy + 36, 8, kTreeGreen, rng.Next());
+      } else if (big && !pond) {
+        // A farm pond with reeds.
+        pond = true;
+        const double px = x + w / 2, py = (y0 + y1) / 2;
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 20, 12);
+        Circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        Source(cr, Hex(0x6f9e3e));
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 17, 9.5);
+        Circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        cairo_pattern_t* water = cairo_pattern_create_linear(px - 17, py - 9, px + 17, py + 9);
+        cairo_pattern_add_color_stop_rgb(water, 0, 0.42, 0.75, 0.88);
+        cairo_pattern_add_color_stop_rgb(water, 1, 0.20, 0.50, 0.72);
+        cairo_set_source(cr, water);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(water);
+        Ink(cr, 0.8);
+        for (int i = 0; i < 4; ++i) {
+          const double rx = px + rng.Uniform(-10, 8), ry = py + rng.Uniform(-5, 5);
+          cairo_move_to(cr, rx, ry);
+          cairo_curve_to(cr, rx + 1.5, ry - 1, rx + 3, ry + 1, rx + 4.5, ry);
+          Source(cr, Hex(0xe4f6ff), 0.8);
+          cairo_set_line_width(cr, 0.5);
+          cairo_stroke(cr);
+        }
+        for (int i = 0; i < 5; ++i) {
+          const double a = rng.Uniform(0, 2 * kPi);
+          AddBush(shrubs, px + std::cos(a) * 18, py + std::sin(a) * 10.5, rng.Uniform(2.2, 3.2),
+                  kTreeOlive, rng.Next());
+        }
+      }
       AddHedgeV(shrubs, x + w, y0 + 2, y1 - 2, 2.6, rng.Next());
       if (rng.Chance(0.7)) AddTree(trees, x + w + rng.Uniform(-2, 2), rng.Uniform(y0 + 8, y1 - 8), rng.Uniform(9, 12), kTreeDeep, rng.Next(), 9);
       x += w;
     }
-    AddHedge(shrubs, -4, kWidth + 4, y0 - 0.5, 2.8, rng.Next());
+    AddHedge(shrubs, -4, kWidth + 4, hedgeY, 2.8, rng.Next());
   };
-  fields(0, roadTop - 24);
-  fields(roadBottom + 26, kHeight);
-  // A farm track along the top fields.
+  fields(0, roadTop - 30, roadTop - 30.5);
+  fields(roadBottom + 26, kHeight, roadBottom + 25.5);
+  // A farm track between the top fields and the verge.
   {
-    const double ty = roadTop - 24 - 7;
+    const double ty = roadTop - 25;
     cairo_rectangle(cr, -1, ty - 3, kWidth + 2, 6);
     FillInk(cr, Hex(0xc9a873), 0.6);
     for (int i = 0; i < 120; ++i) {
@@ -1787,9 +2032,12 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   // Central reservation: a concrete strip carrying a double-sided guard rail.
   for (const Divider& d : plan.dividers) {
     if (d.kind != Divider::Median) continue;
-    cairo_rectangle(cr, -1, d.y0, kWidth + 2, d.y1 - d.y0);
-    Source(cr, Hex(0xb3ada2));
-    cairo_fill(cr);
+    Lawn(cr, d.y0, d.y1, Hex(0x7fb24a), rng.Next(), false);
+    cairo_move_to(cr, -1, d.y0);
+    cairo_line_to(cr, kWidth + 1, d.y0);
+    cairo_move_to(cr, -1, d.y1);
+    cairo_line_to(cr, kWidth + 1, d.y1);
+    Ink(cr, 0.5, 0.6);
     SolidLine(cr, d.y0 - 0.9, 1.2, kPaintYellow, 0.9);
     SolidLine(cr, d.y1 + 0.9, 1.2, kPaintYellow, 0.9);
     GuardRail(cr, (d.y0 + d.y1) / 2 - 0.6, rng.Next());
@@ -1829,6 +2077,49 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   trees.Draw(cr, 0.3);
 }
 
+// A warehouse under a low-pitched metal roof: corrugated sheets, a ridge along its length,
+// translucent roof-light strips and a row of ventilators.
+const std::vector<Rgb> kWarehouseSheets{Hex(0xaab8c2), Hex(0xc9c2b2), Hex(0x8fae9a), Hex(0xb9a48e)};
+
+void AddWarehouseRoof(Scene& scene, double x, double y, double w, double h, Rgb sheet,
+                      std::uint32_t seed) {
+  scene.Add([=](cairo_t* cr, Pass pass) {
+    if (pass == Pass::Shadow) {
+      RectShadow(cr, x, y, w, h, 8);
+      return;
+    }
+    Rng rng(seed);
+    const double ym = y + std::min(h / 2, 28.0);
+    cairo_rectangle(cr, x, y, w, ym - y);
+    Source(cr, Lighter(sheet, 0.15));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, ym, w, y + h - ym);
+    Source(cr, Darker(sheet, 0.15));
+    cairo_fill(cr);
+    for (double cx = x + 1.6; cx < x + w; cx += 1.6) {
+      cairo_move_to(cr, cx, y);
+      cairo_line_to(cr, cx, y + h);
+    }
+    Source(cr, Darker(sheet, 0.35), 0.35);
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+    for (double lx = x + rng.Uniform(8, 14); lx < x + w - 8; lx += rng.Uniform(16, 22)) {
+      for (double ly : {y + 4, ym + 4}) {
+        cairo_rectangle(cr, lx, ly, 5, std::min(20.0, y + h - ly - 2));
+        Source(cr, Hex(0xe9f1e6), 0.75);
+        cairo_fill_preserve(cr);
+        Ink(cr, 0.4, 0.6);
+      }
+    }
+    cairo_move_to(cr, x, ym);
+    cairo_line_to(cr, x + w, ym);
+    Ink(cr, 0.8);
+    for (double vx = x + 10; vx < x + w - 6; vx += 20) Vent(cr, vx, ym, 1.7);
+    cairo_rectangle(cr, x, y, w, h);
+    Ink(cr, 1.1);
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Area: expressway (concrete barriers, central reservation with lamp posts)
 
@@ -1853,23 +2144,25 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     const double mid = (d.y0 + d.y1) / 2;
     SolidLine(cr, d.y0, 1.2, kPaintYellow, 0.9);
     SolidLine(cr, d.y1, 1.2, kPaintYellow, 0.9);
-    Hatching(cr, d.y0 + 1.2, mid - 2.6, kPaintYellow);
-    Hatching(cr, mid + 2.6, d.y1 - 1.2, kPaintYellow);
+    Paving(cr, d.y0 + 1.4, d.y1 - 1.4, Hex(0xb5b0a6), 6, rng.Next());
+    for (double e : {d.y0 + 1.4, d.y1 - 1.4}) {
+      cairo_move_to(cr, -1, e);
+      cairo_line_to(cr, kWidth + 1, e);
+    }
+    Ink(cr, 0.6, 0.8);
     ConcreteBarrier(cr, mid - 2.2, mid + 2.2, rng.Next());
     for (double x = rng.Uniform(20, 40); x < kWidth + 20; x += 80) {
       lamps.Add([=](cairo_t* c, Pass p) {
         const double arm = 6.0;
         if (p == Pass::Shadow) {
-          // A tall mast: a long thin shadow.
-          cairo_move_to(c, x, mid);
-          cairo_line_to(c, x + 14, mid + 18);
+          // The lamp heads high up throw their shadows a little way off.
+          for (double s : {-1.0, 1.0}) RoundRect(c, x + 3.5 - 2.4, mid + s * arm + 4.6 - 1.4, 4.8, 2.8, 1.2);
+          cairo_move_to(c, x + 3.5, mid - arm + 4.6);
+          cairo_line_to(c, x + 3.5, mid + arm + 4.6);
           cairo_set_source_rgba(c, 0, 0, 0, 1);
-          cairo_set_line_width(c, 1.2);
-          cairo_stroke(c);
-          cairo_move_to(c, x + 14, mid + 18 - arm);
-          cairo_line_to(c, x + 14, mid + 18 + arm);
-          cairo_set_line_width(c, 1.0);
-          cairo_stroke(c);
+          cairo_set_line_width(c, 0.9);
+          cairo_stroke_preserve(c);
+          ShadowFill(c);
           return;
         }
         cairo_move_to(c, x, mid - arm);
@@ -1914,11 +2207,8 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       const double dir = side == 0 ? 1 : -1;
       lamps.Add([=](cairo_t* c, Pass p) {
         if (p == Pass::Shadow) {
-          cairo_move_to(c, x, by);
-          cairo_line_to(c, x + 12, by + 16);
-          cairo_set_source_rgba(c, 0, 0, 0, 1);
-          cairo_set_line_width(c, 1.1);
-          cairo_stroke(c);
+          RoundRect(c, x + 3.5 - 2.4, by + dir * 4.5 + 4.6 - 1.4, 4.8, 2.8, 1.2);
+          ShadowFill(c);
           return;
         }
         cairo_move_to(c, x, by);
@@ -1970,8 +2260,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     Asphalt(cr, y0, kHeight, Hex(0x77726c), {}, 69);
     for (double x = rng.Uniform(-30, -10); x < kWidth;) {
       const double w = rng.Uniform(80, 120);
-      const FlatRoofStyle s{Hex(0xb9c2c8), Hex(0x9aa6ae), 7, 1};
-      AddFlatRoof(roofs, x, y0 + 6, w - 8, kHeight - y0, s, rng.Next());
+      AddWarehouseRoof(roofs, x, y0 + 6, w - 8, kHeight - y0, rng.Pick(kWarehouseSheets), rng.Next());
       x += w;
     }
   }
