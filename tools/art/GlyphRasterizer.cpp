@@ -67,7 +67,7 @@ std::vector<RenderedFrame> GlyphRasterizer::Render(const FontSpec& font, double 
   }
   cairo_destroy(m);
 
-  const int pad = int(std::ceil((0.15 * font.size + 1) * scale));
+  const int pad = int(std::ceil((0.15 * font.size + 1) * scale + 0.1 * px));
   if (halfStroke > pad)
     std::fprintf(stderr, "warning: outline of %g at size %g is wider than the glyph margin; clipped\n",
                  font.strokeWidth, font.size);
@@ -95,11 +95,14 @@ std::vector<RenderedFrame> GlyphRasterizer::Render(const FontSpec& font, double 
     cairo_fill(cr);
     cairo_destroy(cr);
 
-    // The frame is the glyph's advance box over the common line band (both widened by the outline):
-    // a text advances by the frames' widths, so glyphs set by their own widths read naturally, and
-    // every glyph is as tall as frame 1.
+    // The frame is the glyph's advance box over the common line band (both widened by the outline),
+    // with a transparent side margin: the game's texts advance the pen by a glyph's width times a
+    // spacing of about 0.85, so a frame of advance / 0.85 sets the letters at their natural
+    // distance, and glyphs spaced by their own widths read as the font meant them to.
     const double advance = std::max(1.0, std::round(e.x_advance));
-    const int ix0 = int(std::floor(penX - halfStroke)), ix1 = int(std::ceil(penX + advance + halfStroke));
+    const double side = std::round(advance * (1 / TypicalSpacing - 1) / 2);
+    const int ix0 = int(std::floor(penX - side - halfStroke));
+    const int ix1 = int(std::ceil(penX + advance + side + halfStroke));
     const int iy0 = int(std::floor(baseline - top - halfStroke)), iy1 = int(std::ceil(baseline + bottom + halfStroke));
     frames.push_back(RenderedFrame::Cut(canvas, {ix0, iy0, ix1 - ix0, iy1 - iy0}));
   }

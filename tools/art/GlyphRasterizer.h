@@ -9,12 +9,16 @@
 ///
 /// Every glyph of a size shares one canvas with the pen origin at the same pixel, whatever the
 /// colours or outline, so an outline font drawn at the same position behind the plain one of its
-/// size outlines it exactly. A glyph frame spans the glyph's advance horizontally (a few pixels of
-/// ink that stick out of it are cut off) and the font's common line band vertically: a text advances by the frames'
+/// size outlines it exactly. A glyph frame spans the glyph's advance horizontally, with a
+/// transparent margin on both sides (see TypicalSpacing), and the font's common line band
+/// vertically: a text advances by the frames'
 /// widths, glyphs share a baseline, and a line is as tall as frame 1.
 class GlyphRasterizer {
  public:
   static constexpr int GlyphCount = 88;
+  /// The spacing factor most of the game's texts are set with (0.8 to 0.9): a glyph frame is its
+  /// advance divided by it, so that texts set at that spacing show the font's own letter spacing.
+  static constexpr double TypicalSpacing = 0.85;
   static constexpr const char* FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
   /// The character of a 1-based glyph frame.
