@@ -15,6 +15,8 @@ struct SdlMixer::Clip : public SoundClip {
   Mix_Chunk* chunk;
 };
 
+SdlMixer::SdlMixer() = default;
+
 bool SdlMixer::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio (") + SDL_GetError() + ")";
@@ -61,6 +63,15 @@ void SdlMixer::Play(int channel, SoundClip* clip, int loops) {
 void SdlMixer::SetVolume(int channel, double volume) {
   if (!open_ || channel < 1 || channel > kChannels) return;
   Mix_Volume(channel - 1, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+}
+
+double SdlMixer::Seconds(const SoundClip* clip) const {
+  const auto* c = dynamic_cast<const Clip*>(clip);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) return 0;
+  const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+  return double(c->chunk->alen) / double(bytes * channels) / double(freq);
 }
 
 std::unique_ptr<Mixer> NewSdlMixer(std::string& error) {

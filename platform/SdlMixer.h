@@ -11,6 +11,7 @@ class SdlMixer : public Mixer {
  public:
   static constexpr int kChannels = 16;
 
+  SdlMixer();
   /// Opens the audio device; false (with the reason in error) when it cannot.
   bool Open(std::string& error);
   ~SdlMixer() override;
@@ -20,6 +21,8 @@ class SdlMixer : public Mixer {
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
+  /// The decoded length of a clip this mixer loaded, in seconds at the device's rate.
+  double Seconds(const SoundClip* clip) const;
 
  private:
   struct Clip;

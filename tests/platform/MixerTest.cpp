@@ -1,0 +1,175 @@
+// The two real mixers: SDL_mixer on a dummy audio device decodes every built sound file, and the
+// recording mixer learns the same lengths from the files' frames and keeps channels busy by them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/RecordingMixer.h"
+#include "platform/SdlMixer.h"
+
+namespace {
+
+std::string DataFile(const std::string& name) { return std::string(ZIBB_DATA_DIR) + "/" + name + ".mp3"; }
+
+const char* const kEffects[] = {
+    "clickdown", "clickup", "coinreturn", "tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7",
+    "tire8", "hit1", "hit2", "hit3", "cat1", "cat2", "bubble", "bubble2", "boom", "boom2",
+    "glassbreak1", "glassbreak2", "bomb1", "bomb2", "buy1", "buy2", "buy3", "buy4", "buy5", "flame1",
+    "flame2", "whistle", "bounce1", "bounce2", "bip", "bip2", "coin1", "splash", "thud1", "thud2",
+    "tirepop1", "tirepop2", "pot", "puddle", "startup", "chime2", "pinball1", "pinball2"};
+
+struct Track {
+  const char* name;
+  long samples;  // one loop, exactly
+};
+// The music is 36 bars at 125 beats a minute; the ambience 48 s.
+const Track kTracks[] = {{"track1", 36L * 4 * 21168}, {"ambience1", 48L * 44100}};
+
+std::unique_ptr<SdlMixer> OpenDummy() {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto m = std::make_unique<SdlMixer>();
+  std::string error;
+  if (!m->Open(error)) return nullptr;
+  return m;
+}
+
+}  // namespace
+
+TEST(SdlMixerTest, EveryEffectDecodesAndIsShort) {
+  auto mixer = OpenDummy();
+  ASSERT_TRUE(mixer) << "no dummy audio device";
+  for (const char* name : kEffects) {
+    SCOPED_TRACE(name);
+    SoundClip* clip = mixer->Load(DataFile(name));
+    ASSERT_NE(clip, nullptr);
+    const double s = mixer->Seconds(clip);
+    EXPECT_GT(s, 0.04);
+    EXPECT_LE(s, 1.5 + 1e-3);
+  }
+}
+
+TEST(SdlMixerTest, TracksDecodeToExactlyOneLoop) {
+  // The decoder must drop the encoder's delay and padding, or the loop would stutter at its seam.
+  auto mixer = OpenDummy();
+  ASSERT_TRUE(mixer) << "no dummy audio device";
+  for (const Track& t : kTracks) {
+    SCOPED_TRACE(t.name);
+    SoundClip* clip = mixer->Load(DataFile(t.name));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(mixer->Seconds(clip) * 44100, double(t.samples), 0.5);
+  }
+}
+
+TEST(SdlMixerTest, PlaysOnGameChannelsAndIgnoresBadOnes) {
+  auto mixer = OpenDummy();
+  ASSERT_TRUE(mixer) << "no dummy audio device";
+  SoundClip* clip = mixer->Load(DataFile("track1"));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_GE(mixer->ChannelCount(), 16);
+  EXPECT_FALSE(mixer->Busy(1));
+  mixer->Play(1, clip, -1);
+  mixer->SetVolume(1, 0.4);
+  EXPECT_TRUE(mixer->Busy(1));
+  EXPECT_FALSE(mixer->Busy(2));
+  // Out of range and null clips do nothing rather than reach SDL_mixer's "any channel".
+  mixer->Play(0, clip, 0);
+  mixer->Play(mixer->ChannelCount() + 1, clip, 0);
+  mixer->Play(3, nullptr, 0);
+  EXPECT_FALSE(mixer->Busy(0));
+  EXPECT_FALSE(mixer->Busy(3));
+  EXPECT_EQ(mixer->Load(DataFile("no-such-sound")), nullptr);
+}
+
+TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
+  auto sdl = OpenDummy();
+  ASSERT_TRUE(sdl) << "no dummy audio device";
+  RecordingMixer rec;
+  std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
+  for (const Track& t : kTracks) names.push_back(t.name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    SoundClip* a = sdl->Load(DataFile(name));
+    SoundClip* b = rec.Load(DataFile(name));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(RecordingMixer::SecondsOf(b), sdl->Seconds(a), 0.5 / 44100);
+  }
+}
+
+TEST(RecordingMixerTest, OneShotHoldsItsChannelForItsLengthLoopForEver) {
+  RecordingMixer m;
+  SoundClip* bip = m.Load(DataFile("bip"));
+  SoundClip* boom = m.Load(DataFile("boom"));
+  ASSERT_TRUE(bip && boom);
+  const int frames = RecordingMixer::FramesOf(boom);
+  EXPECT_EQ(frames, int(std::ceil(RecordingMixer::SecondsOf(boom) * 30 - 1e-9)));
+  EXPECT_GT(frames, RecordingMixer::FramesOf(bip));
+
+  m.Play(3, boom, 0);
+  m.Play(1, bip, -1);
+  for (int i = 0; i < frames - 1; ++i) m.Update();
+  EXPECT_TRUE(m.Busy(3));
+  m.Update();
+  EXPECT_FALSE(m.Busy(3));
+  for (int i = 0; i < 10000; ++i) m.Update();
+  EXPECT_TRUE(m.Busy(1));
+
+  // A new play replaces the one on its channel.
+  m.Play(1, boom, 0);
+  for (int i = 0; i < frames; ++i) m.Update();
+  EXPECT_FALSE(m.Busy(1));
+}
+
+TEST(RecordingMixerTest, RecordsPlaysAndVolumeChanges) {
+  RecordingMixer m;
+  SoundClip* clip = m.Load(DataFile("ambience1"));
+  ASSERT_NE(clip, nullptr);
+  m.SetVolume(2, 0.7);
+  m.Play(2, clip, -1);
+  m.SetVolume(2, 0);
+  m.SetVolume(2, 0);  // no change, not recorded
+  m.SetVolume(2, 0.25);
+  ASSERT_EQ(m.Plays().size(), 1u);
+  const RecordedPlay& p = m.Plays()[0];
+  EXPECT_EQ(p.channel, 2);
+  EXPECT_EQ(p.file, "ambience1.mp3");
+  EXPECT_EQ(p.loops, -1);
+  EXPECT_DOUBLE_EQ(p.volume, 0.7);
+  EXPECT_EQ(p.volumes, (std::vector<double>{0, 0.25}));
+  EXPECT_DOUBLE_EQ(p.Volume(), 0.25);
+  EXPECT_DOUBLE_EQ(m.Volume(2), 0.25);
+}
+
+TEST(RecordingMixerTest, MissingFileAndForcedBusy) {
+  RecordingMixer m;
+  EXPECT_EQ(m.Load(DataFile("no-such-sound")), nullptr);
+  m.Play(4, nullptr, 0);
+  EXPECT_TRUE(m.Plays().empty());
+  EXPECT_FALSE(m.Busy(4));
+  m.SetBusy(4, true);
+  EXPECT_TRUE(m.Busy(4));
+  m.Update();
+  EXPECT_TRUE(m.Busy(4));
+  m.SetBusy(4, false);
+  EXPECT_FALSE(m.Busy(4));
+  EXPECT_FALSE(m.Busy(0));
+  EXPECT_FALSE(m.Busy(RecordingMixer::kChannels + 1));
+}
+
+TEST(RecordingMixerTest, FileThatIsNotMpegAudioGetsAFixedLength) {
+  // Anything else still loads, with a fixed length: deterministic, never zero.
+  EXPECT_LT(Mp3Seconds(std::vector<unsigned char>(1000, 0x41)), 0);
+  EXPECT_LT(Mp3Seconds({}), 0);
+  const auto path = std::filesystem::temp_directory_path() / ("zibb-junk-" + std::to_string(::getpid()) + ".wav");
+  std::ofstream(path, std::ios::binary) << std::string(1000, 'A');
+  RecordingMixer m;
+  SoundClip* clip = m.Load(path.string());
+  std::filesystem::remove(path);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(RecordingMixer::FramesOf(clip), 30);
+}
