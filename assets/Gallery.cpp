@@ -164,7 +164,8 @@ bool Gallery::Build(int page, std::string& error) {
     error = "the solids sheet with the label font " + std::string(LabelFont) + " is not open";
     return false;
   }
-  const Label label{*labels_, *fontSet, p.hd ? 0.95 : 0.9};
+  // Set like the coin counter: 0.8, and 0.05 more on high-resolution devices.
+  const Label label{*labels_, *fontSet, p.hd ? 0.85 : 0.8};
   const double margin = 6 * p.hdmod, cellGap = 4 * p.hdmod, blockGap = 12 * p.hdmod;
   const double labelGap = 2 * p.hdmod, lineH = label.Height();
   const double left = margin, right = p.W - margin;
