@@ -314,6 +314,28 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgb base, const std::vector<Lane
   }
 }
 
+// Old skid marks: pairs of dark tire streaks swerving across a lane or two.
+void SkidMarks(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::uint32_t seed) {
+  Rng rng(seed);
+  const int n = static_cast<int>(lanes.size() / 2) + 1;
+  for (int i = 0; i < n && !lanes.empty(); ++i) {
+    const LaneMark& lane = lanes[rng.Next() % lanes.size()];
+    const double x0 = rng.Uniform(20, kWidth - 80), len = rng.Uniform(30, 55);
+    const double drift = rng.Uniform(-9, 9);
+    const double dir = lane.heading == 0 ? 1 : -1;
+    for (double side : {-5.5, 5.5}) {
+      const double sx = dir > 0 ? x0 : x0 + len;
+      cairo_move_to(cr, sx, lane.y + side);
+      cairo_curve_to(cr, sx + dir * len * 0.4, lane.y + side, sx + dir * len * 0.7, lane.y + side + drift * 0.4,
+                     sx + dir * len, lane.y + side + drift);
+    }
+    Source(cr, Darker(base, 0.85), 0.22);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+}
+
 // Oil drips down the middle of a lane, where engines stand over the road.
 void OilDrips(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::uint32_t seed) {
   Rng rng(seed);
@@ -1031,7 +1053,7 @@ void AddFlatRoof(Scene& scene, double x, double y, double w, double h, FlatRoofS
         }
       }
       bool tank = false;
-      const double fill = style.detail >= 2 ? 0.4 : 0.32;
+      const double fill = 0.3;
       for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
           if (cell(c, r) || !rng.Chance(fill)) continue;
@@ -1323,6 +1345,7 @@ void DrawRoadSurface(cairo_t* cr, const std::vector<LaneMark>& lanes, const Road
                      double y0, double y1, const RoadStyle& style, std::uint32_t seed) {
   Asphalt(cr, y0, y1, style.asphalt, lanes, seed);
   OilDrips(cr, lanes, style.asphalt, seed ^ 0x0badu);
+  SkidMarks(cr, lanes, style.asphalt, seed ^ 0x5c1du);
   Rng rng(seed ^ 0x1234u);
   for (const Divider& d : plan.dividers) {
     switch (d.kind) {
@@ -1816,7 +1839,22 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     const bool above = side == 0;
     const double y0 = above ? blockTop + 2 : roadBottom + 4.4;
     for (double x = rng.Uniform(6, 20); x < kWidth; x += rng.Uniform(52, 70)) {
-      AddPlanter(planters, x, y0, rng.Uniform(16, 22), 6.6, rng.Next());
+      if (rng.Chance(0.6)) {
+        AddPlanter(planters, x, y0, rng.Uniform(16, 22), 6.6, rng.Next());
+      } else {
+        // A street tree in an iron grate.
+        const double tx = x + 9, ty = y0 + 3.3;
+        cairo_rectangle(cr, tx - 4.2, ty - 4.2, 8.4, 8.4);
+        FillInk(cr, Hex(0x4a4642), 0.6);
+        for (double r = 1.4; r < 4.2; r += 1.2) {
+          Circle(cr, tx, ty, r);
+        }
+        Source(cr, Hex(0x7a746c), 0.9);
+        cairo_set_line_width(cr, 0.4);
+        cairo_stroke(cr);
+        AddTree(trees, tx, ty, rng.Uniform(7, 8.5), rng.Chance(0.5) ? kTreeDeep : kTreeGreen,
+                rng.Next(), 9);
+      }
       const double lx = x + rng.Uniform(28, 36);
       const double ly = above ? roadTop - 4 : roadBottom + 4;
       street.Add([=](cairo_t* c, Pass p) {
@@ -1836,32 +1874,31 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     double x = rng.Uniform(-30, -6);
     while (x < kWidth + 6) {
       const double w = rng.Uniform(52, 96);
+      const double gap = rng.Uniform(3, 8);  // a service passage between towers
       const double inset = rng.Uniform(0, 3);
       FlatRoofStyle s = rng.Pick(kTowerRoofs);
       s.height = rng.Uniform(14, 24);
       const double ty = above ? y0 : y0 + inset;
-      const double th = above ? y1 - y0 - inset : y1 - y0 - inset;
-      AddFlatRoof(towers, x + 1, ty, w - 4, th, s, rng.Next());
-      // Some towers step back: a smaller, taller crown on the roof.
-      if (rng.Chance(0.45) && w > 60 && th > 30) {
+      const double th = y1 - y0 - inset;
+      // Some towers step back: a smaller, taller crown on the roof, which then carries the
+      // tower's big rooftop feature itself.
+      const bool crowned = rng.Chance(0.45) && w > 60 && th > 30;
+      if (crowned) s.detail = 1;
+      AddFlatRoof(towers, x + 1, ty, w - gap, th, s, rng.Next());
+      if (crowned) {
         FlatRoofStyle crown = s;
         crown.rim = Lighter(s.rim, 0.12);
         crown.height = 6;
-        crown.detail = 1;
-        const double cw = w * rng.Uniform(0.4, 0.55), ch = th * rng.Uniform(0.35, 0.5);
-        AddFlatRoof(towers, x + rng.Uniform(6, w - cw - 8), ty + rng.Uniform(5, th - ch - 5), cw, ch,
-                    crown, rng.Next());
+        crown.detail = 2;
+        const double cw = (w - gap) * rng.Uniform(0.45, 0.6), ch = th * rng.Uniform(0.4, 0.55);
+        const double cy = above ? ty + rng.Uniform(th * 0.45, th - ch - 5) : ty + rng.Uniform(5, th * 0.3);
+        AddFlatRoof(towers, x + rng.Uniform(6, w - gap - cw - 4), cy, cw, ch, crown, rng.Next());
       }
       x += w;
     }
   };
   towerRow(-20, blockTop - 2, true);
   towerRow(blockBottom + 2, kHeight + 20, false);
-  // A courtyard tree or two between the lower towers' gaps is hidden; put trees at the
-  // pavement corners instead.
-  for (double x = rng.Uniform(30, 60); x < kWidth; x += rng.Uniform(90, 130)) {
-    AddTree(trees, x, blockBottom - 4.5, 6.5, kTreeDeep, rng.Next(), 8);
-  }
   planters.Draw(cr, 0.3);
   street.Draw(cr, 0.28);
   towers.Draw(cr, 0.42);
@@ -2144,7 +2181,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     const double mid = (d.y0 + d.y1) / 2;
     SolidLine(cr, d.y0, 1.2, kPaintYellow, 0.9);
     SolidLine(cr, d.y1, 1.2, kPaintYellow, 0.9);
-    Paving(cr, d.y0 + 1.4, d.y1 - 1.4, Hex(0xb5b0a6), 6, rng.Next());
+    Lawn(cr, d.y0 + 1.4, d.y1 - 1.4, Hex(0x84b94e), rng.Next(), false);
     for (double e : {d.y0 + 1.4, d.y1 - 1.4}) {
       cairo_move_to(cr, -1, e);
       cairo_line_to(cr, kWidth + 1, e);
