@@ -1,0 +1,122 @@
+// What a car plays: crashes, bounces, thuds, the bumper, tire pops, screeches and catching fire.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TrafficFixture.h"
+#include "platform/RecordingMixer.h"
+
+namespace {
+class CarSound : public ::testing::Test {
+ protected:
+  std::unique_ptr<Mixer> Take() {
+    auto m = NewRecordingMixer();
+    mixer = m.get();
+    return m;
+  }
+  RecordingMixer* mixer = nullptr;
+  TestGame t{TestDevice(), 3, Take()};
+  Game& g = t.g();
+
+  void SetUp() override {
+    InitSolids(g);
+    LoadSounds(g);
+    // Effects play once the music holds channel 1.
+    PlayTrack1(g);
+    PlayTrack2(g);
+    Wait(1);  // past the rate limits' start
+  }
+  /// The stems of the files played since the last call ("hit2.mp3" gives "hit"), in order.
+  std::vector<std::string> Played() {
+    std::vector<std::string> out;
+    for (const RecordedPlay& p : mixer->Plays()) {
+      std::string stem = p.file.substr(0, p.file.find('.'));
+      while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+      out.push_back(stem);
+    }
+    mixer->ClearPlays();
+    return out;
+  }
+  Car* Slow() { return NewCar(g, 500, 300, 0, 0); }
+  /// Frames as the main loop runs them, the mixer's clock included.
+  void Wait(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      t.RunFrames(1);
+      mixer->Update();
+    }
+    mixer->ClearPlays();
+  }
+};
+
+using Stems = std::vector<std::string>;
+
+TEST_F(CarSound, CollisionSoundsByPartyAndSpeed) {
+  struct Case {
+    const char* what;
+    Party party;
+    double s;
+    Stems sounds;
+  } cases[] = {
+      {"beach ball at 50", Party(false, true), 50, {}},
+      {"beach ball above 50", Party(false, true), 51, {"bounce"}},
+      {"bowling ball at 1", Party(false, false, true), 1, {}},
+      {"bowling ball above 50", Party(false, false, true), 51, {"thud"}},
+      {"tennis ball above 50", Party(false, false, false, true), 51, {"thud"}},
+      {"bumper at 50", Party(false, false, false, false, true), 50, {}},
+      {"bumper above 50", Party(false, false, false, false, true), 51, {"pinball"}},
+      {"car at 100", Party(true), 100, {}},
+      {"television fast", Party(), 400, {}},
+  };
+  for (Case& c : cases) {
+    Car* car = Slow();
+    car->OnCollision(c.s * g.profile.hdmod, &c.party);
+    EXPECT_EQ(Played(), c.sounds) << c.what;
+    KillActor(g, car);  // the next car takes its place
+    Wait(10);            // past every rate limit
+  }
+}
+
+TEST_F(CarSound, CarCrashVolumeFollowsTheImpactSpeed) {
+  int glass = 0;
+  for (int i = 0; i < 24; ++i) {
+    Car* car = Slow();
+    Party other(true);
+    car->OnCollision(275 * g.profile.hdmod, &other);
+    const auto& plays = mixer->Plays();
+    ASSERT_GE(plays.size(), 1u) << "crash " << i;
+    EXPECT_EQ(plays[0].file.substr(0, 3), "hit");
+    EXPECT_NEAR(plays[0].Volume(), 0.55, 1e-9);
+    if (plays.size() == 2) ++glass;
+    ASSERT_LE(plays.size(), 2u);
+    mixer->ClearPlays();
+    KillActor(g, car);
+    Wait(100);  // until the crash has faded and its channel is free again
+  }
+  // Breaking glass comes with about a quarter of the crashes.
+  EXPECT_GE(glass, 1);
+  EXPECT_LE(glass, 14);
+}
+
+TEST_F(CarSound, PopTiresScreechesOnlyAFastCar) {
+  Car* slow = NewCar(g, 500, 200, 0, 100 * g.profile.hdmod);
+  slow->PopTires();
+  EXPECT_EQ(Played(), Stems{"tirepop"});
+  slow->PopTires();
+  EXPECT_EQ(Played(), Stems{});
+
+  Wait(10);
+  Car* fast = NewCar(g, 500, 400, 0, 101 * g.profile.hdmod);
+  fast->PopTires();
+  EXPECT_EQ(Played(), (Stems{"tirepop", "tire"}));
+}
+
+TEST_F(CarSound, CatchingFirePlaysOnce) {
+  Car* car = Slow();
+  car->TakeDamage(290);
+  EXPECT_EQ(Played(), Stems{"flame"});
+  car->TakeDamage(5);
+  car->Ignite(50);
+  EXPECT_EQ(Played(), Stems{});
+}
+}  // namespace
