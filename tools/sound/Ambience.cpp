@@ -61,12 +61,12 @@ Samples MakeAmbience() {
   const size_t bedLen = length + Len(kFade);
   Samples bed(bedLen);
   {
-    Biquad lp(BT::LowPass, 140, 0.7), mid(BT::BandPass, 500, 0.6);
+    Biquad lp(BT::LowPass, 140, 0.7), mid(BT::BandPass, 500, 0.6), subsonic(BT::HighPass, 30, 0.7);
     Osc swell, hum1, hum2;
     for (size_t i = 0; i < bedLen; ++i) {
       const double s = 0.75 + 0.25 * swell.Sine(1.0 / 9.6);
       const float rumble = lp.Process(n.Brown()) * 1.4f + 0.08f * hum1.Saw(52) * float(s) + 0.05f * hum2.Saw(71.5);
-      bed[i] = float(s) * (rumble + 0.12f * mid.Process(n.White()));
+      bed[i] = float(s) * (subsonic.Process(rumble) + 0.12f * mid.Process(n.White()));
     }
   }
   Samples out(length, 0.0f);

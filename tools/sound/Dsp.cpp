@@ -11,7 +11,13 @@ Samples Render(double seconds, const std::function<float(double t)>& f) {
 void MixAt(Samples& dst, const Samples& src, double at, float gain) {
   const size_t start = Len(at);
   if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
-  for (size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * gain;
+  // The piece's last quarter (up to 0.1 s) fades out, so a piece cut short never clicks.
+  const size_t fade = std::min(src.size() / 4, Len(0.1));
+  for (size_t i = 0; i < src.size(); ++i) {
+    const size_t left = src.size() - i;
+    const float f = left < fade ? float(left) / float(fade) : 1.0f;
+    dst[start + i] += src[i] * gain * f;
+  }
 }
 
 void MixWrapped(Samples& dst, const Samples& src, size_t at, float gain) {

@@ -21,7 +21,8 @@ inline double Semis(double s) { return std::pow(2.0, s / 12.0); }
 
 /// A buffer of the given length filled by f(t), t in seconds from its start.
 Samples Render(double seconds, const std::function<float(double t)>& f);
-/// Adds src into dst starting at the given time (seconds), growing dst as needed.
+/// Adds src into dst starting at the given time (seconds), growing dst as needed; the last few
+/// tenths of a second of src fade out.
 void MixAt(Samples& dst, const Samples& src, double at, float gain = 1);
 /// Adds src into dst at a sample offset; samples past the end wrap to the start (for loops).
 void MixWrapped(Samples& dst, const Samples& src, size_t at, float gain = 1);

@@ -19,6 +19,13 @@ Samples Done(Samples s, double fadeOutMs = 25) {
   return s;
 }
 
+/// Shortens a sound to the given length, fading its last 30 ms so the cut does not click.
+void Cut(Samples& s, double seconds) {
+  s.resize(Len(seconds), 0.0f);
+  const size_t fade = std::min(s.size(), Len(0.03));
+  for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
+}
+
 /// A struck metal or glass body: inharmonic partials (ratio, level), the higher ones dying sooner.
 Samples Struck(double f, double seconds, const std::vector<std::pair<double, double>>& partials, double tau,
                double attack = 0.001) {
@@ -69,14 +76,15 @@ Samples Shards(uint64_t seed, double seconds, int count, double fLo, double fHi,
                            tau);
     MixAt(s, piece, at, float(level));
   }
-  s.resize(Len(seconds));
+  Cut(s, seconds);
   return s;
 }
 
 /// One bubble: a short sine whose pitch rises as it closes.
 Samples Blip(double f, double tau, double rise) {
   Osc o;
-  return Render(tau * 6, [&](double t) { return o.Sine(f * (1 + rise * t / tau)) * AttackDecay(t, 0.003, tau); });
+  const double seconds = tau * 6;
+  return Render(seconds, [&](double t) { return o.Sine(f * (1 + rise * t / seconds)) * AttackDecay(t, 0.003, tau); });
 }
 
 /// An FM bell tone: bright at the strike, mellowing as it rings.
@@ -137,7 +145,7 @@ Samples CoinReturn() {
     gap *= 0.8;
   }
   MixAt(s, NoiseSweep(22, 0.5, BT::BandPass, {{0, 4000}, {0.5, 2500}}, 2, 0.02, 0.12), 0.03, 0.25f);
-  s.resize(Len(1.1));
+  Cut(s, 1.1);
   return Done(Reverb::Apply(s, 0.25, 0.4, 0.5, 0.3), 60);
 }
 
@@ -160,18 +168,19 @@ Samples Tire(int v) {
   };
   const Shape& sh = kShapes[std::clamp(v, 1, 8) - 1];
   Noise n(100 + uint64_t(v));
-  Osc a, b, w;
+  Osc a, b, b2, w;
   Biquad formant(BT::BandPass, sh.f * 2, 2.5), rough(BT::LowPass, 60, 0.7), air(BT::HighPass, 3500, 0.7),
-      bright(BT::LowPass, sh.bright, 0.7);
+      bright(BT::LowPass, sh.bright, 0.7), bright2(BT::LowPass, sh.bright, 0.7);
   Samples s = Render(sh.seconds, [&](double t) {
     const double u = t / sh.seconds;
     const float jitter = rough.Process(n.White());  // stick-slip of the rubber on the road
     const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate)) *
                      (1 + 0.05 * sh.rough * jitter);
-    const float tone = 0.55f * a.Saw(f) + 0.45f * b.Pulse(f * 2, 0.4);
+    // Nearly a pure squeal, with a little of the saw's edge.
+    const float tone = 0.7f * b.Sine(f) + 0.3f * b2.Sine(2 * f) + 0.2f * a.Saw(f);
     const float body = formant.Process(tone) * 2.0f + 0.25f * tone;
     const float env = Trapezoid(t, 0.05, sh.seconds - 0.25, 0.2) * float(1 + sh.rough * 4 * jitter);
-    return bright.Process(body * env) + 0.08f * air.Process(n.White()) * env;
+    return bright2.Process(bright.Process(body * env)) + 0.05f * air.Process(n.White()) * env;
   });
   return Done(s, 40);
 }
@@ -200,7 +209,7 @@ Samples Hit(int v) {
   }
   MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 10 : 7, 700, 2200, 0.02, 0.06, 0.6), 0.08, 0.3f);
   if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
-  s.resize(Len(seconds));
+  Cut(s, seconds);
   return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60);
 }
 
@@ -243,7 +252,7 @@ Samples Bubble(int v) {
     const double tau = small ? n.Range(0.015, 0.03) : n.Range(0.04, 0.07);
     MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, float(n.Range(0.6, 1.0)));
   }
-  s.resize(Len(seconds));
+  Cut(s, seconds);
   return Done(Reverb::Apply(s, 0.15, 0.3, 0.6, 0.1), 40);
 }
 
@@ -269,7 +278,7 @@ Samples Boom(int v) {
           float(n.Range(0.1, 0.3)));
   }
   for (float& x : s) x = SoftClip(1.6f * x);
-  s.resize(Len(1.2));
+  Cut(s, 1.2);
   return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120);
 }
 
@@ -283,7 +292,7 @@ Samples GlassBreak(int v) {
                   seconds * 0.75),
         0.002, 0.8f);
   if (big) MixAt(s, Shards(620, 0.6, 15, 2500, 7000, 0.02, 0.06, 0.4), 0.25, 0.5f);  // the rest falls out
-  s.resize(Len(seconds));
+  Cut(s, seconds);
   return Done(Reverb::Apply(s, 0.2, 0.4, 0.3, 0.2), 60);
 }
 
@@ -311,7 +320,7 @@ Samples Buy(int v) {
     MixAt(s, FmBell(Midi(root + steps[k]), last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k,
           last ? 1.0f : 0.8f);
   }
-  s.resize(Len(0.065 * (notes - 1) + 0.6));
+  Cut(s, 0.065 * (notes - 1) + 0.6);
   return Done(Reverb::Apply(s, 0.2, 0.4, 0.4, 0.25), 80);
 }
 
@@ -336,7 +345,7 @@ Samples Flame(int v) {
     MixAt(s, NoiseSweep(820 + uint64_t(k), 0.01, BT::HighPass, {{0, 2500}}, 0.7, 0.0003, 0.002), at,
           float(n.Range(0.1, 0.35)));
   }
-  s.resize(Len(seconds));
+  Cut(s, seconds);
   return Done(s, 60);
 }
 
@@ -388,7 +397,7 @@ Samples Coin() {
   Samples s(Len(0.6), 0.0f);
   MixAt(s, Pluck(Midi(83), 0.08, 0.2), 0, 0.9f);     // B5
   MixAt(s, Pluck(Midi(88), 0.52, 0.16), 0.075, 1.0f);  // E6
-  s.resize(Len(0.6));
+  Cut(s, 0.6);
   return Done(s, 50);
 }
 
@@ -402,7 +411,7 @@ Samples Splash() {
     const double at = 0.06 + 0.8 * n.Uniform() * n.Uniform();
     MixAt(s, Blip(n.Range(900, 2600), n.Range(0.006, 0.015), 2.0), at, float(n.Range(0.2, 0.5)));
   }
-  s.resize(Len(1.1));
+  Cut(s, 1.1);
   return Done(Reverb::Apply(s, 0.15, 0.4, 0.5, 0.1), 60);
 }
 
@@ -418,7 +427,7 @@ Samples Thud(int v) {
   };
   one(0, 1, 1100 + uint64_t(v));
   if (second) one(0.2, 0.4, 1110);
-  s.resize(Len(0.7));
+  Cut(s, 0.7);
   return Done(s, 60);
 }
 
@@ -440,7 +449,7 @@ Samples TirePop(int v) {
     return x;
   });
   MixAt(s, hiss, 0.01, 0.45f);
-  s.resize(Len(1.0));
+  Cut(s, 1.0);
   return Done(s, 60);
 }
 
@@ -451,7 +460,7 @@ Samples Pot() {
   MixAt(s, Struck(430, 0.3, {{1, 1}, {2.3, 0.4}}, 0.04), 0, 0.6f);
   MixAt(s, NoiseSweep(1301, 0.3, BT::LowPass, {{0, 3500}, {0.2, 1200}}, 0.7, 0.001, 0.05), 0.005, 0.8f);
   MixAt(s, Shards(1302, 0.8, 14, 900, 2600, 0.012, 0.035, 0.55), 0.02, 0.6f);
-  s.resize(Len(0.9));
+  Cut(s, 0.9);
   return Done(s, 60);
 }
 
@@ -465,7 +474,7 @@ Samples Puddle() {
   MixAt(s, Blip(240, 0.03, 1.2), 0.38, 0.4f);
   MixAt(s, Blip(300, 0.025, 1.2), 0.55, 0.3f);
   MixAt(s, Blip(210, 0.03, 1.0), 0.7, 0.25f);
-  s.resize(Len(0.9));
+  Cut(s, 0.9);
   return Done(s, 50);
 }
 
@@ -476,7 +485,7 @@ Samples Startup() {
   for (int k = 0; k < 4; ++k) MixAt(s, Pluck(Midi(run[k]), 0.3, 0.1), 0.09 * k, 0.8f);
   for (int note : {84, 88, 91}) MixAt(s, FmBell(Midi(note), 1.0, 0.4, 2.0, 1.2), 0.36, 0.45f);
   MixAt(s, Pluck(Midi(60), 0.8, 0.3), 0.36, 0.5f);
-  s.resize(Len(1.3));
+  Cut(s, 1.3);
   return Done(Reverb::Apply(s, 0.3, 0.6, 0.4, 0.2), 150);
 }
 
@@ -486,7 +495,7 @@ Samples Chime() {
   const std::vector<std::pair<double, double>> bell = {{1, 1}, {2.0, 0.5}, {2.76, 0.35}, {4.07, 0.2}, {5.4, 0.1}};
   MixAt(s, Struck(Midi(79), 1.2, bell, 0.5, 0.002), 0, 0.8f);  // G5
   MixAt(s, Struck(Midi(88), 1.2, bell, 0.5, 0.002), 0.18, 1.0f);  // E6
-  s.resize(Len(1.25));
+  Cut(s, 1.25);
   return Done(Reverb::Apply(s, 0.35, 0.6, 0.4, 0.2), 150);
 }
 
@@ -503,6 +512,6 @@ Samples Pinball(int v) {
     MixAt(s, Struck(1175, 0.25, {{1, 1}, {2.0, 0.3}, {3.0, 0.15}}, 0.07), 0, 1.0f);
     MixAt(s, Struck(1760, 0.45, {{1, 1}, {2.0, 0.3}, {3.0, 0.15}}, 0.11), 0.07, 0.9f);
   }
-  s.resize(Len(0.6));
+  Cut(s, 0.6);
   return Done(s, 60);
 }

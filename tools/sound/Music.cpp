@@ -241,7 +241,9 @@ Samples MakeTrack1() {
       if (lap == 1) dry[i] += wet[i] + 1.6f * r;
     }
   }
-  for (float& v : dry) v = SoftClip(1.3f * v);
+  // A gentle limiter: only the loudest peaks (kick on chord) round off.
+  Normalize(dry, 0);
+  for (float& v : dry) v = SoftClip(1.1f * v);
   Normalize(dry, -1);
   return dry;
 }

@@ -25,7 +25,8 @@ class Osc {
     const double dtp = f / kRate;
     double p2 = phase_ + (1 - duty);
     p2 -= std::floor(p2);
-    float v = (phase_ < duty ? 1.0f : -1.0f) + Blep(phase_, dtp) - Blep(p2, dtp);
+    // Centred on zero whatever the duty cycle, so a narrow pulse carries no offset.
+    float v = (phase_ < duty ? 1.0f : -1.0f) + Blep(phase_, dtp) - Blep(p2, dtp) - float(2 * duty - 1);
     Advance(f);
     return v;
   }
