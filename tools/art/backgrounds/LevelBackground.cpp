@@ -1259,6 +1259,25 @@ void BikeRack(cairo_t* cr, double x, double y, int bikes, Rgb frame) {
   }
 }
 
+// A scooter parked across the pavement, front wheel towards the road.
+void Scooter(cairo_t* cr, double x, double y, Rgb paint) {
+  RoundRect(cr, x - 1.2 + 1.0, y - 4 + 1.3, 2.4, 8, 1.2);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+  cairo_fill(cr);
+  RoundRect(cr, x - 0.6, y - 4.6, 1.2, 9.2, 0.6);
+  FillInk(cr, Hex(0x2a2a2e), 0.4);
+  RoundRect(cr, x - 1.5, y - 3, 3, 6, 1.4);
+  FillInk(cr, paint, 0.6);
+  RoundRect(cr, x - 0.9, y - 0.2, 1.8, 2.8, 0.8);
+  FillInk(cr, Hex(0x3a2a20), 0.4);
+  cairo_move_to(cr, x - 2.2, y - 3.2);
+  cairo_line_to(cr, x + 2.2, y - 3.2);
+  Ink(cr, 0.7);
+  Circle(cr, x, y - 3.6, 0.5);
+  Source(cr, Hex(0xfff6b0));
+  cairo_fill(cr);
+}
+
 void Mailbox(cairo_t* cr, double x, double y, Rgb c) {
   cairo_rectangle(cr, x + 0.8, y + 1.1, 2.4, 3.6);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -1451,7 +1470,8 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
               rng.Pick(std::vector<Rgb>{Hex(0x3a6fb0), Hex(0xc8402e), Hex(0x3f3f46)}));
       // Back garden: a pool now and then.
       const double backY = row.above ? hy - 4 : hy + houseH + 4;
-      if (rng.Chance(0.45)) {
+      const bool pool = rng.Chance(0.45);
+      if (pool) {
         const double pw = rng.Uniform(20, 28), ph = rng.Uniform(11, 14);
         const double pxp = hx + rng.Uniform(0, houseW - pw);
         const double pyp = row.above ? backY - ph - 2 : backY + 2;
@@ -1516,16 +1536,24 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         AddTree(trees, hx + rng.Uniform(-6, houseW + 10), ty, rng.Uniform(10, 14),
                 rng.Chance(0.3) ? kTreeRed : kTreeDeep, rng.Next(), 9);
       }
+      // Shrubs along the hedge at the back of the plot.
+      for (int i = 0, n = rng.Int(1, 3); i < n; ++i) {
+        const double by = row.above ? rng.Uniform(4, std::max(5.0, hy - 6))
+                                    : rng.Uniform(hy + houseH + 10, kBackFence - 6);
+        AddBush(low, hedgeX - rng.Uniform(5, 7), by, rng.Uniform(3.4, 4.6),
+                rng.Chance(0.5) ? kTreeDeep : kTreeOlive, rng.Next(),
+                rng.Pick(std::vector<Rgb>{Hex(0xf06a8a), Hex(0xfbd34a), Hex(0xffffff)}), rng.Chance(0.4));
+      }
       if (!row.above) {
         // The far end of the back garden: a shed, vegetable beds or a trampoline.
         const double ya = hy + houseH + 26, yb = kBackFence - 4;
         const double left = x + 6, right = x + plotW - 6;
         const int feature = rng.Int(0, 2);
         if (feature == 0) {
-          const double sx = rng.Uniform(left, right - 14), sy = rng.Uniform(ya, yb - 10);
-          AddHouseRoof(houses, sx, sy, 14, 10, rng.Pick(kHouseRoofs), false, rng.Next());
-          for (double py = hy + houseH + 2; py < sy - 2; py += 3.4) {
-            Circle(cr, sx + 7 + rng.Uniform(-0.6, 0.6), py, 1.1);
+          const double sx = rng.Uniform(left, right - 18), sy = rng.Uniform(ya, yb - 13);
+          AddHouseRoof(houses, sx, sy, 18, 13, rng.Pick(kHouseRoofs), false, rng.Next());
+          for (double py = hy + houseH + 2; !pool && py < sy - 2; py += 3.4) {
+            Circle(cr, sx + 9 + rng.Uniform(-0.6, 0.6), py, 1.1);
             FillInk(cr, Hex(0xd8cfbd), 0.35);
           }
         } else if (feature == 1) {
@@ -1741,20 +1769,25 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       Soil(cr, x - 4.5, nearRoad - 4.5, 9, 9, rng.Next());
       cairo_rectangle(cr, x - 4.5, nearRoad - 4.5, 9, 9);
       Ink(cr, 0.6);
-      AddTree(trees, x, nearRoad, rng.Uniform(8, 10), rng.Chance(0.5) ? kTreeGreen : kTreeDeep,
+      AddTree(trees, x, nearRoad, rng.Uniform(7, 8.5), rng.Chance(0.5) ? kTreeGreen : kTreeDeep,
               rng.Next(), 9);
       const double lx = x + rng.Uniform(22, 30);
       street.Add([=](cairo_t* c, Pass p) {
         if (p == Pass::Body) StreetLamp(c, lx, above ? wy + 3 : wy - 3, above ? 4.5 : -4.5);
       });
-      const int extra = rng.Int(0, 3);
+      const int extra = rng.Int(0, 4);
       const double ex = x + rng.Uniform(36, 46);
+      const Rgb paint = rng.Pick(std::vector<Rgb>{Hex(0xe8432e), Hex(0x2f9fd0), Hex(0xf0a420), Hex(0x6fbf4a)});
       street.Add([=](cairo_t* c, Pass p) {
         if (p == Pass::Shadow) return;
         if (extra == 0) Hydrant(c, ex, nearRoad);
         else if (extra == 1) Bench(c, ex, above ? wy - 4 : wy + 0.4, 9);
         else if (extra == 2) BikeRack(c, ex, nearRoad, 3, Hex(0x2f7fc1));
-        else Bin(c, ex, nearRoad, Hex(0x3e7f4a));
+        else if (extra == 3) Bin(c, ex, nearRoad, Hex(0x3e7f4a));
+        else {
+          Scooter(c, ex, nearRoad, paint);
+          Scooter(c, ex + 5, nearRoad, Hex(0xf4efe2));
+        }
       });
     }
   }
@@ -1979,13 +2012,13 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
           const double bx = rng.Uniform(x + 10, x + w - 10), by = rng.Uniform(y0 + 10, y1 - 10);
           shrubs.Add([=](cairo_t* c, Pass pass) {
             if (pass == Pass::Shadow) {
-              Circle(c, bx + 1.6, by + 2.1, 3.2);
+              Circle(c, bx + 1.9, by + 2.5, 4.0);
               ShadowFill(c);
               return;
             }
-            Circle(c, bx, by, 3.2);
+            Circle(c, bx, by, 4.0);
             FillInk(c, Hex(0xe8c45a), 0.6);
-            for (double r = 0.8; r < 3.0; r += 0.8) {
+            for (double r = 0.9; r < 3.8; r += 0.9) {
               cairo_arc(c, bx, by, r, 0.4 * r, 0.4 * r + 1.6 * kPi);
               cairo_new_sub_path(c);
             }
@@ -1994,7 +2027,7 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
             cairo_stroke(c);
           });
         }
-      } else if (big && !farm && w > 110) {
+      } else if (big && !farm && w > 110 && x > 0 && x + w < kWidth - 40) {
         // A farmyard: house, barn and a gravel yard.
         farm = true;
         const double fx = x + rng.Uniform(12, w - 96), fy = y0 + rng.Uniform(14, 24);
@@ -2082,14 +2115,36 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Verge: guard rails near the road, shrubs and trees behind them.
   const double railTop = roadTop - 4.5, railBottom = roadBottom + 3.5;
-  for (double x = rng.Uniform(0, 20); x < kWidth; x += rng.Uniform(18, 40)) {
-    AddBush(shrubs, x, roadTop - rng.Uniform(11, 17), rng.Uniform(3.5, 5.5),
-            rng.Chance(0.5) ? kTreeGreen : kTreeOlive, rng.Next(), Hex(0xfbd34a), rng.Chance(0.3));
-  }
-  for (double x = rng.Uniform(0, 20); x < kWidth; x += rng.Uniform(18, 40)) {
-    AddBush(shrubs, x, roadBottom + rng.Uniform(11, 19), rng.Uniform(3.5, 6),
-            rng.Chance(0.5) ? kTreeGreen : kTreeOlive, rng.Next(), Hex(0xffffff), rng.Chance(0.3));
-  }
+  // Clumps of shrubs of mixed sizes, a tree now and then, wildflowers in the grass.
+  auto plantVerge = [&](double yNear, double yFar) {
+    const double lo = std::min(yNear, yFar), hi = std::max(yNear, yFar);
+    for (double x = rng.Uniform(0, 16); x < kWidth + 8; x += rng.Uniform(26, 48)) {
+      if (rng.Chance(0.25) && hi - lo > 14) {
+        AddTree(trees, x, (lo + hi) / 2 + rng.Uniform(-2, 2), rng.Uniform(8, 10),
+                rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 8);
+        continue;
+      }
+      const int n = rng.Int(2, 4);
+      for (int i = 0; i < n; ++i) {
+        const double r = rng.Uniform(2.8, 5.2);
+        const double by = std::clamp(rng.Uniform(lo + r + 1, hi - r - 1), lo + r, hi - r);
+        AddBush(shrubs, x + i * rng.Uniform(4.5, 6.5), by, r,
+                rng.Pick(std::vector<Leafage>{kTreeGreen, kTreeOlive, kTreeDeep}), rng.Next(),
+                rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xf06a8a)}), rng.Chance(0.3));
+      }
+    }
+    for (int i = 0; i < 14; ++i) {
+      const double fx = rng.Uniform(0, kWidth), fy = rng.Uniform(lo + 1, hi - 1);
+      const Rgb flower = rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xb07ae0)});
+      for (int k = 0; k < 6; ++k) {
+        Circle(cr, fx + rng.Uniform(-3, 3), fy + rng.Uniform(-1.5, 1.5), 0.5);
+        Source(cr, flower, 0.9);
+        cairo_fill(cr);
+      }
+    }
+  };
+  plantVerge(railTop - 3, roadTop - 21);
+  plantVerge(railBottom + 3.5, roadBottom + 22);
   // Marker posts along the verge.
   for (double x = 12; x < kWidth; x += 48) {
     for (double y : {roadTop - 7.5, roadBottom + 7.0}) {
