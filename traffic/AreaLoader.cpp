@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
@@ -85,6 +86,10 @@ void StartAreaShortcut(Game& g, int area) {
       std::string error;
       if (!OpenSpriteFactories(g, error)) ErrorLine("zibb: " + error);
     }
+    // The splash's touch starts the music and the ambience; effects play only once the music
+    // holds its channel.
+    PlayTrack1(g);
+    PlayTrack2(g);
     InitSolids(g);
   }
   LoadLevel(g, area);
