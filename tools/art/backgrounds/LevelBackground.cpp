@@ -1995,9 +1995,11 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Fields beyond the verges: a patchwork divided by hedgerows.
   const std::vector<Rgb> crops{Hex(0xd9b94e), Hex(0x9cc45a), Hex(0xb98a52), Hex(0x7fb04a), Hex(0xe0c878)};
-  bool farm = false, pond = false;
+  bool farm = false, pond = false, farmDrawn = false, pondDrawn = false;
+  int fieldIndex = 0;
   std::size_t crop = 0;
   auto fields = [&](double y0, double y1, double hedgeY) {
+    fieldIndex = 0;
     double x = rng.Uniform(-40, -10);
     while (x < kWidth) {
       const double w = rng.Uniform(90, 150);
@@ -2006,7 +2008,30 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       Field(cr, x, y0, w, y1 - y0, crops[crop], rng.Uniform(2.6, 3.6),
             rng.Uniform(-0.5, 0.5) + (rng.Chance(0.5) ? kPi / 2 : 0), rng.Next());
       const bool big = y1 - y0 > 60;
-      if (big && (crop == 0 || crop == 4)) {
+      ++fieldIndex;
+      if (big && !farm && fieldIndex >= 2 && w > 84) {
+        farm = true;
+      } else if (big && farmDrawn && !pond) {
+        pond = true;
+      }
+      if (big && !farmDrawn && farm) {
+        // A farmyard: house, barn and a gravel yard.
+        farmDrawn = true;
+        const double fx = x + rng.Uniform(8, w - 78), fy = y0 + rng.Uniform(14, 24);
+        RoundRect(cr, fx - 4, fy - 4, 74, 44, 3);
+        Source(cr, Hex(0xcdb892));
+        cairo_fill_preserve(cr);
+        Ink(cr, 0.5, 0.6);
+        for (int i = 0; i < 60; ++i) {
+          Circle(cr, fx - 3 + rng.Uniform(0, 72), fy - 3 + rng.Uniform(0, 42), rng.Uniform(0.3, 0.6));
+          Source(cr, Hex(0xa8946c), 0.6);
+          cairo_fill(cr);
+        }
+        AddHouseRoof(trees, fx, fy, 28, 19, kHouseRoofs[0], true, rng.Next());
+        AddHouseRoof(trees, fx + 36, fy - 1, 32, 26, {Hex(0xd0503c), Hex(0xb23a2c), Hex(0x86281e)},
+                     false, rng.Next());
+        AddTree(trees, fx + 14, fy + 31, 7, kTreeGreen, rng.Next());
+      } else if (big && (crop == 0 || crop == 4) && !(pond && !pondDrawn)) {
         // Round hay bales left on the stubble.
         for (int i = 0, n = rng.Int(3, 6); i < n; ++i) {
           const double bx = rng.Uniform(x + 10, x + w - 10), by = rng.Uniform(y0 + 10, y1 - 10);
@@ -2027,21 +2052,9 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
             cairo_stroke(c);
           });
         }
-      } else if (big && !farm && w > 110 && x > 0 && x + w < kWidth - 40) {
-        // A farmyard: house, barn and a gravel yard.
-        farm = true;
-        const double fx = x + rng.Uniform(12, w - 96), fy = y0 + rng.Uniform(14, 24);
-        RoundRect(cr, fx - 4, fy - 4, 92, 50, 3);
-        Source(cr, Hex(0xcdb892));
-        cairo_fill_preserve(cr);
-        Ink(cr, 0.5, 0.6);
-        AddHouseRoof(trees, fx, fy, 34, 22, kHouseRoofs[0], true, rng.Next());
-        AddHouseRoof(trees, fx + 44, fy - 1, 40, 30, {Hex(0xd0503c), Hex(0xb23a2c), Hex(0x86281e)},
-                     false, rng.Next());
-        AddTree(trees, fx + 18, fy + 36, 8, kTreeGreen, rng.Next());
-      } else if (big && !pond) {
+      } else if (big && pond && !pondDrawn) {
         // A farm pond with reeds.
-        pond = true;
+        pondDrawn = true;
         const double px = x + w / 2, py = (y0 + y1) / 2;
         cairo_save(cr);
         cairo_translate(cr, px, py);
