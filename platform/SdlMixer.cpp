@@ -74,6 +74,25 @@ double SdlMixer::Seconds(const SoundClip* clip) const {
   return double(c->chunk->alen) / double(bytes * channels) / double(freq);
 }
 
+std::vector<float> SdlMixer::Mono(const SoundClip* clip) const {
+  const auto* c = dynamic_cast<const Clip*>(clip);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  std::vector<float> out;
+  if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) {
+    return out;
+  }
+  const auto* s = reinterpret_cast<const Sint16*>(c->chunk->abuf);
+  const size_t frames = c->chunk->alen / (2 * size_t(channels));
+  out.resize(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    float sum = 0;
+    for (int k = 0; k < channels; ++k) sum += s[i * size_t(channels) + size_t(k)];
+    out[i] = sum / (32768.0f * float(channels));
+  }
+  return out;
+}
+
 std::unique_ptr<Mixer> NewSdlMixer(std::string& error) {
   auto m = std::make_unique<SdlMixer>();
   if (m->Open(error)) return m;

@@ -23,6 +23,8 @@ class SdlMixer : public Mixer {
   void SetVolume(int channel, double volume) override;
   /// The decoded length of a clip this mixer loaded, in seconds at the device's rate.
   double Seconds(const SoundClip* clip) const;
+  /// The decoded samples of a clip, the channels averaged, -1..1.
+  std::vector<float> Mono(const SoundClip* clip) const;
 
  private:
   struct Clip;

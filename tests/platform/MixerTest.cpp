@@ -85,6 +85,95 @@ TEST(SdlMixerTest, PlaysOnGameChannelsAndIgnoresBadOnes) {
   EXPECT_EQ(mixer->Load(DataFile("no-such-sound")), nullptr);
 }
 
+namespace {
+
+/// Levels in dB, floored 60 dB under the loudest.
+std::vector<double> Decibels(std::vector<double> e) {
+  double top = 0;
+  for (double v : e) top = std::max(top, v);
+  for (double& v : e) v = 10 * std::log10(std::max(v, top * 1e-6) + 1e-30);
+  return e;
+}
+
+/// How a sound is coloured: its level in sixth-octave bands from 50 Hz up (dB).
+std::vector<double> Colour(const std::vector<float>& x) {
+  const int kBands = 48;
+  std::vector<double> e(kBands, 0.0);
+  const size_t n = 2048;
+  for (size_t at = 0; at + n <= x.size(); at += n / 2) {
+    for (int b = 0; b < kBands; ++b) {
+      // One Goertzel filter at each band's centre frequency.
+      const double f = 50 * std::pow(2.0, b / 6.0);
+      const double w = 2 * M_PI * f / 44100, coeff = 2 * std::cos(w);
+      double s1 = 0, s2 = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const double win = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n));
+        const double s0 = x[at + i] * win + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+      }
+      e[size_t(b)] += s1 * s1 + s2 * s2 - coeff * s1 * s2;
+    }
+  }
+  return Decibels(e);
+}
+
+/// How a sound moves: its level in 50 ms steps over 1.5 s (dB).
+std::vector<double> Shape(const std::vector<float>& x) {
+  const size_t step = 2205;
+  std::vector<double> e(30, 0.0);
+  for (size_t i = 0; i < x.size() && i / step < e.size(); ++i) e[i / step] += double(x[i]) * x[i];
+  return Decibels(e);
+}
+
+/// The correlation of two profiles, 1 when they have the same shape.
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < a.size(); ++i) ma += a[i], mb += b[i];
+  ma /= double(a.size()), mb /= double(b.size());
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    sab += (a[i] - ma) * (b[i] - mb), saa += (a[i] - ma) * (a[i] - ma), sbb += (b[i] - mb) * (b[i] - mb);
+  }
+  return sab / (std::sqrt(saa * sbb) + 1e-30);
+}
+
+}  // namespace
+
+TEST(SdlMixerTest, VariantsInAGroupAreDifferentSounds) {
+  // Two members of a group must differ in colour, in the way they move or clearly in length, or\n  // the group would play the same sound twice.
+  auto mixer = OpenDummy();
+  ASSERT_TRUE(mixer) << "no dummy audio device";
+  const std::vector<std::vector<std::string>> groups = {
+      {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"},
+      {"bubble", "bubble2"}, {"cat1", "cat2"}, {"hit1", "hit2", "hit3"}, {"boom", "boom2"},
+      {"flame1", "flame2"}, {"glassbreak1", "glassbreak2", "hit3"}, {"bomb1", "bomb2"},
+      {"bounce1", "bounce2"}, {"buy1", "buy2", "buy3", "buy4", "buy5"}, {"bip", "bip2"},
+      {"thud1", "thud2"}, {"tirepop1", "tirepop2"}, {"pinball1", "pinball2"}};
+  for (const auto& group : groups) {
+    std::vector<std::vector<double>> colours, shapes;
+    std::vector<double> lengths;
+    for (const std::string& name : group) {
+      SoundClip* clip = mixer->Load(DataFile(name));
+      ASSERT_NE(clip, nullptr) << name;
+      const std::vector<float> x = mixer->Mono(clip);
+      colours.push_back(Colour(x));
+      shapes.push_back(Shape(x));
+      lengths.push_back(mixer->Seconds(clip));
+    }
+    for (size_t i = 0; i < group.size(); ++i) {
+      for (size_t j = i + 1; j < group.size(); ++j) {
+        SCOPED_TRACE(group[i] + " and " + group[j]);
+        const double colour = Correlation(colours[i], colours[j]);
+        const double shape = Correlation(shapes[i], shapes[j]);
+        const double ratio = std::max(lengths[i], lengths[j]) / std::min(lengths[i], lengths[j]);
+        EXPECT_TRUE(colour < 0.95 || shape < 0.95 || ratio > 1.2)
+            << "colour " << colour << ", shape " << shape << ", length ratio " << ratio;
+      }
+    }
+  }
+}
+
 TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
   auto sdl = OpenDummy();
   ASSERT_TRUE(sdl) << "no dummy audio device";

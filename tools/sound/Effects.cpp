@@ -155,6 +155,7 @@ Samples Tire(int v) {
     double f, seconds;
     std::vector<std::pair<double, double>> contour;
     double wobbleRate, wobbleDepth, rough, bright;
+    double second = 0;  // a second tire squealing at this pitch ratio, 0 for none
   };
   static const Shape kShapes[] = {
       {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.3, 4000},
@@ -164,11 +165,11 @@ Samples Tire(int v) {
       {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.4, 4500},
       {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.35, 2800},
       {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.25, 7000},
-      {1000, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.7, 3800},
+      {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.7, 3800, 1.41},
   };
   const Shape& sh = kShapes[std::clamp(v, 1, 8) - 1];
   Noise n(100 + uint64_t(v));
-  Osc a, b, b2, w;
+  Osc a, b, b2, c, w;
   Biquad formant(BT::BandPass, sh.f * 2, 2.5), rough(BT::LowPass, 60, 0.7), air(BT::HighPass, 3500, 0.7),
       bright(BT::LowPass, sh.bright, 0.7), bright2(BT::LowPass, sh.bright, 0.7);
   Samples s = Render(sh.seconds, [&](double t) {
@@ -177,7 +178,8 @@ Samples Tire(int v) {
     const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate)) *
                      (1 + 0.05 * sh.rough * jitter);
     // Nearly a pure squeal, with a little of the saw's edge.
-    const float tone = 0.7f * b.Sine(f) + 0.3f * b2.Sine(2 * f) + 0.2f * a.Saw(f);
+    float tone = 0.7f * b.Sine(f) + 0.3f * b2.Sine(2 * f) + 0.2f * a.Saw(f);
+    if (sh.second > 0) tone += 0.6f * c.Sine(f * sh.second * (1 - 0.02 * u));
     const float body = formant.Process(tone) * 2.0f + 0.25f * tone;
     const float env = Trapezoid(t, 0.05, sh.seconds - 0.25, 0.2) * float(1 + sh.rough * 4 * jitter);
     return bright2.Process(bright.Process(body * env)) + 0.05f * air.Process(n.White()) * env;
