@@ -1973,6 +1973,36 @@ void Field(cairo_t* cr, double x, double y, double w, double h, Rgb base, double
   }
 }
 
+// A grass verge between two y: clumps of shrubs of mixed sizes, a tree now and then and
+// wildflowers in the grass.
+void PlantVerge(cairo_t* cr, Scene& shrubs, Scene& trees, double yNear, double yFar, Rng& rng) {
+  const double lo = std::min(yNear, yFar), hi = std::max(yNear, yFar);
+  for (double x = rng.Uniform(0, 16); x < kWidth + 8; x += rng.Uniform(26, 48)) {
+    if (rng.Chance(0.25) && hi - lo > 14) {
+      AddTree(trees, x, (lo + hi) / 2 + rng.Uniform(-2, 2), rng.Uniform(8, 10),
+              rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 8);
+      continue;
+    }
+    const int n = rng.Int(2, 4);
+    for (int i = 0; i < n; ++i) {
+      const double r = rng.Uniform(2.8, 5.2);
+      const double by = std::clamp(rng.Uniform(lo + r + 1, hi - r - 1), lo + r, hi - r);
+      AddBush(shrubs, x + i * rng.Uniform(4.5, 6.5), by, r,
+              rng.Pick(std::vector<Leafage>{kTreeGreen, kTreeOlive, kTreeDeep}), rng.Next(),
+              rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xf06a8a)}), rng.Chance(0.3));
+    }
+  }
+  for (int i = 0; i < 14; ++i) {
+    const double fx = rng.Uniform(0, kWidth), fy = rng.Uniform(lo + 1, hi - 1);
+    const Rgb flower = rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xb07ae0)});
+    for (int k = 0; k < 6; ++k) {
+      Circle(cr, fx + rng.Uniform(-3, 3), fy + rng.Uniform(-1.5, 1.5), 0.5);
+      Source(cr, flower, 0.9);
+      cairo_fill(cr);
+    }
+  }
+}
+
 void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const RoadPlan plan = PlanRoad(lanes);
   const double shoulder = 4.5;
@@ -2128,36 +2158,8 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Verge: guard rails near the road, shrubs and trees behind them.
   const double railTop = roadTop - 4.5, railBottom = roadBottom + 3.5;
-  // Clumps of shrubs of mixed sizes, a tree now and then, wildflowers in the grass.
-  auto plantVerge = [&](double yNear, double yFar) {
-    const double lo = std::min(yNear, yFar), hi = std::max(yNear, yFar);
-    for (double x = rng.Uniform(0, 16); x < kWidth + 8; x += rng.Uniform(26, 48)) {
-      if (rng.Chance(0.25) && hi - lo > 14) {
-        AddTree(trees, x, (lo + hi) / 2 + rng.Uniform(-2, 2), rng.Uniform(8, 10),
-                rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 8);
-        continue;
-      }
-      const int n = rng.Int(2, 4);
-      for (int i = 0; i < n; ++i) {
-        const double r = rng.Uniform(2.8, 5.2);
-        const double by = std::clamp(rng.Uniform(lo + r + 1, hi - r - 1), lo + r, hi - r);
-        AddBush(shrubs, x + i * rng.Uniform(4.5, 6.5), by, r,
-                rng.Pick(std::vector<Leafage>{kTreeGreen, kTreeOlive, kTreeDeep}), rng.Next(),
-                rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xf06a8a)}), rng.Chance(0.3));
-      }
-    }
-    for (int i = 0; i < 14; ++i) {
-      const double fx = rng.Uniform(0, kWidth), fy = rng.Uniform(lo + 1, hi - 1);
-      const Rgb flower = rng.Pick(std::vector<Rgb>{Hex(0xfbd34a), Hex(0xffffff), Hex(0xb07ae0)});
-      for (int k = 0; k < 6; ++k) {
-        Circle(cr, fx + rng.Uniform(-3, 3), fy + rng.Uniform(-1.5, 1.5), 0.5);
-        Source(cr, flower, 0.9);
-        cairo_fill(cr);
-      }
-    }
-  };
-  plantVerge(railTop - 3, roadTop - 21);
-  plantVerge(railBottom + 3.5, roadBottom + 22);
+  PlantVerge(cr, shrubs, trees, railTop - 3, roadTop - 21, rng);
+  PlantVerge(cr, shrubs, trees, railBottom + 3.5, roadBottom + 22, rng);
   // Marker posts along the verge.
   for (double x = 12; x < kWidth; x += 48) {
     for (double y : {roadTop - 7.5, roadBottom + 7.0}) {
@@ -2337,19 +2339,13 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Embankment planting above; a frontage road and warehouses below.
   const double topGreen = roadTop - barrier;
-  for (double x = rng.Uniform(0, 14); x < kWidth; x += rng.Uniform(14, 26)) {
-    AddBush(shrubs, x, topGreen - rng.Uniform(6, 12), rng.Uniform(3.5, 5.5),
-            rng.Chance(0.5) ? kTreeGreen : kTreeDeep, rng.Next(), Hex(0xf06a8a), rng.Chance(0.25));
-  }
+  PlantVerge(cr, shrubs, trees, topGreen - 2, topGreen - 15, rng);
   for (double x = rng.Uniform(0, 30); x < kWidth; x += rng.Uniform(30, 50)) {
     AddTree(trees, x, rng.Uniform(4, topGreen - 18), rng.Uniform(9, 12),
             rng.Chance(0.3) ? kTreeOlive : kTreeDeep, rng.Next(), 9);
   }
   const double bottomGreen = roadBottom + barrier;
-  for (double x = rng.Uniform(0, 14); x < kWidth; x += rng.Uniform(14, 26)) {
-    AddBush(shrubs, x, bottomGreen + rng.Uniform(6, 12), rng.Uniform(3.5, 5.5),
-            rng.Chance(0.5) ? kTreeGreen : kTreeDeep, rng.Next(), Hex(0xfbd34a), rng.Chance(0.25));
-  }
+  PlantVerge(cr, shrubs, trees, bottomGreen + 2, bottomGreen + 21, rng);
   const double frontage = bottomGreen + 24;
   {
     const std::vector<LaneMark> none;
@@ -2364,9 +2360,39 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     const double y0 = frontage + 34;
     Asphalt(cr, y0, kHeight, Hex(0x77726c), {}, 69);
     for (double x = rng.Uniform(-30, -10); x < kWidth;) {
-      const double w = rng.Uniform(80, 120);
-      AddWarehouseRoof(roofs, x, y0 + 6, w - 8, kHeight - y0, rng.Pick(kWarehouseSheets), rng.Next());
+      const double w = rng.Uniform(70, 110);
+      AddWarehouseRoof(roofs, x, y0 + 6, w, kHeight - y0, rng.Pick(kWarehouseSheets), rng.Next());
       x += w;
+      // A yard between the sheds, now and then stacked with shipping containers.
+      const double yard = rng.Chance(0.5) ? rng.Uniform(24, 34) : 8;
+      if (yard > 20) {
+        for (double cx = x + 3; cx + 7 < x + yard - 2; cx += 8) {
+          for (double cy = y0 + 8; cy + 20 < kHeight + 20; cy += rng.Uniform(24, 30)) {
+            if (rng.Chance(0.25)) continue;
+            const Rgb box = rng.Pick(std::vector<Rgb>{Hex(0xc8402e), Hex(0x2f6fb0), Hex(0xe0a030),
+                                                      Hex(0x3e8a4c), Hex(0x8a9098)});
+            roofs.Add([=](cairo_t* c, Pass pass) {
+              if (pass == Pass::Shadow) {
+                RectShadow(c, cx, cy, 7, 20, 4);
+                return;
+              }
+              cairo_rectangle(c, cx, cy, 7, 20);
+              FillInk(c, box, 0.7);
+              for (double ry = cy + 1.5; ry < cy + 19; ry += 1.4) {
+                cairo_move_to(c, cx + 0.6, ry);
+                cairo_line_to(c, cx + 6.4, ry);
+              }
+              Source(c, Darker(box, 0.3), 0.6);
+              cairo_set_line_width(c, 0.35);
+              cairo_stroke(c);
+              cairo_rectangle(c, cx + 0.5, cy + 0.5, 6, 1.0);
+              Source(c, Lighter(box, 0.4), 0.8);
+              cairo_fill(c);
+            });
+          }
+        }
+      }
+      x += yard;
     }
   }
   shrubs.Draw(cr, 0.28);
