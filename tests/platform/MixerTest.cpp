@@ -2,6 +2,7 @@
 // recording mixer learns the same lengths from the files' frames and keeps channels busy by them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +101,7 @@ std::vector<double> Colour(const std::vector<float>& x) {
   const int kBands = 48;
   std::vector<double> e(kBands, 0.0);
   const size_t n = 2048;
-  for (size_t at = 0; at + n <= x.size(); at += n / 2) {
+  for (size_t at = 0; at + n <= x.size(); at += n) {
     for (int b = 0; b < kBands; ++b) {
       // One Goertzel filter at each band's centre frequency.
       const double f = 50 * std::pow(2.0, b / 6.0);
@@ -172,6 +173,30 @@ TEST(SdlMixerTest, VariantsInAGroupAreDifferentSounds) {
       }
     }
   }
+}
+
+TEST(SdlMixerTest, NoAudioDeviceFallsBackToSilenceWithOneLine) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::string error;
+  testing::internal::CaptureStdout();
+  std::unique_ptr<Mixer> m = NewSdlMixer(error);
+  const std::string out = testing::internal::GetCapturedStdout();
+  if (old) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(dynamic_cast<SdlMixer*>(m.get()), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  // The silent mixer still loads and plays, so the game runs on unchanged.
+  SoundClip* clip = m->Load(DataFile("bip"));
+  ASSERT_NE(clip, nullptr);
+  m->Play(3, clip, 0);
+  EXPECT_FALSE(m->Busy(3));
 }
 
 TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
