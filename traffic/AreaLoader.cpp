@@ -39,7 +39,11 @@ const Texture* BackgroundTexture(Game& g, const std::string& name) {
   if (it != g.textures.end()) return it->second.get();
   std::string error;
   std::unique_ptr<Texture> tex = Texture::Load(g.dataDir + "/" + name, error);
-  if (!tex) return nullptr;  // a missing picture leaves the road bare; nothing is reported
+  if (!tex) {
+    // The game goes on over a bare road, but a missing picture must not pass unnoticed.
+    ErrorLine("zibb: " + error);
+    return nullptr;
+  }
   return (g.textures[name] = std::move(tex)).get();
 }
 }  // namespace

@@ -60,6 +60,7 @@ struct TestGame {
       }
       platform->display.Advance(dt);
       platform->clock.AdvanceFrame();
+      platform->mixer->Update();
       platform->display.Collect();
     }
   }
