@@ -14,6 +14,9 @@
 
 #include "LevelBackground.h"
 
+#include "ArtRandom.h"
+#include "ShadowScene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -87,33 +90,9 @@ void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
-// A small, fixed-seed generator (xorshift32): the same numbers on every machine.
-class Rng {
- public:
-  explicit Rng(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {
-    for (int i = 0; i < 4; ++i) Next();
-  }
-  std::uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double Uniform(double a, double b) { return a + (b - a) * (Next() / 4294967296.0); }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1)); }
-  bool Chance(double p) { return Uniform(0, 1) < p; }
-  template <typename T>
-  const T& Pick(const std::vector<T>& v) { return v[Next() % v.size()]; }
-
- private:
-  std::uint32_t state_;
-};
-
 // Light comes from the upper left: a shadow of an object of height h falls by this much.
 constexpr double kShadowDx = 0.62;
 constexpr double kShadowDy = 0.82;
-
-enum class Pass { Shadow, Body };
 
 // Fills the current path as a soft-edged silhouette (inside a shadow layer).
 void ShadowFill(cairo_t* cr) {
@@ -141,47 +120,12 @@ void RectShadow(cairo_t* cr, double x, double y, double w, double h, double heig
   ShadowFill(cr);
 }
 
-// A group of objects of about the same height: all shadows first, in one layer, then the
-// objects themselves in the order they were added.
-class Scene {
- public:
-  using Item = std::function<void(cairo_t*, Pass)>;
-  void Add(Item item) { items_.push_back(std::move(item)); }
-  void Draw(cairo_t* cr, double shadowAlpha) const {
-    cairo_push_group(cr);
-    for (const Item& item : items_) {
-      cairo_save(cr);
-      item(cr, Pass::Shadow);
-      cairo_restore(cr);
-    }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, shadowAlpha);
-    for (const Item& item : items_) {
-      cairo_save(cr);
-      item(cr, Pass::Body);
-      cairo_restore(cr);
-    }
-  }
-
- private:
-  std::vector<Item> items_;
-};
-
-// Draws into the band y0..y1 only.
-class BandClip {
- public:
-  BandClip(cairo_t* cr, double y0, double y1) : cr_(cr) {
-    cairo_save(cr_);
-    cairo_rectangle(cr_, -1, y0, kWidth + 2, y1 - y0);
-    cairo_clip(cr_);
-  }
-  ~BandClip() { cairo_restore(cr_); }
-  BandClip(const BandClip&) = delete;
-  BandClip& operator=(const BandClip&) = delete;
-
- private:
-  cairo_t* cr_;
-};
+// Saves the state and clips drawing to the band y0..y1; the caller restores.
+void ClipToBand(cairo_t* cr, double y0, double y1) {
+  cairo_save(cr);
+  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_clip(cr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Road plan: where the asphalt lies and what separates neighbouring lanes
@@ -226,8 +170,8 @@ RoadPlan PlanRoad(const std::vector<LaneMark>& lanes) {
 
 void Asphalt(cairo_t* cr, double y0, double y1, Rgb base, const std::vector<LaneMark>& lanes,
              std::uint32_t seed) {
-  BandClip clip(cr, y0, y1);
-  Rng rng(seed);
+  ClipToBand(cr, y0, y1);
+  ArtRandom rng(seed);
   Source(cr, base);
   cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
   cairo_fill(cr);
@@ -312,11 +256,12 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgb base, const std::vector<Lane
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 // Old skid marks: pairs of dark tire streaks swerving across a lane or two.
 void SkidMarks(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   const int n = static_cast<int>(lanes.size() / 2) + 1;
   for (int i = 0; i < n && !lanes.empty(); ++i) {
     const LaneMark& lane = lanes[rng.Next() % lanes.size()];
@@ -338,7 +283,7 @@ void SkidMarks(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::u
 
 // Oil drips down the middle of a lane, where engines stand over the road.
 void OilDrips(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (const LaneMark& lane : lanes) {
     const int n = rng.Int(2, 4);
     for (int i = 0; i < n; ++i) {
@@ -357,7 +302,7 @@ void OilDrips(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgb base, std::ui
 constexpr Rgb kPaintWhite = Hex(0xf3efe2);
 constexpr Rgb kPaintYellow = Hex(0xf2c12e);
 
-void DashedLine(cairo_t* cr, double y, double width, Rng& rng) {
+void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng) {
   const double dash = 14, gap = 10;
   double x = -rng.Uniform(0, dash + gap);
   while (x < kWidth) {
@@ -418,7 +363,7 @@ void Kerb(cairo_t* cr, double y0, double y1, Rgb stone, bool roadAbove) {
 
 // Storm drains along a gutter.
 void Drains(cairo_t* cr, double y, bool roadAbove, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (double x = rng.Uniform(20, 60); x < kWidth - 6; x += rng.Uniform(90, 150)) {
     const double gy = roadAbove ? y - 3.2 : y + 0.2;
     RoundRect(cr, x, gy, 8, 3, 0.5);
@@ -453,8 +398,8 @@ void Manhole(cairo_t* cr, double x, double y, double r, Rgb base) {
 // Ground covers
 
 void Lawn(cairo_t* cr, double y0, double y1, Rgb base, std::uint32_t seed, bool mowStripes) {
-  BandClip clip(cr, y0, y1);
-  Rng rng(seed);
+  ClipToBand(cr, y0, y1);
+  ArtRandom rng(seed);
   Source(cr, base);
   cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
   cairo_fill(cr);
@@ -490,12 +435,13 @@ void Lawn(cairo_t* cr, double y0, double y1, Rgb base, std::uint32_t seed, bool 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 // Paving slabs in rows; offset rows like laid stone.
 void Paving(cairo_t* cr, double y0, double y1, Rgb base, double slab, std::uint32_t seed) {
-  BandClip clip(cr, y0, y1);
-  Rng rng(seed);
+  ClipToBand(cr, y0, y1);
+  ArtRandom rng(seed);
   Source(cr, base);
   cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
   cairo_fill(cr);
@@ -531,10 +477,11 @@ void Paving(cairo_t* cr, double y0, double y1, Rgb base, double slab, std::uint3
     Source(cr, Darker(base, 0.4), 0.12);
     cairo_fill(cr);
   }
+  cairo_restore(cr);
 }
 
 void Soil(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   RoundRect(cr, x, y, w, h, 1.0);
   Source(cr, Hex(0x6b4a2e));
   cairo_fill(cr);
@@ -565,7 +512,7 @@ struct Blob {
 
 // A round canopy made of overlapping puffs, outlined only around the outside.
 std::vector<Blob> CanopyBlobs(double x, double y, double r, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   std::vector<Blob> blobs{{x, y, r * 0.62}};
   const int n = rng.Int(6, 8);
   const double turn = rng.Uniform(0, 2 * kPi);
@@ -577,9 +524,9 @@ std::vector<Blob> CanopyBlobs(double x, double y, double r, std::uint32_t seed) 
   return blobs;
 }
 
-void DrawBlobs(cairo_t* cr, Pass pass, const std::vector<Blob>& blobs, const Leafage& leaf,
+void DrawBlobs(cairo_t* cr, ScenePass pass, const std::vector<Blob>& blobs, const Leafage& leaf,
                double height, double outline, std::uint32_t seed) {
-  if (pass == Pass::Shadow) {
+  if (pass == ScenePass::Shadow) {
     const double dx = kShadowDx * height, dy = kShadowDy * height;
     for (const Blob& b : blobs) Circle(cr, b.x + dx, b.y + dy, b.r);
     ShadowFill(cr);
@@ -606,7 +553,7 @@ void DrawBlobs(cairo_t* cr, Pass pass, const std::vector<Blob>& blobs, const Lea
   }
   Source(cr, leaf.light, 0.55);
   cairo_fill(cr);
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (const Blob& b : blobs) {
     if (rng.Chance(0.6)) {
       Circle(cr, b.x - b.r * 0.35, b.y - b.r * 0.4, b.r * 0.22);
@@ -627,20 +574,20 @@ void DrawBlobs(cairo_t* cr, Pass pass, const std::vector<Blob>& blobs, const Lea
   }
 }
 
-void AddTree(Scene& scene, double x, double y, double r, const Leafage& leaf, std::uint32_t seed,
+void AddTree(ShadowScene& scene, double x, double y, double r, const Leafage& leaf, std::uint32_t seed,
              double height = 7) {
   const std::vector<Blob> blobs = CanopyBlobs(x, y, r, seed);
-  scene.Add([=](cairo_t* cr, Pass pass) { DrawBlobs(cr, pass, blobs, leaf, height, 0.8, seed); });
+  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, leaf, height, 0.8, seed); });
 }
 
 // A round shrub, optionally flowering.
-void AddBush(Scene& scene, double x, double y, double r, const Leafage& leaf, std::uint32_t seed,
+void AddBush(ShadowScene& scene, double x, double y, double r, const Leafage& leaf, std::uint32_t seed,
              Rgb flower = Hex(0), bool flowers = false) {
   const std::vector<Blob> blobs = CanopyBlobs(x, y, r, seed);
-  scene.Add([=](cairo_t* cr, Pass pass) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
     DrawBlobs(cr, pass, blobs, leaf, 2.5, 0.65, seed);
-    if (pass == Pass::Body && flowers) {
-      Rng rng(seed ^ 0x5151u);
+    if (pass == ScenePass::Body && flowers) {
+      ArtRandom rng(seed ^ 0x5151u);
       for (int i = 0, n = static_cast<int>(r * 2.2); i < n; ++i) {
         const double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(0, r * 0.8);
         Circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, 0.75);
@@ -653,25 +600,25 @@ void AddBush(Scene& scene, double x, double y, double r, const Leafage& leaf, st
 }
 
 // A trimmed hedge along x from x0 to x1, centred on y.
-void AddHedge(Scene& scene, double x0, double x1, double y, double half, std::uint32_t seed) {
-  Rng rng(seed);
+void AddHedge(ShadowScene& scene, double x0, double x1, double y, double half, std::uint32_t seed) {
+  ArtRandom rng(seed);
   std::vector<Blob> blobs;
   for (double x = x0 + half; x <= x1 - half + 0.01; x += half * 0.8) {
     blobs.push_back({x, y + rng.Uniform(-0.3, 0.3), half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
-  scene.Add([=](cairo_t* cr, Pass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
+  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
 }
 
 // A vertical hedge from y0 to y1 at x.
-void AddHedgeV(Scene& scene, double x, double y0, double y1, double half, std::uint32_t seed) {
-  Rng rng(seed);
+void AddHedgeV(ShadowScene& scene, double x, double y0, double y1, double half, std::uint32_t seed) {
+  ArtRandom rng(seed);
   std::vector<Blob> blobs;
   for (double y = y0 + half; y <= y1 - half + 0.01; y += half * 0.8) {
     blobs.push_back({x + rng.Uniform(-0.3, 0.3), y, half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
-  scene.Add([=](cairo_t* cr, Pass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
+  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -708,8 +655,8 @@ void Courses(cairo_t* cr, double x0, double y0, double x1, double y1, bool horiz
   cairo_stroke(cr);
 }
 
-void Chimney(cairo_t* cr, Pass pass, double x, double y) {
-  if (pass == Pass::Shadow) return;
+void Chimney(cairo_t* cr, ScenePass pass, double x, double y) {
+  if (pass == ScenePass::Shadow) return;
   cairo_rectangle(cr, x + 1.2, y + 1.6, 4, 4);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
   cairo_fill(cr);
@@ -721,14 +668,14 @@ void Chimney(cairo_t* cr, Pass pass, double x, double y) {
 }
 
 // A pitched house roof seen from above: hipped (four facets) or gabled (two).
-void AddHouseRoof(Scene& scene, double x, double y, double w, double h, const RoofColours& c,
+void AddHouseRoof(ShadowScene& scene, double x, double y, double w, double h, const RoofColours& c,
                   bool hipped, std::uint32_t seed) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
-    Rng rng(seed);
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
+    ArtRandom rng(seed);
     const double cx = x + w * rng.Uniform(0.2, 0.7), cy = y + h * rng.Uniform(0.12, 0.3);
     const bool chimney = rng.Chance(0.7) && w >= 18;
     const bool solar = rng.Chance(0.35) && w >= 30 && h >= 20;
-    if (pass == Pass::Shadow) {
+    if (pass == ScenePass::Shadow) {
       RectShadow(cr, x, y, w, h, 6);
       return;
     }
@@ -909,14 +856,14 @@ void WaterTank(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-void AddFlatRoof(Scene& scene, double x, double y, double w, double h, FlatRoofStyle style,
+void AddFlatRoof(ShadowScene& scene, double x, double y, double w, double h, FlatRoofStyle style,
                  std::uint32_t seed) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
-    if (pass == Pass::Shadow) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
+    if (pass == ScenePass::Shadow) {
       RectShadow(cr, x, y, w, h, style.height);
       return;
     }
-    Rng rng(seed);
+    ArtRandom rng(seed);
     cairo_rectangle(cr, x, y, w, h);
     Source(cr, style.rim);
     cairo_fill(cr);
@@ -1083,9 +1030,9 @@ void AddFlatRoof(Scene& scene, double x, double y, double w, double h, FlatRoofS
 }
 
 // A shop awning over the pavement: stripes across it and a scalloped front edge.
-void AddAwning(Scene& scene, double x, double y, double w, double depth, bool facesDown, Rgb a,
+void AddAwning(ShadowScene& scene, double x, double y, double w, double depth, bool facesDown, Rgb a,
                Rgb b) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
     const double y0 = facesDown ? y : y - depth;
     const double edge = facesDown ? y + depth : y - depth;
     auto outline = [&](double ox, double oy) {
@@ -1101,7 +1048,7 @@ void AddAwning(Scene& scene, double x, double y, double w, double depth, bool fa
       cairo_line_to(cr, x + ox + w, (facesDown ? y0 : y0 + depth) + oy);
       cairo_close_path(cr);
     };
-    if (pass == Pass::Shadow) {
+    if (pass == ScenePass::Shadow) {
       outline(2.2, 2.9);
       ShadowFill(cr);
       return;
@@ -1135,8 +1082,8 @@ void AddAwning(Scene& scene, double x, double y, double w, double depth, bool fa
 }
 
 // A round café parasol with alternating panels.
-void AddParasol(Scene& scene, double x, double y, double r, Rgb a, Rgb b) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
+void AddParasol(ShadowScene& scene, double x, double y, double r, Rgb a, Rgb b) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
     const int n = 8;
     auto shape = [&](double ox, double oy) {
       for (int i = 0; i < n; ++i) {
@@ -1147,7 +1094,7 @@ void AddParasol(Scene& scene, double x, double y, double r, Rgb a, Rgb b) {
       }
       cairo_close_path(cr);
     };
-    if (pass == Pass::Shadow) {
+    if (pass == ScenePass::Shadow) {
       shape(2.5, 3.3);
       ShadowFill(cr);
       return;
@@ -1291,7 +1238,7 @@ void Mailbox(cairo_t* cr, double x, double y, Rgb c) {
 
 // A steel guard rail along y: a beam on posts, throwing a thin shadow.
 void GuardRail(cairo_t* cr, double y, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   cairo_rectangle(cr, -1, y + 1.4, kWidth + 2, 2.4);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
   cairo_fill(cr);
@@ -1316,7 +1263,7 @@ void GuardRail(cairo_t* cr, double y, std::uint32_t seed) {
 
 // A concrete barrier between y0 and y1: lit top, shaded sides, cast joints.
 void ConcreteBarrier(cairo_t* cr, double y0, double y1, std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   const double h = y1 - y0;
   cairo_rectangle(cr, -1, y1, kWidth + 2, h * 0.7);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -1365,7 +1312,7 @@ void DrawRoadSurface(cairo_t* cr, const std::vector<LaneMark>& lanes, const Road
   Asphalt(cr, y0, y1, style.asphalt, lanes, seed);
   OilDrips(cr, lanes, style.asphalt, seed ^ 0x0badu);
   SkidMarks(cr, lanes, style.asphalt, seed ^ 0x5c1du);
-  Rng rng(seed ^ 0x1234u);
+  ArtRandom rng(seed ^ 0x1234u);
   for (const Divider& d : plan.dividers) {
     switch (d.kind) {
       case Divider::Dashed:
@@ -1420,8 +1367,8 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Drains(cr, roadBottom, true, 47);
   Manhole(cr, 300, lanes.front().y + 0.5, 3.2, style.asphalt);
 
-  Rng rng(4040);
-  Scene low, houses, trees;
+  ArtRandom rng(4040);
+  ShadowScene low, houses, trees;
 
   // Plots along both sides: a house with a driveway, a front lawn and hedges between plots.
   struct Row {
@@ -1573,8 +1520,8 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
           }
         } else {
           const double tx = rng.Uniform(left + 8, right - 8), ty = rng.Uniform(ya + 8, yb - 8);
-          low.Add([=](cairo_t* c, Pass pass) {
-            if (pass == Pass::Shadow) {
+          low.Add([=](cairo_t* c, ScenePass pass) {
+            if (pass == ScenePass::Shadow) {
               Circle(c, tx + 2.5, ty + 3.3, 7.5);
               ShadowFill(c);
               return;
@@ -1633,8 +1580,8 @@ const std::vector<Rgb> kShopMembranes{Hex(0x8c8780), Hex(0xd8d4cc), Hex(0x64605c
 const std::vector<Rgb> kShopRims{Hex(0xd6b48a), Hex(0xc98c6a), Hex(0xb8b0a4), Hex(0xe0c9a0),
                                  Hex(0xa9b7b8), Hex(0xcfa27c)};
 
-void ShopRow(Scene& roofs, Scene& awnings, Scene& street, double front, bool above, double depth,
-             Rng& rng) {
+void ShopRow(ShadowScene& roofs, ShadowScene& awnings, ShadowScene& street, double front, bool above, double depth,
+             ArtRandom& rng) {
   double x = rng.Uniform(-20, -4);
   while (x < kWidth + 4) {
     const double w = rng.Uniform(46, 72);
@@ -1684,8 +1631,8 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Asphalt(cr, 0, backTop, Hex(0x6b6661), {}, 16);
   Asphalt(cr, backBottom, kHeight, Hex(0x6b6661), {}, 17);
 
-  Rng rng(2020);
-  Scene ground, roofs, awnings, street, trees;
+  ArtRandom rng(2020);
+  ShadowScene ground, roofs, awnings, street, trees;
 
   // The median: grass, flower beds and trees, with its kerbs.
   for (const Divider& d : plan.dividers) {
@@ -1742,8 +1689,8 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   for (double x = rng.Uniform(10, 40); x < kWidth; x += rng.Uniform(50, 90)) {
     const double y = backBottom + 66;
     const Rgb body = rng.Chance(0.5) ? Hex(0x3e8a4c) : Hex(0x2f6fb0);
-    street.Add([=](cairo_t* c, Pass p) {
-      if (p == Pass::Shadow) {
+    street.Add([=](cairo_t* c, ScenePass p) {
+      if (p == ScenePass::Shadow) {
         RectShadow(c, x, y - 3, 12, 6.5, 2.5);
         return;
       }
@@ -1772,14 +1719,14 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       AddTree(trees, x, nearRoad, rng.Uniform(7, 8.5), rng.Chance(0.5) ? kTreeGreen : kTreeDeep,
               rng.Next(), 9);
       const double lx = x + rng.Uniform(22, 30);
-      street.Add([=](cairo_t* c, Pass p) {
-        if (p == Pass::Body) StreetLamp(c, lx, above ? wy + 3 : wy - 3, above ? 4.5 : -4.5);
+      street.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Body) StreetLamp(c, lx, above ? wy + 3 : wy - 3, above ? 4.5 : -4.5);
       });
       const int extra = rng.Int(0, 4);
       const double ex = x + rng.Uniform(36, 46);
       const Rgb paint = rng.Pick(std::vector<Rgb>{Hex(0xe8432e), Hex(0x2f9fd0), Hex(0xf0a420), Hex(0x6fbf4a)});
-      street.Add([=](cairo_t* c, Pass p) {
-        if (p == Pass::Shadow) return;
+      street.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Shadow) return;
         if (extra == 0) Hydrant(c, ex, nearRoad);
         else if (extra == 1) Bench(c, ex, above ? wy - 4 : wy + 0.4, 9);
         else if (extra == 2) BikeRack(c, ex, nearRoad, 3, Hex(0x2f7fc1));
@@ -1807,9 +1754,9 @@ const std::vector<FlatRoofStyle> kTowerRoofs{
     {Hex(0xbfb6c9), Hex(0x7e7888), 0, 2},
 };
 
-void AddPlanter(Scene& scene, double x, double y, double w, double h, std::uint32_t seed) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
-    if (pass == Pass::Shadow) {
+void AddPlanter(ShadowScene& scene, double x, double y, double w, double h, std::uint32_t seed) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
+    if (pass == ScenePass::Shadow) {
       RectShadow(cr, x, y, w, h, 2.5);
       return;
     }
@@ -1822,7 +1769,7 @@ void AddPlanter(Scene& scene, double x, double y, double w, double h, std::uint3
     cairo_rectangle(cr, x + 1.6, y + 1.6, w - 3.2, h - 3.2);
     Ink(cr, 0.4, 0.7);
   });
-  Rng rng(seed);
+  ArtRandom rng(seed);
   const double r = std::min(h / 2 - 1.2, 4.2);
   for (double bx = x + r + 1.8; bx <= x + w - r - 1.6; bx += r * 1.7) {
     const Rgb flower = rng.Pick(std::vector<Rgb>{Hex(0xf06a8a), Hex(0xfbd34a), Hex(0xff8a3a), Hex(0xffffff)});
@@ -1853,8 +1800,8 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Paving(cr, 0, blockTop, Hex(0x8f8a82), 7, 36);
   Paving(cr, blockBottom, kHeight, Hex(0x8f8a82), 7, 37);
 
-  Rng rng(3030);
-  Scene planters, street, towers, trees;
+  ArtRandom rng(3030);
+  ShadowScene planters, street, towers, trees;
 
   for (const Divider& d : plan.dividers) {
     if (d.kind != Divider::Median) continue;
@@ -1890,13 +1837,13 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       }
       const double lx = x + rng.Uniform(28, 36);
       const double ly = above ? roadTop - 4 : roadBottom + 4;
-      street.Add([=](cairo_t* c, Pass p) {
-        if (p == Pass::Body) StreetLamp(c, lx, ly, above ? 2.6 : -2.6);
+      street.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Body) StreetLamp(c, lx, ly, above ? 2.6 : -2.6);
       });
       if (rng.Chance(0.5)) {
         const double hx = x + rng.Uniform(40, 46);
-        street.Add([=](cairo_t* c, Pass p) {
-          if (p == Pass::Body) Hydrant(c, hx, ly);
+        street.Add([=](cairo_t* c, ScenePass p) {
+          if (p == ScenePass::Body) Hydrant(c, hx, ly);
         });
       }
     }
@@ -1943,7 +1890,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
 void Field(cairo_t* cr, double x, double y, double w, double h, Rgb base, double rowStep, double angle,
            std::uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
@@ -1975,7 +1922,7 @@ void Field(cairo_t* cr, double x, double y, double w, double h, Rgb base, double
 
 // A grass verge between two y: clumps of shrubs of mixed sizes, a tree now and then and
 // wildflowers in the grass.
-void PlantVerge(cairo_t* cr, Scene& shrubs, Scene& trees, double yNear, double yFar, Rng& rng) {
+void PlantVerge(cairo_t* cr, ShadowScene& shrubs, ShadowScene& trees, double yNear, double yFar, ArtRandom& rng) {
   const double lo = std::min(yNear, yFar), hi = std::max(yNear, yFar);
   for (double x = rng.Uniform(0, 16); x < kWidth + 8; x += rng.Uniform(26, 48)) {
     if (rng.Chance(0.25) && hi - lo > 14) {
@@ -2020,8 +1967,8 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     cairo_fill(cr);
   }
 
-  Rng rng(5050);
-  Scene ground, shrubs, trees;
+  ArtRandom rng(5050);
+  ShadowScene ground, shrubs, trees;
 
   // Fields beyond the verges: a patchwork divided by hedgerows.
   const std::vector<Rgb> crops{Hex(0xd9b94e), Hex(0x9cc45a), Hex(0xb98a52), Hex(0x7fb04a), Hex(0xe0c878)};
@@ -2065,8 +2012,8 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         // Round hay bales left on the stubble.
         for (int i = 0, n = rng.Int(3, 6); i < n; ++i) {
           const double bx = rng.Uniform(x + 10, x + w - 10), by = rng.Uniform(y0 + 10, y1 - 10);
-          shrubs.Add([=](cairo_t* c, Pass pass) {
-            if (pass == Pass::Shadow) {
+          shrubs.Add([=](cairo_t* c, ScenePass pass) {
+            if (pass == ScenePass::Shadow) {
               Circle(c, bx + 1.9, by + 2.5, 4.0);
               ShadowFill(c);
               return;
@@ -2163,8 +2110,8 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   // Marker posts along the verge.
   for (double x = 12; x < kWidth; x += 48) {
     for (double y : {roadTop - 7.5, roadBottom + 7.0}) {
-      ground.Add([=](cairo_t* c, Pass p) {
-        if (p == Pass::Shadow) {
+      ground.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Shadow) {
           cairo_rectangle(c, x + 0.6, y + 0.8, 2.0, 2.0);
           ShadowFill(c);
           return;
@@ -2188,14 +2135,14 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 // translucent roof-light strips and a row of ventilators.
 const std::vector<Rgb> kWarehouseSheets{Hex(0xaab8c2), Hex(0xc9c2b2), Hex(0x8fae9a), Hex(0xb9a48e)};
 
-void AddWarehouseRoof(Scene& scene, double x, double y, double w, double h, Rgb sheet,
+void AddWarehouseRoof(ShadowScene& scene, double x, double y, double w, double h, Rgb sheet,
                       std::uint32_t seed) {
-  scene.Add([=](cairo_t* cr, Pass pass) {
-    if (pass == Pass::Shadow) {
+  scene.Add([=](cairo_t* cr, ScenePass pass) {
+    if (pass == ScenePass::Shadow) {
       RectShadow(cr, x, y, w, h, 8);
       return;
     }
-    Rng rng(seed);
+    ArtRandom rng(seed);
     const double ym = y + std::min(h / 2, 28.0);
     cairo_rectangle(cr, x, y, w, ym - y);
     Source(cr, Lighter(sheet, 0.15));
@@ -2237,8 +2184,8 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const RoadStyle style{Hex(0x555352), Hex(0xb3ada2), false, true};
   const double barrier = 4.2;
 
-  Rng rng(6060);
-  Scene lamps, shrubs, roofs, trees;
+  ArtRandom rng(6060);
+  ShadowScene lamps, shrubs, roofs, trees;
 
   // Embankments of grass beyond the barriers, a frontage road and warehouse roofs below.
   Lawn(cr, 0, roadTop - barrier, Hex(0x84b94e), 61, false);
@@ -2259,9 +2206,9 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     Ink(cr, 0.6, 0.8);
     ConcreteBarrier(cr, mid - 2.2, mid + 2.2, rng.Next());
     for (double x = rng.Uniform(20, 40); x < kWidth + 20; x += 80) {
-      lamps.Add([=](cairo_t* c, Pass p) {
+      lamps.Add([=](cairo_t* c, ScenePass p) {
         const double arm = 6.0;
-        if (p == Pass::Shadow) {
+        if (p == ScenePass::Shadow) {
           // The lamp heads high up throw their shadows a little way off.
           for (double s : {-1.0, 1.0}) RoundRect(c, x + 3.5 - 2.4, mid + s * arm + 4.6 - 1.4, 4.8, 2.8, 1.2);
           cairo_move_to(c, x + 3.5, mid - arm + 4.6);
@@ -2312,8 +2259,8 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     for (int side = 0; side < 2; ++side) {
       const double by = side == 0 ? roadTop - barrier / 2 : roadBottom + barrier / 2;
       const double dir = side == 0 ? 1 : -1;
-      lamps.Add([=](cairo_t* c, Pass p) {
-        if (p == Pass::Shadow) {
+      lamps.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Shadow) {
           RoundRect(c, x + 3.5 - 2.4, by + dir * 4.5 + 4.6 - 1.4, 4.8, 2.8, 1.2);
           ShadowFill(c);
           return;
@@ -2352,7 +2299,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     Asphalt(cr, frontage, frontage + 24, Hex(0x615e5b), none, 66);
     Kerb(cr, frontage - 2, frontage, Hex(0xd9d2c2), true);
     Kerb(cr, frontage + 24, frontage + 26, Hex(0xd9d2c2), false);
-    Rng dash(67);
+    ArtRandom dash(67);
     DashedLine(cr, frontage + 12, 1.2, dash);
     Paving(cr, frontage + 26, frontage + 34, Hex(0xcfc6b4), 4.5, 68);
   }
@@ -2371,8 +2318,8 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
             if (rng.Chance(0.25)) continue;
             const Rgb box = rng.Pick(std::vector<Rgb>{Hex(0xc8402e), Hex(0x2f6fb0), Hex(0xe0a030),
                                                       Hex(0x3e8a4c), Hex(0x8a9098)});
-            roofs.Add([=](cairo_t* c, Pass pass) {
-              if (pass == Pass::Shadow) {
+            roofs.Add([=](cairo_t* c, ScenePass pass) {
+              if (pass == ScenePass::Shadow) {
                 RectShadow(c, cx, cy, 7, 20, 4);
                 return;
               }
