@@ -1307,9 +1307,29 @@ struct RoadStyle {
   bool edgeLines;    // solid white lines along the outer lane edges
 };
 
+// A darker band fading away from an edge of the asphalt at y, into the road (dir +1 down, -1 up).
+void GutterGrime(cairo_t* cr, double y, double dir) {
+  const double depth = 4.0;
+  cairo_pattern_t* grad = cairo_pattern_create_linear(0, y, 0, y + dir * depth);
+  cairo_pattern_add_color_stop_rgba(grad, 0, 0.08, 0.06, 0.04, 0.28);
+  cairo_pattern_add_color_stop_rgba(grad, 1, 0.08, 0.06, 0.04, 0.0);
+  cairo_rectangle(cr, -1, std::min(y, y + dir * depth), kWidth + 2, depth);
+  cairo_set_source(cr, grad);
+  cairo_fill(cr);
+  cairo_pattern_destroy(grad);
+}
+
 void DrawRoadSurface(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan& plan,
                      double y0, double y1, const RoadStyle& style, std::uint32_t seed) {
   Asphalt(cr, y0, y1, style.asphalt, lanes, seed);
+  // Grime collects along the road's edges and the medians' kerbs.
+  GutterGrime(cr, y0, 1);
+  GutterGrime(cr, y1, -1);
+  for (const Divider& d : plan.dividers) {
+    if (d.kind != Divider::Median) continue;
+    GutterGrime(cr, d.y0, -1);
+    GutterGrime(cr, d.y1, 1);
+  }
   OilDrips(cr, lanes, style.asphalt, seed ^ 0x0badu);
   SkidMarks(cr, lanes, style.asphalt, seed ^ 0x5c1du);
   ArtRandom rng(seed ^ 0x1234u);
