@@ -919,7 +919,7 @@ void AddFlatRoof(ShadowScene& scene, double x, double y, double w, double h, Fla
           for (int c = c0; c < c0 + bc; ++c) cell(c, r) = 1;
         const double bx = ix + c0 * cw + 1, by = iy + r0 * ch + 1;
         const double bw = bc * cw - 2, bh = br * ch - 2;
-        const int feature = rng.Int(0, 3);
+        const int feature = rng.Int(0, 4);
         if (feature == 0 && bw > 18 && bh > 18) {
           const double r = std::min(bw, bh) / 2 - 0.5;
           const double hx = bx + bw / 2, hy = by + bh / 2;
@@ -953,6 +953,35 @@ void AddFlatRoof(ShadowScene& scene, double x, double y, double w, double h, Fla
           // A wooden deck path across the garden.
           cairo_rectangle(cr, bx, by + bh / 2 - 1.5, bw, 3);
           FillInk(cr, Hex(0xc49a64), 0.4);
+        } else if (feature == 4 && bw > 20 && bh > 14) {
+          // A rooftop pool on a timber deck, with loungers.
+          RoundRect(cr, bx, by, bw, bh, 1.2);
+          FillInk(cr, Hex(0xc9a070), 0.7);
+          for (double dx = bx + 2; dx < bx + bw; dx += 2) {
+            cairo_move_to(cr, dx, by + 0.5);
+            cairo_line_to(cr, dx, by + bh - 0.5);
+          }
+          Source(cr, Hex(0x9a7650), 0.6);
+          cairo_set_line_width(cr, 0.3);
+          cairo_stroke(cr);
+          const double pw = bw - 8, ph = bh - 7;
+          RoundRect(cr, bx + 3, by + 2.5, pw, ph, 1.6);
+          cairo_pattern_t* water = cairo_pattern_create_linear(bx, by, bx + pw, by + ph);
+          cairo_pattern_add_color_stop_rgb(water, 0, 0.50, 0.86, 0.95);
+          cairo_pattern_add_color_stop_rgb(water, 1, 0.18, 0.56, 0.80);
+          cairo_set_source(cr, water);
+          cairo_fill_preserve(cr);
+          cairo_pattern_destroy(water);
+          Ink(cr, 0.6);
+          cairo_move_to(cr, bx + 5, by + 5);
+          cairo_curve_to(cr, bx + 6.5, by + 4, bx + 8, by + 6, bx + 9.5, by + 5);
+          Source(cr, Hex(0xe4f8ff), 0.9);
+          cairo_set_line_width(cr, 0.5);
+          cairo_stroke(cr);
+          for (double ly = by + 3; ly + 5 < by + bh - 2; ly += 6) {
+            RoundRect(cr, bx + bw - 4, ly, 2.6, 5, 0.8);
+            FillInk(cr, Hex(0xf4efe2), 0.4);
+          }
         } else if (feature == 3) {
           // A glass pyramid over an atrium: four panes, lit from the upper left.
           const double mx = bx + bw / 2, my = by + bh / 2;
