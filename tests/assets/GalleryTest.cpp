@@ -40,16 +40,18 @@ const DeviceInfo Devices[] = {TestDevice("iPhone", 480, 320), TestDevice("iPhone
 // the sheet, and each picture lies inside the content area, at every resolution.
 TEST(Gallery, EveryPictureOnSomePageInsideTheScreen) {
   for (const DeviceInfo& device : Devices) {
+    TestGame t(device);
+    Game& g = t.g();
+    std::string error;
+    OpenSpriteFactories(g, error);  // when open, the labels come from the factories' solids sheet
     for (const char* sheet : GallerySheets) {
       if (!fs::exists(ArtDir / sheet / "sheet.json")) continue;
-      TestGame t(device);
-      Game& g = t.g();
       SCOPED_TRACE(std::string(sheet) + g.profile.hdStr);
-      std::string error;
       ASSERT_TRUE(ShowGallery(g, sheet, 1, error)) << error;
       Gallery* first = LastGallery(g);
       ASSERT_TRUE(first);
       const int pages = first->PageCount();
+      const std::vector<SpriteSet> sets = first->Sheet().Sets();  // the gallery goes when its page is done
       std::map<std::string, std::set<int>> shown;
       for (int page = 1; page <= pages; ++page) {
         if (page > 1) {
@@ -73,8 +75,9 @@ TEST(Gallery, EveryPictureOnSomePageInsideTheScreen) {
             }
         }
         KillActor(g, gal);
+        t.RunFrames(1);
       }
-      for (const SpriteSet& set : first->Sheet().Sets()) {
+      for (const SpriteSet& set : sets) {
         ASSERT_TRUE(shown.count(set.name)) << set.name << " is on no page";
         if (set.loopCount == 0 || shown[set.name].size() == 1) continue;  // an animation
         EXPECT_EQ(shown[set.name].size(), static_cast<size_t>(set.frameCount)) << set.name;
