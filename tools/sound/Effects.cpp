@@ -11,11 +11,24 @@ namespace {
 
 using BT = Biquad::Type;
 constexpr double kMaxEffect = 1.5;
+constexpr double kLead = 0.004;  // silence before every effect
 
-/// Caps an effect at the longest length allowed and gives it its final touch.
-Samples Done(Samples s, double fadeOutMs = 25) {
-  if (s.size() > Len(kMaxEffect)) s.resize(Len(kMaxEffect));
+/// Caps an effect at the longest length allowed and gives it its final touch. A drive above 1
+/// rounds off the first sharp peak of an impact so that its body is not lost under it: a crash
+/// then sounds as loud as a beep of the same peak.
+Samples Done(Samples s, double fadeOutMs = 25, double drive = 1) {
+  if (s.size() > Len(kMaxEffect - kLead)) s.resize(Len(kMaxEffect - kLead));
+  if (drive > 1) {
+    Normalize(s, 0);
+    for (float& v : s) v = SoftClip(float(drive) * v);
+  }
   FinishEffect(s, 2, fadeOutMs);
+  // A rounded-off impact is nearly square at its peak and the encoder overshoots such edges by
+  // a fraction of a decibel, so it is left a little lower to decode at about -1 dBFS.
+  if (drive > 1) Normalize(s, -1.4);
+  // A few milliseconds of silence in front: the encoder smears a sharp attack a little ahead of
+  // itself, and this way the smear starts from silence rather than with a step.
+  s.insert(s.begin(), Len(kLead), 0.0f);
   return s;
 }
 
@@ -83,7 +96,7 @@ Samples Shards(uint64_t seed, double seconds, int count, double fLo, double fHi,
 /// One bubble: a short sine whose pitch rises as it closes.
 Samples Blip(double f, double tau, double rise) {
   Osc o;
-  const double seconds = tau * 6;
+  const double seconds = tau * 6;  // the bubble has died away by then
   return Render(seconds, [&](double t) { return o.Sine(f * (1 + rise * t / seconds)) * AttackDecay(t, 0.003, tau); });
 }
 
@@ -146,7 +159,7 @@ Samples CoinReturn() {
   }
   MixAt(s, NoiseSweep(22, 0.5, BT::BandPass, {{0, 4000}, {0.5, 2500}}, 2, 0.02, 0.12), 0.03, 0.25f);
   Cut(s, 1.1);
-  return Done(Reverb::Apply(s, 0.25, 0.4, 0.5, 0.3), 60);
+  return Done(Reverb::Apply(s, 0.25, 0.4, 0.5, 0.3), 60, 1.5);
 }
 
 Samples Tire(int v) {
@@ -212,7 +225,7 @@ Samples Hit(int v) {
   MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 10 : 7, 700, 2200, 0.02, 0.06, 0.6), 0.08, 0.3f);
   if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
   Cut(s, seconds);
-  return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60);
+  return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60, 3);
 }
 
 Samples Cat(int v) {
@@ -281,7 +294,7 @@ Samples Boom(int v) {
   }
   for (float& x : s) x = SoftClip(1.6f * x);
   Cut(s, 1.2);
-  return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120);
+  return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120, 1.5);
 }
 
 Samples GlassBreak(int v) {
@@ -295,7 +308,7 @@ Samples GlassBreak(int v) {
         0.002, 0.8f);
   if (big) MixAt(s, Shards(620, 0.6, 15, 2500, 7000, 0.02, 0.06, 0.4), 0.25, 0.5f);  // the rest falls out
   Cut(s, seconds);
-  return Done(Reverb::Apply(s, 0.2, 0.4, 0.3, 0.2), 60);
+  return Done(Reverb::Apply(s, 0.2, 0.4, 0.3, 0.2), 60, 2);
 }
 
 Samples Bomb(int v) {
@@ -306,7 +319,7 @@ Samples Bomb(int v) {
   MixAt(s, NoiseSweep(700 + uint64_t(v), 0.4, BT::LowPass, {{0, 1500}, {0.1, 400}}, 0.8, 0.001, 0.06), 0, 0.9f);
   MixAt(s, Struck(second ? 150 : 190, 0.6, {{1, 1}, {1.63, 0.7}, {2.41, 0.4}}, 0.12), 0.003, 0.35f);
   if (second) MixAt(s, Shards(710, 0.5, 14, 400, 1400, 0.008, 0.02, 0.3), 0.02, 0.35f);
-  return Done(s, 60);
+  return Done(s, 60, 2.5);
 }
 
 Samples Buy(int v) {
@@ -400,7 +413,7 @@ Samples Coin() {
   MixAt(s, Pluck(Midi(83), 0.08, 0.2), 0, 0.9f);     // B5
   MixAt(s, Pluck(Midi(88), 0.52, 0.16), 0.075, 1.0f);  // E6
   Cut(s, 0.6);
-  return Done(s, 50);
+  return Done(s, 50, 1.5);
 }
 
 Samples Splash() {
@@ -414,7 +427,7 @@ Samples Splash() {
     MixAt(s, Blip(n.Range(900, 2600), n.Range(0.006, 0.015), 2.0), at, float(n.Range(0.2, 0.5)));
   }
   Cut(s, 1.1);
-  return Done(Reverb::Apply(s, 0.15, 0.4, 0.5, 0.1), 60);
+  return Done(Reverb::Apply(s, 0.15, 0.4, 0.5, 0.1), 60, 2);
 }
 
 Samples Thud(int v) {
@@ -430,7 +443,7 @@ Samples Thud(int v) {
   one(0, 1, 1100 + uint64_t(v));
   if (second) one(0.2, 0.4, 1110);
   Cut(s, 0.7);
-  return Done(s, 60);
+  return Done(s, 60, 2);
 }
 
 Samples TirePop(int v) {
@@ -452,7 +465,7 @@ Samples TirePop(int v) {
   });
   MixAt(s, hiss, 0.01, 0.45f);
   Cut(s, 1.0);
-  return Done(s, 60);
+  return Done(s, 60, 2);
 }
 
 Samples Pot() {
@@ -463,7 +476,7 @@ Samples Pot() {
   MixAt(s, NoiseSweep(1301, 0.3, BT::LowPass, {{0, 3500}, {0.2, 1200}}, 0.7, 0.001, 0.05), 0.005, 0.8f);
   MixAt(s, Shards(1302, 0.8, 14, 900, 2600, 0.012, 0.035, 0.55), 0.02, 0.6f);
   Cut(s, 0.9);
-  return Done(s, 60);
+  return Done(s, 60, 2.5);
 }
 
 Samples Puddle() {
@@ -515,5 +528,5 @@ Samples Pinball(int v) {
     MixAt(s, Struck(1760, 0.45, {{1, 1}, {2.0, 0.3}, {3.0, 0.15}}, 0.11), 0.07, 0.9f);
   }
   Cut(s, 0.6);
-  return Done(s, 60);
+  return Done(s, 60, 1.5);
 }

@@ -3,7 +3,7 @@
 #include "Effects.h"
 
 namespace {
-constexpr int kEffectKbps = 112;
+constexpr int kEffectKbps = 160;
 constexpr int kMusicKbps = 128;
 constexpr int kAmbienceKbps = 96;
 }  // namespace
