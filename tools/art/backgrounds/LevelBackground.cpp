@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -1681,7 +1679,7 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Asphalt(cr, backBottom, kHeight, Hex(0x6b6661), {}, 17);
 
   ArtRandom rng(2020);
-  ShadowScene ground, roofs, awnings, street, trees;
+  ShadowScene roofs, awnings, street, trees;
 
   // The median: grass, flower beds and trees, with its kerbs.
   for (const Divider& d : plan.dividers) {
@@ -1787,7 +1785,6 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       });
     }
   }
-  ground.Draw(cr, 0.25);
   roofs.Draw(cr, 0.34);
   awnings.Draw(cr, 0.28);
   street.Draw(cr, 0.28);
