@@ -84,10 +84,10 @@ void WriteText(const std::string& path, const std::string& text) {
 }  // namespace
 
 void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, const std::string& outDir) {
-  const SheetManifest manifest = SheetManifest::Load(sheetDir + "/sheet.json");
-  fs::create_directories(outDir);
   // A failed build must leave no description behind that would pass for a good one.
+  fs::create_directories(outDir);
   for (const Resolution& res : Resolutions) fs::remove(outDir + "/" + name + res.suffix + ".json");
+  const SheetManifest manifest = SheetManifest::Load(sheetDir + "/sheet.json");
 
   std::vector<std::vector<RenderedSet>> all;  // [resolution][set]
   for (const Resolution& res : Resolutions) {
