@@ -1402,11 +1402,15 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const Rgb grass = Hex(0x86bd4c);
   const Rgb path = Hex(0xd8cfbd);
 
-  // Ground.
-  Lawn(cr, 0, roadTop - 8, grass, 41, true);
-  Lawn(cr, roadBottom + 8, kHeight, grass, 42, true);
-  Paving(cr, roadTop - 8, roadTop - 2, path, 6, 43);
-  Paving(cr, roadBottom + 2, roadBottom + 8, path, 6, 44);
+  // Ground: front lawns, the pavement, and a grass strip between pavement and kerb.
+  const double strip = 5, walk = 5;
+  const double frontTop = roadTop - 2 - strip - walk, frontBottom = roadBottom + 2 + strip + walk;
+  Lawn(cr, 0, frontTop, grass, 41, true);
+  Lawn(cr, frontBottom, kHeight, grass, 42, true);
+  Paving(cr, frontTop, frontTop + walk, path, 5, 43);
+  Paving(cr, frontBottom - walk, frontBottom, path, 5, 44);
+  Lawn(cr, roadTop - 2 - strip, roadTop - 2, Darker(grass, 0.06), 48, false);
+  Lawn(cr, roadBottom + 2, roadBottom + 2 + strip, Darker(grass, 0.06), 49, false);
   DrawRoadSurface(cr, lanes, plan, roadTop, roadBottom, style, 45);
   Kerb(cr, roadTop - 2, roadTop, Hex(0xd9d2c2), false);
   Kerb(cr, roadBottom, roadBottom + 2, Hex(0xd9d2c2), true);
@@ -1422,21 +1426,21 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     double front;   // y of the pavement edge facing the houses
     bool above;     // houses above the road
   };
-  const Row rows[] = {{roadTop - 8, true}, {roadBottom + 8, false}};
+  const Row rows[] = {{frontTop, true}, {frontBottom, false}};
   for (const Row& row : rows) {
     double x = rng.Uniform(-30, -10);
     while (x < kWidth + 10) {
       const double plotW = rng.Uniform(78, 96);
       const double houseW = rng.Uniform(44, 56), houseH = rng.Uniform(30, 38);
-      const double setback = rng.Uniform(18, 24);
+      const double setback = rng.Uniform(14, 19);
       const double hx = x + rng.Uniform(6, plotW - houseW - 18);
       const double hy = row.above ? row.front - setback - houseH : row.front + setback;
       const double gx = hx + houseW + 1;  // garage beside the house
       const double gw = 16, gh = houseH * 0.62;
       const double gy = row.above ? hy + houseH - gh : hy;
-      // Driveway from the garage to the pavement.
-      const double dy0 = row.above ? gy + gh : row.front;
-      const double dy1 = row.above ? row.front : gy;
+      // Driveway from the garage across the pavement to the kerb.
+      const double dy0 = row.above ? gy + gh : roadBottom + 2;
+      const double dy1 = row.above ? roadTop - 2 : gy;
       cairo_rectangle(cr, gx + 2, dy0, gw - 4, dy1 - dy0);
       FillInk(cr, Hex(0xcfc8ba), 0.6);
       for (double jy = dy0 + 5; jy < dy1; jy += 5) {
@@ -1460,7 +1464,7 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         cairo_fill(cr);
       }
       // Mailbox by the pavement.
-      Mailbox(cr, px - 3, row.above ? row.front - 2.5 : row.front + 2.5,
+      Mailbox(cr, px - 3, row.above ? roadTop - 2 - strip / 2 : roadBottom + 2 + strip / 2,
               rng.Pick(std::vector<Rgb>{Hex(0x3a6fb0), Hex(0xc8402e), Hex(0x3f3f46)}));
       // Back garden: a pool now and then.
       const double backY = row.above ? hy - 4 : hy + houseH + 4;
@@ -1584,6 +1588,16 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         }
       }
       x += plotW;
+    }
+  }
+  // Street lamps on the grass strips.
+  for (double x = rng.Uniform(30, 60); x < kWidth; x += rng.Uniform(100, 130)) {
+    for (int side = 0; side < 2; ++side) {
+      const double ly = side == 0 ? roadTop - 2 - strip / 2 : roadBottom + 2 + strip / 2;
+      const double lx = x + side * 55;
+      low.Add([=](cairo_t* c, ScenePass p) {
+        if (p == ScenePass::Body) StreetLamp(c, lx, ly, side == 0 ? 2.6 : -2.6);
+      });
     }
   }
   // A back fence behind the lower plots, and the roofs of the next street beyond it.
