@@ -18,13 +18,16 @@ class Mixer {
   virtual int ChannelCount() const = 0;
   /// True while a clip plays on the channel.
   virtual bool Busy(int channel) const = 0;
-  /// Plays a clip on a channel, once (loops = 0) or for ever (loops = -1).
+  /// Plays a clip on a channel, once (loops = 0) or for ever (loops = -1), replacing whatever
+  /// played there. A null clip or a channel outside 1..ChannelCount() plays nothing.
   virtual void Play(int channel, SoundClip* clip, int loops) = 0;
-  /// Channel volume 0..1.
+  /// Channel volume 0..1; it stays with the channel for the plays that follow.
   virtual void SetVolume(int channel, double volume) = 0;
   /// Called once per frame by the main loop.
   virtual void Update() {}
 };
 
-/// A mixer that plays nothing (the headless back-end and --mute); clips end at once.
+/// A mixer that plays nothing (--mute, and a window without an audio device); clips end at once.
+/// The window's mixer is NewSdlMixer (platform/SdlMixer.h), the headless one NewRecordingMixer
+/// (platform/RecordingMixer.h).
 std::unique_ptr<Mixer> NewSilentMixer();
