@@ -117,8 +117,10 @@ void PlaySound(Game& g, const SoundRef& sound, double volume) {
   SoundClip* clip = sound.clips.front();
   if (sound.isGroup) clip = RandomTable(g.rng, sound.clips);
   if (!clip) return;  // a file that did not load plays as silence
-  g.mixer.Play(c, clip, 0);
+  // The volume goes on first: the mixer runs on while we call it, and a quiet sound must not
+  // start with a few milliseconds at the channel's earlier volume.
   g.mixer.SetVolume(c, volume);
+  g.mixer.Play(c, clip, 0);
 }
 
 namespace {
@@ -145,8 +147,9 @@ void PlayTrack1(Game& g) {
 void PlayTrack2(Game& g) {
   Sound& s = g.sound;
   s.track2Chan = FindChannel(g);
-  g.mixer.Play(s.track2Chan, s.track2, -1);
+  // Silent from its first sample (see PlaySound).
   g.mixer.SetVolume(s.track2Chan, 0);
+  g.mixer.Play(s.track2Chan, s.track2, -1);
 }
 
 void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? track1VolumeMax : 0; }

@@ -50,7 +50,8 @@ TEST_F(SoundTest, NoEffectBeforeTheMusicHoldsChannelOne) {
   EXPECT_EQ(mixer->Plays()[1].channel, 2);
   EXPECT_EQ(mixer->Plays()[1].file, "ambience1.mp3");
   EXPECT_EQ(mixer->Plays()[1].loops, -1);
-  EXPECT_DOUBLE_EQ(mixer->Plays()[1].Volume(), 0);
+  EXPECT_DOUBLE_EQ(mixer->Plays()[1].volume, 0);  // silent from its first sample
+  EXPECT_TRUE(mixer->Plays()[1].volumes.empty());
   EXPECT_EQ(g.sound.track1Chan, 1);
   EXPECT_EQ(g.sound.track2Chan, 2);
 
@@ -63,7 +64,7 @@ TEST_F(SoundTest, NoEffectBeforeTheMusicHoldsChannelOne) {
   EXPECT_EQ(mixer->Plays()[2].loops, 0);
   EXPECT_DOUBLE_EQ(mixer->Plays()[2].Volume(), 1);
   EXPECT_EQ(mixer->Plays()[3].channel, 4);
-  EXPECT_DOUBLE_EQ(mixer->Plays()[3].Volume(), 0.3);
+  EXPECT_DOUBLE_EQ(mixer->Plays()[3].volume, 0.3);  // the volume is in place when the sound starts
 }
 
 TEST_F(SoundTest, EveryChannelBusyDropsTheRequest) {
