@@ -141,6 +141,8 @@ void PlayPinball(Game& g, double volume) { RateLimited(g, g.sound.nextPinball, 0
 void PlayTrack1(Game& g) {
   Sound& s = g.sound;
   s.track1Chan = FindChannel(g);
+  // At the music's volume from its first sample, not the channel's full one until the next frame.
+  g.mixer.SetVolume(s.track1Chan, s.track1Volume);
   g.mixer.Play(s.track1Chan, s.track1, -1);
 }
 

@@ -157,7 +157,8 @@ TEST_F(SoundTest, MutedMusicKeepsItsChannelAndEffectsStillPlay) {
   ToggleMusic(g, true);
   t.RunFrames(1);
   EXPECT_DOUBLE_EQ(mixer->Volume(1), 0.4);
-  EXPECT_EQ(mixer->Plays()[0].volumes, (std::vector<double>{0.4, 0, 0.4}));
+  EXPECT_DOUBLE_EQ(mixer->Plays()[0].volume, 0.4);  // never louder, even before the first frame
+  EXPECT_EQ(mixer->Plays()[0].volumes, (std::vector<double>{0, 0.4}));
 }
 
 TEST_F(SoundTest, AmbienceRampsUpInTwoAndAHalfSecondsAndReversesFromWhereItStands) {
