@@ -1,5 +1,6 @@
 #include "platform/SdlMixer.h"
 
+#include <filesystem>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,6 +24,14 @@ bool SdlMixer::Open(std::string& error) {
     return false;
   }
   audioStarted_ = true;
+  // With no sound server SDL falls back to ALSA; without a sound card ALSA would only fill the
+  // console with its own complaints before failing, so say it once here instead.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && std::string(driver) == "alsa" && !SDL_getenv("SDL_AUDIODRIVER") &&
+      !std::filesystem::exists("/dev/snd")) {
+    error = "no audio (no sound card)";
+    return false;
+  }
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     error = std::string("no audio (") + Mix_GetError() + ")";
