@@ -152,3 +152,41 @@ TEST(CommandLine, AMalformedTouchScriptIsRejectedWithItsLine) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
 }
+
+TEST(CommandLine, MissingOrDamagedArtEndsTheProgramNamingTheFile) {
+  // Each case breaks one built file of the 2.1 resolution in a copy of the data folder.
+  struct Case {
+    const char* file;
+    bool remove;  // otherwise overwritten with garbage
+  } cases[] = {{"props@2_1.json", true}, {"solids@2_1.png", true}, {"text@2_1.json", false}, {"buttons@2_1.png", false}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto data = dir.path / "data";
+    std::filesystem::copy(ZIBB_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    if (c.remove) {
+      std::filesystem::remove(data / c.file);
+    } else {
+      std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << "not what it should be";
+    }
+    const Outcome r = Zibb("--headless --device iphone5 --frames 3 --data " + data.string(), dir);
+    EXPECT_EQ(r.code, 3) << c.file;
+    EXPECT_EQ(Lines(r.err), 1) << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, GalleryShowsEverySheetAndRejectsWhatIsNotThere) {
+  for (const char* sheet : {"solids", "props", "buttons", "text", "select", "narrative", "alphas", "hands"}) {
+    TempDir dir;
+    const auto png = dir.path / "g.png";
+    const Outcome r = Zibb(std::string("--headless --gallery ") + sheet + " --device ipad --frames 30 --screenshot " + png.string(), dir);
+    EXPECT_EQ(r.code, 0) << sheet << ": " << r.err;
+    EXPECT_TRUE(std::filesystem::exists(png)) << sheet;
+  }
+  for (const char* args : {"--gallery nosuchsheet", "--gallery solids --page 99"}) {
+    TempDir dir;
+    const Outcome r = Zibb(std::string("--headless --frames 3 ") + args, dir);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(Lines(r.err), 1) << args << ": " << r.err;
+  }
+}
