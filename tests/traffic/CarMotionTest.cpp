@@ -178,3 +178,57 @@ TEST(CarOil, TrailsGoWithTheCar) {
   EXPECT_EQ(f.g.layerCars->NumChildren(), 0);
 }
 }  // namespace
+
+namespace {
+TEST(CarOil, TireMarksSitAtTheTiresAndPointBackAlongTheTrail) {
+  // Marks are laid at the car's position plus the tire offsets (9, -6) and (9, 6) turned by the
+  // game's Rotate; a tire's later marks point from the new mark back to its previous one.
+  struct Case {
+    double heading;
+    double t1x, t1y, t2x, t2y;  // base units from the car's centre
+  } cases[] = {{0, 9, -6, 9, 6}, {90, -6, -9, 6, -9}, {180, -9, 6, -9, -6}};
+  for (const Case& c : cases) {
+    TrafficField f;
+    const double hdmod = f.hdmod();
+    Car* car = f.MakeCar(500, 300, c.heading, 0);
+    car->Oil();
+    car->nextOilDist = -1;  // due at once
+    car->Tick();
+    ASSERT_EQ(car->oilLine1->NumChildren(), 1) << c.heading;
+    const DisplayObject* m1 = car->oilLine1->Child(1);
+    const DisplayObject* m2 = car->oilLine2->Child(1);
+    EXPECT_NEAR(m1->x, 500 + c.t1x * hdmod, 1e-9) << c.heading;
+    EXPECT_NEAR(m1->y, 300 + c.t1y * hdmod, 1e-9) << c.heading;
+    EXPECT_NEAR(m2->x, 500 + c.t2x * hdmod, 1e-9) << c.heading;
+    EXPECT_NEAR(m2->y, 300 + c.t2y * hdmod, 1e-9) << c.heading;
+    EXPECT_DOUBLE_EQ(m1->rotation, c.heading + 180);
+    EXPECT_DOUBLE_EQ(m2->rotation, c.heading + 180);
+
+    // The car moves 10 units down; the next marks look up at the previous ones.
+    car->group->y += 10;
+    car->nextOilDist = -1;
+    car->Tick();
+    ASSERT_EQ(car->oilLine1->NumChildren(), 2);
+    EXPECT_NEAR(car->oilLine1->Child(2)->rotation, -90, 1e-9) << c.heading;
+    EXPECT_NEAR(car->oilLine2->Child(2)->rotation, -90, 1e-9) << c.heading;
+    // The second pair is fainter: one mark of 25 already lies on the trail.
+    EXPECT_NEAR(car->oilLine1->Child(2)->alpha, Lerp(1, 0.15, 1.0 / 25), 1e-12);
+    EXPECT_NEAR(car->oilLine2->Child(2)->alpha, Lerp(1, 0.15, 1.0 / 25), 1e-12);
+  }
+}
+
+TEST(CarSwerve, AnOiledCarsSwerveClockRunsAtATenth) {
+  struct Case {
+    bool oiled;
+    double crazeTime;  // after one second of ticks
+  } cases[] = {{false, 1.0}, {true, 0.1}};
+  for (const Case& c : cases) {
+    TrafficField f;
+    Car* car = f.MakeCar(500, 300, 0, 100);
+    if (c.oiled) car->Oil();
+    else car->Craze(0.1);
+    for (int i = 0; i < 30; ++i) car->Tick();
+    EXPECT_NEAR(car->crazeTime, c.crazeTime, 1e-9) << (c.oiled ? "oiled" : "crazed");
+  }
+}
+}  // namespace

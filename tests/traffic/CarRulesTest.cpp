@@ -123,6 +123,21 @@ TEST(CarReactions, IgnitingAFullHealthCarShowsFireButNoSmoke) {
   hit->Ignite(50);
   EXPECT_TRUE(hit->flame->isVisible);
   EXPECT_DOUBLE_EQ(hit->health, 60);
+
+  // Ignition leaves the smoke alone even when its fire takes the car below 40 %, and never takes
+  // health below 0.
+  struct Case {
+    double fire, after;
+  } cases[] = {{50, 80}, {200, 0}};
+  for (const Case& c : cases) {
+    Car* car = f.MakeCar(400);
+    car->TakeDamage(170);  // 130 left, just above 40 %
+    ASSERT_FALSE(car->smoke->isVisible);
+    car->Ignite(c.fire);
+    EXPECT_DOUBLE_EQ(car->health, c.after) << c.fire;
+    EXPECT_FALSE(car->smoke->isVisible) << c.fire;
+    EXPECT_TRUE(car->flame->isVisible) << c.fire;
+  }
 }
 
 TEST(CarReactions, SmokeBelowFortyPercentFireBelowFive) {

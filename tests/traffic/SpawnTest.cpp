@@ -110,17 +110,26 @@ const std::vector<AreaRow>& Areas() {
   return rows;
 }
 
-TEST(LoadLevel, LanesPositionsAndSpeedsOfEveryAreaOnTheWideProfiles) {
+TEST(LoadLevel, LanesPositionsAndSpeedsOfEveryAreaOnEveryProfile) {
+  // x follows hdmod (the same -210 and 1176 on 960 and 1024 wide areas), y the height factor.
   struct Device {
     const char* model;
     int w, h;
-    double hdmody;
-  } devices[] = {{"iPhone", 960, 640, 2.0}, {"iPhone", 1136, 640, 2.0}, {"iPad", 1024, 768, 2.4}};
+    double hdmod, hdmody;
+    const char* background;  // suffix of the area pictures, never beyond the 2.1 variant
+  } devices[] = {{"iPhone", 960, 640, 2.1, 2.0, "@2_1"},
+                 {"iPhone", 1136, 640, 2.1, 2.0, "@2_1"},
+                 {"iPad", 1024, 768, 2.1, 2.4, "@2_1"},
+                 {"iPad", 2048, 1536, 4.2, 4.8, "@2_1"},
+                 {"Android", 800, 480, 1, 1, ""}};
   for (const Device& d : devices) {
     for (const AreaRow& row : Areas()) {
       TrafficField f(TestDevice(d.model, d.w, d.h));
       Game& g = f.g;
-      ASSERT_DOUBLE_EQ(g.profile.hdmod, 2.1);
+      ASSERT_DOUBLE_EQ(g.profile.hdmod, d.hdmod);
+      EXPECT_EQ(AreaLanes(row.area).layout, row.layout) << "area " << row.area;
+      EXPECT_EQ(LevelBackgroundName(g, row.layout),
+                "level" + std::to_string(row.layout) + d.background + ".png");
       LoadLevel(g, row.area);
       EXPECT_EQ(g.CurrentLevel, row.area);
       const auto spawns = Spawns(g);
@@ -128,7 +137,7 @@ TEST(LoadLevel, LanesPositionsAndSpeedsOfEveryAreaOnTheWideProfiles) {
       for (size_t i = 0; i < spawns.size(); ++i) {
         const LaneRow& lane = row.lanes[i];
         const CarSpawn& s = *spawns[i];
-        EXPECT_DOUBLE_EQ(s.x, lane.heading == 0 ? -210 : 1176);
+        EXPECT_NEAR(s.x, (lane.heading == 0 ? -100 : 560) * d.hdmod, 1e-9);
         EXPECT_NEAR(s.y, lane.y * d.hdmody, 1e-9);
         EXPECT_EQ(s.dir, lane.heading);
         EXPECT_NEAR(140 * s.speedMod, lane.speed, 1e-9) << "area " << row.area << " lane " << i + 1;
