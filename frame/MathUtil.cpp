@@ -8,7 +8,12 @@
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 double Clamp(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
 double Saturate(double x) { return Clamp(x, 0, 1); }
-double Random(Rng& rng, double a, double b) { return a + rng.Next() * (b - a); }
+double Random(Rng& rng, double a, double b) {
+  const double v = a + rng.Next() * (b - a);
+  // The sum can round up onto b itself (a draw just below 1 over a range whose doubles are coarse);
+  // b is never a result, so that case gives the nearest value short of it.
+  return v == b && a != b ? std::nextafter(b, a) : v;
+}
 
 int RandomInt(Rng& rng, int a, int b) {
   const int v = static_cast<int>(std::floor(a + (b - a + 1) * rng.Next()));

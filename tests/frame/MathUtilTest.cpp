@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -26,10 +27,21 @@ TEST(MathUtil, RandomIntCoversBothBoundsAndNothingElse) {
 
 TEST(MathUtil, RandomStaysBelowItsUpperBound) {
   Rng rng(3);
-  for (int i = 0; i < 20000; ++i) {
-    const double v = Random(rng, 0.5, 1.5);
-    ASSERT_GE(v, 0.5);
-    ASSERT_LT(v, 1.5);
+  struct Case {
+    double a, b;
+  } cases[] = {
+      {0.5, 1.5},
+      // Doubles near 1e16 lie 2 apart, so a + r × 4 rounds onto b for a quarter of the draws.
+      {1e16, 1e16 + 4},
+      {5, 2},  // a range given top first runs down from a towards b, still never reaching b
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 20000; ++i) {
+      const double v = Random(rng, c.a, c.b);
+      ASSERT_GE(v, std::min(c.a, c.b)) << c.a << ".." << c.b;
+      ASSERT_LE(v, std::max(c.a, c.b)) << c.a << ".." << c.b;
+      ASSERT_NE(v, c.b) << c.a << ".." << c.b;
+    }
   }
 }
 
