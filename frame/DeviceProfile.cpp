@@ -51,10 +51,15 @@ DeviceProfile DeviceProfile::From(const DeviceInfo& info) {
   p.hdmodx = p.W / 480;
   p.hdmody = p.H / 320;
   ScreenRect& s = p.screen;
-  s.x0 = std::floor(-std::fabs(info.originX));
-  s.x1 = std::floor(p.W + std::fabs(info.originX));
-  s.y0 = std::floor(-std::fabs(info.originY));
-  s.y1 = std::floor(p.H + std::fabs(info.originY));
+  // The origin comes out of a division by the letterbox scale, so a band of exactly 20 units can
+  // arrive as 20.00000000000001; rounding that noise off first keeps floor from adding a unit that
+  // is not on the screen.
+  const auto band = [](double origin) { return std::round(std::fabs(origin) * 1e6) / 1e6; };
+  const double bx = band(info.originX), by = band(info.originY);
+  s.x0 = std::floor(-bx);
+  s.x1 = std::floor(p.W + bx);
+  s.y0 = std::floor(-by);
+  s.y1 = std::floor(p.H + by);
   s.width = s.x1 - s.x0;
   s.height = s.y1 - s.y0;
   s.centerx = (s.x1 + s.x0) * 0.5;

@@ -57,10 +57,12 @@ TEST(DeviceProfile, ScreenFollowsTheLetterboxBands) {
       {"same aspect", 1136, 640, 0, 1136, 0, 640},
       // 1024 x 768 content on a 1024 x 600 screen: bands left and right.
       {"wider screen", 1024, 600, -144, 1167, 0, 768},
-      // 480 x 320 content on a 4:3 screen: bands above and below.
-      {"taller screen", 1024, 768, 0, 480, -21, 340},
+      // 480 x 320 content on a 4:3 screen: bands of exactly 20 units above and below.
+      {"taller screen", 1024, 768, 0, 480, -20, 340},
+      // 480 x 320 content on a 16:9 screen: bands of 44.44 units left and right.
+      {"wide phone", 1920, 1080, -45, 524, 0, 320},
   };
-  const char* models[] = {"iPhone", "Kindle Fire", "Android phone"};
+  const char* models[] = {"iPhone", "Kindle Fire", "Android phone", "Android phone"};
   int i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
