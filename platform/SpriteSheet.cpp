@@ -18,6 +18,16 @@ bool ReadNumbers(const JsonValue& v, size_t count, double* out) {
   return true;
 }
 
+// A whole number from 0 to limit: page numbers and frame positions index lists, so a fraction, a
+// huge value or a negative one marks the description as damaged instead of reaching an index.
+bool ReadWhole(const JsonValue& v, double limit, int& out) {
+  if (!v.IsNumber()) return false;
+  const double d = v.AsNumber();
+  if (!std::isfinite(d) || d < 0 || d > limit || d != std::floor(d)) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
 // Page images are named by the description; only plain file names beside it are accepted, so a
 // damaged description cannot point the loader anywhere else.
 bool PlainFileName(const std::string& s) {
@@ -75,8 +85,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
         !ReadNumbers(f["spriteSourceSize"], 2, ss) || !ReadNumbers(f["spriteColorRect"], 2, cr))
       return damaged("bad frame record");
     fr.name = f["name"].AsString();
-    fr.page = static_cast<int>(f["page"].AsNumber());
-    if (fr.page < 0 || fr.page >= static_cast<int>(sheet->pages_.size())) return damaged("frame " + fr.name + " on a missing page");
+    if (!ReadWhole(f["page"], static_cast<double>(sheet->pages_.size()) - 1, fr.page))
+      return damaged("frame " + fr.name + " on a missing page");
     fr.textureRect = Rect{tr[0], tr[1], tr[2], tr[3]};
     const Texture& pg = *sheet->pages_[static_cast<size_t>(fr.page)];
     if (tr[0] < 0 || tr[1] < 0 || tr[2] < 0 || tr[3] < 0 || tr[0] + tr[2] > pg.Width() || tr[1] + tr[3] > pg.Height())
@@ -98,10 +108,9 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
         !ReadNumbers(s["spriteSourceSize"], 2, ss) || !ReadNumbers(s["unscaledSpriteRect"], 4, ur))
       return damaged("bad set record");
     set.name = s["name"].AsString();
-    set.frameCount = static_cast<int>(s["frameCount"].AsNumber());
-    set.firstFrame = static_cast<int>(s["firstFrame"].AsNumber());
-    if (set.frameCount < 1 || set.firstFrame < 1 ||
-        set.firstFrame - 1 + set.frameCount > static_cast<int>(sheet->frames_.size()))
+    const double frameTotal = static_cast<double>(sheet->frames_.size());
+    if (!ReadWhole(s["frameCount"], frameTotal, set.frameCount) || !ReadWhole(s["firstFrame"], frameTotal, set.firstFrame) ||
+        set.frameCount < 1 || set.firstFrame < 1 || set.firstFrame - 1 + set.frameCount > frameTotal)
       return damaged("set " + set.name + " runs past the frame list");
     if (sheet->setIndex_.count(set.name)) return damaged("set " + set.name + " given twice");
     set.xReference = s["xReference"].AsNumber(0);

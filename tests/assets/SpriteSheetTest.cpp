@@ -75,6 +75,16 @@ struct FactoryGame {
     GTEST_SKIP() << "some of the factories' sheets are not drawn yet"; \
   }
 
+/// A description of one frame on text.png and one set over it, with the set's numbers as given.
+std::string OneSetDescription(double firstFrame, double frameCount) {
+  std::ostringstream s;
+  s.precision(17);
+  s << R"({"pages":["text.png"],"frames":[{"name":"A-1","page":0,"textureRect":[0,0,1,1],)"
+    << R"("spriteSourceSize":[1,1],"spriteColorRect":[0,0]}],"sets":[{"name":"A","firstFrame":)" << firstFrame
+    << R"(,"frameCount":)" << frameCount << R"(,"spriteSourceSize":[1,1],"unscaledSpriteRect":[0,0,1,1]}]})";
+  return s.str();
+}
+
 }  // namespace
 
 // Every built description holds the sheet's sets in sheet order with their frame counts and frame
@@ -130,6 +140,59 @@ TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
     ++checked;
   }
   EXPECT_GT(checked, 0) << "no sheet was built";
+}
+
+// The sets every part of the game asks for, in sheet order with their frame counts; each pass of a
+// sequence runs at 60 frames a second and only the two fires repeat.
+TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
+  using SetList = std::vector<std::pair<std::string, int>>;
+  SetList props;
+  for (int n = 1; n <= 18; ++n) {
+    props.push_back({"_Prop" + std::to_string(n), 1});
+    const int effectFrames[] = {9, 11, 1, 1, 2};
+    if (n <= 5) props.push_back({"_Prop" + std::to_string(n) + "Effect", effectFrames[n - 1]});
+  }
+  for (int n = 1; n <= 18; ++n) {
+    props.push_back({"Prop" + std::to_string(n), 1});
+    if (n == 16 || n == 18) props.push_back({"Prop" + std::to_string(n) + "Effect", 1});
+  }
+  SetList solids;
+  for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
+                           "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold10Dark"})
+    solids.push_back({font, 88});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}});
+  const std::pair<const char*, SetList> expected[] = {
+      {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
+      {"buttons",
+       {{"_OkayButton", 2}, {"_DropButton", 1}, {"_BuyButton", 2}, {"_LeftButton", 2}, {"_RightButton", 2},
+        {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
+      {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
+      {"narrative",
+       {{"_BossParts", 2}, {"_ZibbParts", 2}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
+      {"props", props},
+      {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
+      {"solids", solids},
+      {"text", {{"_Text", 14}}},
+  };
+  for (const auto& [sheet, sets] : expected) {
+    if (!HasArt(sheet)) continue;
+    for (const Res& r : Resolutions) {
+      const auto built = OpenBuilt(std::string(sheet) + r.suffix);
+      if (!built) continue;
+      SCOPED_TRACE(built->Name());
+      ASSERT_EQ(built->Sets().size(), sets.size());
+      int next = 1;  // the sets' frames follow each other in the sheet's list
+      for (size_t i = 0; i < sets.size(); ++i) {
+        const SpriteSet& got = built->Sets()[i];
+        EXPECT_EQ(got.name, sets[i].first);
+        EXPECT_EQ(got.frameCount, sets[i].second) << got.name;
+        EXPECT_EQ(got.firstFrame, next) << got.name;
+        next = got.firstFrame + got.frameCount;
+        EXPECT_DOUBLE_EQ(got.durationMs, got.frameCount * 1000.0 / 60) << got.name;
+        EXPECT_EQ(got.loopCount, got.name == "_Flame" || got.name == "_FlameAnim" ? 0 : 1) << got.name;
+      }
+    }
+  }
 }
 
 // A sprite's x, y is its registration point; rotation and scale turn about it, so the point stays
@@ -221,6 +284,32 @@ TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
   EXPECT_GT(CreateText(g, 6)->Width(), 1);
 }
 
+// The factories open the sheets of the device's resolution: "@4_2" on the 4.2 profile, although
+// its full-screen pictures stay at "@2_1".
+TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
+  for (const char* s : FactorySheets)
+    if (!HasArt(s)) GTEST_SKIP() << "some of the factories' sheets are not drawn yet";
+  const struct {
+    DeviceInfo device;
+    const char* suffix;
+  } cases[] = {{TestDevice("Android phone", 480, 320), ""},
+               {TestDevice("iPhone", 960, 640), "@2_1"},
+               {TestDevice("iPad", 2048, 1536), "@4_2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suffix);
+    TestGame t(c.device);
+    Game& g = t.g();
+    std::string error;
+    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
+    const SpriteFactory& f = g.sprites;
+    const std::pair<const SpriteSheet*, const char*> opened[] = {
+        {f.sf_solids.get(), "solids"}, {f.sf_alphas.get(), "alphas"},   {f.sf_text.get(), "text"},
+        {f.sf_select.get(), "select"}, {f.sf_props.get(), "props"},     {f.sf_buttons.get(), "buttons"},
+        {f.sf_narrative.get(), "narrative"}};
+    for (const auto& [sheet, stem] : opened) EXPECT_EQ(sheet->Name(), std::string(stem) + c.suffix);
+  }
+}
+
 // Two sprites of one set share the sheet but nothing else.
 TEST(SpriteSheets, SpritesOfOneSetAreIndependent) {
   FactoryGame fg;
@@ -289,6 +378,8 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
       {"no description", "", "", "text.json"},
       {"truncated description", good.substr(0, good.size() / 2), "", "text.json"},
       {"description without sets", "{\"pages\":[\"text.png\"],\"frames\":[]}", "", "text.json"},
+      {"set whose frame numbers overflow", OneSetDescription(2000000000, 2000000000), "", "text.json"},
+      {"set with a fraction of a frame", OneSetDescription(1, 1.5), "", "text.json"},
       {"page that is no PNG", good, "not a picture", "text.png"},
       {"page that is missing", good, "-", "text.png"},
   };
