@@ -127,7 +127,9 @@ struct Game {
 };
 
 /// Appends a new actor to the registry and returns it. Every constructor of a game class calls it
-/// first. The actor is ticked from the frame of its creation on.
+/// first. The actor is ticked from the frame of its creation on. The class's own C++ constructor
+/// runs before the actor is appended, so it only stores its arguments: child actors (rows, items,
+/// buttons) are made after NewActor returns, and so come after their parent in tick order.
 template <class T, class... Args>
 T* NewActor(Game& g, Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);

@@ -243,6 +243,45 @@ TEST_F(SoundTest, EveryGroupPlaysOnlyItsOwnMembers) {
   }
 }
 
+TEST_F(SoundTest, EverySingleSoundPlaysItsOwnFile) {
+  // With the whole data folder nothing is reported missing.
+  testing::internal::CaptureStdout();
+  LoadSounds(g);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  StartTracks();
+  const Sound& s = g.sound;
+  const std::pair<const SoundRef*, const char*> singles[] = {
+      {&s.snd_clickdown, "clickdown"}, {&s.snd_clickup, "clickup"},   {&s.snd_coinreturn, "coinreturn"},
+      {&s.snd_tire1, "tire1"},         {&s.snd_tire2, "tire2"},       {&s.snd_tire3, "tire3"},
+      {&s.snd_tire4, "tire4"},         {&s.snd_tire5, "tire5"},       {&s.snd_tire6, "tire6"},
+      {&s.snd_tire7, "tire7"},         {&s.snd_tire8, "tire8"},       {&s.snd_hit1, "hit1"},
+      {&s.snd_hit2, "hit2"},           {&s.snd_hit3, "hit3"},         {&s.snd_cat1, "cat1"},
+      {&s.snd_cat2, "cat2"},           {&s.snd_bubble, "bubble"},     {&s.snd_bubble2, "bubble2"},
+      {&s.snd_boom, "boom"},           {&s.snd_boom2, "boom2"},       {&s.snd_glassbreak1, "glassbreak1"},
+      {&s.snd_glassbreak2, "glassbreak2"}, {&s.snd_glassbreak3, "hit3"}, {&s.snd_bomb1, "bomb1"},
+      {&s.snd_bomb2, "bomb2"},         {&s.snd_buy1, "buy1"},         {&s.snd_buy2, "buy2"},
+      {&s.snd_buy3, "buy3"},           {&s.snd_buy4, "buy4"},         {&s.snd_buy5, "buy5"},
+      {&s.snd_flame1, "flame1"},       {&s.snd_flame2, "flame2"},     {&s.snd_whistle, "whistle"},
+      {&s.snd_bounce1, "bounce1"},     {&s.snd_bounce2, "bounce2"},   {&s.snd_bip, "bip"},
+      {&s.snd_bip2, "bip2"},           {&s.snd_coin1, "coin1"},       {&s.snd_splash, "splash"},
+      {&s.snd_thud1, "thud1"},         {&s.snd_thud2, "thud2"},       {&s.snd_tirepop1, "tirepop1"},
+      {&s.snd_tirepop2, "tirepop2"},   {&s.snd_pot, "pot"},           {&s.snd_puddle, "puddle"},
+      {&s.snd_startup, "startup"},     {&s.snd_chime2, "chime2"},     {&s.snd_pinball1, "pinball1"},
+      {&s.snd_pinball2, "pinball2"},
+  };
+  for (const auto& [sound, file] : singles) {
+    const size_t before = Plays();
+    const int free = FindChannel(g);
+    ASSERT_GE(free, 3);
+    PlaySound(g, *sound, 0.5);
+    ASSERT_EQ(Plays(), before + 1) << file;
+    EXPECT_EQ(Last().file, std::string(file) + ".mp3");
+    EXPECT_EQ(Last().channel, free) << file;
+    EXPECT_EQ(Last().loops, 0) << file;
+    Drain();
+  }
+}
+
 TEST(SoundMissingTest, MissingFileIsSilentAloneAndInAGroup) {
   // A data folder without the second cat and the third crash.
   TempDir data;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../support/TestGame.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/TouchEvent.h"
 
 namespace {
@@ -133,8 +134,12 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
   t.RunFrames(90);  // to 3.0333: stopped exactly once past 3
   EXPECT_EQ(log.back(), "tick at 3.033333 spawning off");
   EXPECT_EQ(log[log.size() - 2], "tick at 3.000000 spawning on");
+  // A landing after the stop moves the stop time on but does not start spawning again.
+  g.nextStopSpawningCars = g.gtime + 2;
+  t.RunFrames(1);
+  EXPECT_EQ(log.back(), "tick at 3.066667 spawning off");
   log.clear();
-  t.RunFrames(180);  // to 9.0333
+  t.RunFrames(179);  // to 9.0333
   EXPECT_EQ(log[log.size() - 2], "results at 9.033333");
   EXPECT_FALSE(g.showResults);
   // A flush turns spawning back on; nothing else does.
@@ -171,7 +176,9 @@ TEST(FrameLoop, FlushResetsEveryActorAndTheRound) {
   g.showResults = true;
   g.nextResults = 42;
   g.props.push_back(g.actors[0].get());
+  g.sound.playingTrack2 = true;
   FlushLevel(g);
+  EXPECT_FALSE(g.sound.playingTrack2);  // the traffic fades out
   EXPECT_EQ(log, (std::vector<std::string>{"a.OnResetLevel", "b.OnResetLevel"}));
   EXPECT_FALSE(g.dropped);
   EXPECT_TRUE(g.spawningCars);
@@ -185,13 +192,80 @@ TEST(FrameLoop, ResetLevelOpensTheDueDialogElseTheShop) {
   Game& g = t.g();
   std::vector<std::string> log;
   bool due = true;
+  NewActor<Probe>(g, &log, "car", &g);
+  // The field is flushed first, and the dialog or shop opens with the traffic fading in.
   g.seams.dialogDue = [&] { return due; };
-  g.seams.newDialog = [&] { log.push_back("dialog"); };
-  g.seams.newShop = [&] { log.push_back("shop"); };
+  g.seams.newDialog = [&] { log.push_back(std::string("dialog, traffic ") + (g.sound.playingTrack2 ? "in" : "out")); };
+  g.seams.newShop = [&] { log.push_back(std::string("shop, traffic ") + (g.sound.playingTrack2 ? "in" : "out")); };
   ResetLevel(g);
   due = false;
   ResetLevel(g);
-  EXPECT_EQ(log, (std::vector<std::string>{"dialog", "shop"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"car.OnResetLevel", "dialog, traffic in", "car.OnResetLevel",
+                                           "shop, traffic in"}));
+  EXPECT_TRUE(g.sound.playingTrack2);
+}
+
+TEST(FrameLoop, ActorRetiredTheFrameBeforeTheResultsIsGoneWhenTheyOpen) {
+  // A car that left the screen in the last frame must not be priced: its Kill has taken it off the
+  // road before the results screen is made, and the new screen is ticked in the frame that made it.
+  TestGame t;
+  Game& g = t.g();
+  std::vector<std::string> log;
+  Probe* car = NewActor<Probe>(g, &log, "car", &g);
+  NewActor<Probe>(g, &log, "spawn", &g);
+  g.seams.newResults = [&] {
+    log.push_back(std::string("results, car ") + (InActors(g, car) ? "listed" : "gone"));
+    NewActor<Probe>(g, &log, "results", &g);
+  };
+  g.showResults = true;
+  g.nextResults = 1.5 / 30;  // due in the second frame
+  t.RunFrames(1);
+  KillActor(g, car);  // retired at the end of the first frame
+  log.clear();
+  t.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"car.OtherKilled(car)", "spawn.OtherKilled(car)", "car.Kill",
+                                           "results, car gone", "spawn.Tick", "results.Tick"}));
+}
+
+TEST(FrameLoop, CollisionTellsBothActorsBodyOneFirstWithTheSameSpeed) {
+  struct Bumped : Actor {
+    std::vector<std::string>* log;
+    std::string name;
+    Bumped(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void OnCollision(double speed, Actor* other) override {
+      const auto* o = dynamic_cast<Bumped*>(other);
+      log->push_back(name + " hit " + (o ? o->name : other ? "plain" : "nothing") + " at " +
+                     std::to_string(static_cast<int>(speed)));
+    }
+  };
+  TestGame t;
+  Game& g = t.g();
+  std::vector<std::string> log;
+  Bumped* a = NewActor<Bumped>(g, &log, "a");
+  Bumped* b = NewActor<Bumped>(g, &log, "b");
+  Actor* plain = NewActor<Actor>(g);  // has no collision rule of its own
+  struct Case {
+    ActorRef* actor1;
+    ActorRef* actor2;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {a, b, {"a hit b at 275", "b hit a at 275"}},
+      {b, a, {"b hit a at 275", "a hit b at 275"}},
+      {a, plain, {"a hit plain at 275"}},
+      {plain, b, {"b hit plain at 275"}},
+      {a, nullptr, {"a hit nothing at 275"}},
+      {nullptr, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    CollisionEvent ev;
+    ev.actor1 = c.actor1;
+    ev.actor2 = c.actor2;
+    ev.relativeSpeed = 275;
+    OnCollision(g, ev);
+    EXPECT_EQ(log, c.want);
+  }
 }
 
 TEST(FrameLoop, UnconsumedTouchReachesEveryActorInOrder) {
