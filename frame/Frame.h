@@ -13,7 +13,9 @@
 struct CollisionEvent;
 struct TouchEvent;
 
-/// The start-up that follows loading the modules: layers, round state, save record, splash.
+/// The start-up that follows loading the modules: the six layers, bottom to top. The round state
+/// already has its initial values from the Game. Loading the save record and then showing the
+/// splash belong here, after the layers, once those modules exist.
 void StartUp(Game& g);
 /// One frame of the game (the per-frame event).
 void Frame(Game& g);

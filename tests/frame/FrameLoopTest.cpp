@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../support/TestGame.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/TouchEvent.h"
 
@@ -294,4 +296,16 @@ TEST(FrameLoop, InitSolidsStartsThePhysicsWorldOnceAtTheProfileScale) {
   EXPECT_EQ(made, 1);
   EXPECT_TRUE(g.physics.Started());
   EXPECT_DOUBLE_EQ(g.physics.Scale(), 5.5 * 4.2);
+}
+
+TEST(FrameLoop, StartUpStacksTheSixLayersBottomToTop) {
+  TestGame t;
+  Game& g = t.g();
+  Group& stage = g.display.Stage();
+  const Group* layers[] = {g.layerBG, g.layerSkids, g.layerGround, g.layerCars, g.layerTop, g.layerUI};
+  ASSERT_EQ(stage.NumChildren(), 6);
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_NE(layers[i], nullptr) << i;
+    EXPECT_EQ(stage.IndexOf(layers[i]), i + 1) << i;
+  }
 }
