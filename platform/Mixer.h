@@ -27,7 +27,9 @@ class Mixer {
   virtual void Update() {}
 };
 
-/// A mixer that plays nothing (--mute, and a window without an audio device); clips end at once.
+/// A mixer that plays nothing (--mute, and a window without an audio device). Its channels stay
+/// busy for as long as the clips would play, like the recording mixer's, so a muted game runs
+/// exactly like one with sound.
 /// The window's mixer is NewSdlMixer (platform/SdlMixer.h), the headless one NewRecordingMixer
 /// (platform/RecordingMixer.h).
 std::unique_ptr<Mixer> NewSilentMixer();

@@ -146,9 +146,13 @@ void RecordingMixer::Play(int channel, SoundClip* clip, int loops) {
   p.loops = loops;
   p.volume = ch.volume;
   p.frame = updates_;
-  plays_.push_back(std::move(p));
-  // A new play on a channel replaces whatever was playing there.
-  ch.play = int(plays_.size()) - 1;
+  if (keepPlays_) {
+    plays_.push_back(std::move(p));
+    // A new play on a channel replaces whatever was playing there.
+    ch.play = int(plays_.size()) - 1;
+  } else {
+    ch.play = -1;
+  }
   ch.looping = loops < 0;
   ch.framesLeft = loops < 0 ? 0 : FramesOf(clip) * (loops + 1);
 }
@@ -179,6 +183,10 @@ void RecordingMixer::SetBusy(int channel, bool busy) {
 double RecordingMixer::Volume(int channel) const { return Valid(channel) ? channels_[channel].volume : 0; }
 
 std::unique_ptr<RecordingMixer> NewRecordingMixer() { return std::make_unique<RecordingMixer>(); }
+
+// The silent mixer keeps every channel busy exactly as long as the recording one does, so that
+// muting changes nothing but what is heard: the same seed and touches give the same game.
+std::unique_ptr<Mixer> NewSilentMixer() { return std::make_unique<RecordingMixer>(false); }
 
 void RecordingMixer::ClearPlays() {
   plays_.clear();

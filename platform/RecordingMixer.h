@@ -24,6 +24,9 @@ class RecordingMixer : public Mixer {
  public:
   static constexpr int kChannels = 16;
 
+  /// Without `keepPlays` the mixer only keeps its channels' state (the silent mixer).
+  explicit RecordingMixer(bool keepPlays = true) : keepPlays_(keepPlays) {}
+
   SoundClip* Load(const std::string& path) override;
   int ChannelCount() const override { return kChannels; }
   bool Busy(int channel) const override;
@@ -58,6 +61,7 @@ class RecordingMixer : public Mixer {
   std::vector<RecordedPlay> plays_;
   Channel channels_[kChannels + 1];
   long updates_ = 0;
+  bool keepPlays_ = true;
 };
 
 std::unique_ptr<RecordingMixer> NewRecordingMixer();

@@ -10,8 +10,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "assets/Sound.h"
 #include "platform/RecordingMixer.h"
 #include "platform/SdlMixer.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -192,11 +194,32 @@ TEST(SdlMixerTest, NoAudioDeviceFallsBackToSilenceWithOneLine) {
   EXPECT_EQ(dynamic_cast<SdlMixer*>(m.get()), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-  // The silent mixer still loads and plays, so the game runs on unchanged.
+  // The silent mixer still loads and plays, so the game runs on unchanged: a channel stays busy
+  // for the clip's length and then frees itself.
   SoundClip* clip = m->Load(DataFile("bip"));
   ASSERT_NE(clip, nullptr);
   m->Play(3, clip, 0);
+  EXPECT_TRUE(m->Busy(3));
+  for (int i = 0; i < RecordingMixer::FramesOf(clip); ++i) m->Update();
   EXPECT_FALSE(m->Busy(3));
+}
+
+TEST(SilentMixerTest, AMutedGameDrawsTheSameRandomNumbersAsOneWithSound) {
+  // Group picks draw from the game's one random source only when a channel is free, so a mixer
+  // whose channels never fill up would change the game that follows.
+  auto run = [](std::unique_ptr<Mixer> mixer) {
+    TestGame t(TestDevice(), 11, std::move(mixer));
+    Game& g = t.g();
+    LoadSounds(g);
+    PlayTrack1(g);
+    PlayTrack2(g);
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int i = 0; i < 3; ++i) PlaySound(g, g.sound.arrTires);
+      t.RunFrames(1);
+    }
+    return g.rng.Next();
+  };
+  EXPECT_EQ(run(NewSilentMixer()), run(NewRecordingMixer()));
 }
 
 TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
