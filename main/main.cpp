@@ -45,14 +45,15 @@ int main(int argc, char** argv) {
   const uint64_t seed = options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Game game(app->platform(), seed);
-  StartUp(game);
-  // The sprite factories open as soon as the profile has picked the resolution; without the art
-  // there is nothing to show, so a missing sheet ends the program here, naming the file.
+  // The modules load first: the sprite factories as soon as the profile has picked the
+  // resolution (without the art there is nothing to show, so a missing sheet ends the program
+  // here, naming the file), then every sound; then the game starts up.
   if (!OpenSpriteFactories(game, error)) {
     ErrorLine("zibb: " + error);
     return 3;
   }
   LoadSounds(game);
+  StartUp(game);
   if (!options.gallery.empty()) {
     if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
       ErrorLine("zibb: " + error);
