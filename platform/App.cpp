@@ -226,19 +226,8 @@ void App::RunOneFrame(const Handlers& h) {
     const bool consumed = p.display.DispatchTouch(ev);
     if (!consumed && h.touch) h.touch(ev);
   }
-  // 2.
-  if (h.frame) h.frame();
-  // 3.
-  if (p.physics.Started()) p.physics.Step(1.0 / 30.0);
-  // 4.
-  if (h.collision) {
-    const std::vector<CollisionEvent> hits = p.physics.Collisions();
-    for (const CollisionEvent& c : hits) h.collision(c);
-  }
-  p.display.Advance(1.0 / 30.0);
-  p.clock.AdvanceFrame();
-  p.mixer->Update();
-  p.display.Collect();
+  // 2. to 4.
+  p.RunFrame(h.frame, h.collision);
 }
 
 void App::Draw() {

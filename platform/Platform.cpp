@@ -9,6 +9,22 @@ Platform::Platform(const DeviceInfo& d, DocumentsFolder dc, std::unique_ptr<Mixe
 
 Platform::~Platform() = default;
 
+void Platform::RunFrame(const std::function<void()>& frame,
+                        const std::function<void(const CollisionEvent&)>& collision) {
+  constexpr double kStep = 1.0 / 30.0;
+  if (frame) frame();
+  if (physics.Started()) physics.Step(kStep);
+  if (collision) {
+    // A copy: handlers may start or stop bodies, which must not disturb the list being walked.
+    const std::vector<CollisionEvent> hits = physics.Collisions();
+    for (const CollisionEvent& c : hits) collision(c);
+  }
+  display.Advance(kStep);
+  clock.AdvanceFrame();
+  mixer->Update();
+  display.Collect();
+}
+
 std::unique_ptr<Platform> Platform::Headless(const DeviceInfo& device, const std::string& saveDir,
                                              const std::string& dataDir, std::unique_ptr<Mixer> mixer) {
   return std::make_unique<Platform>(device, DocumentsFolder::Open(saveDir), std::move(mixer), dataDir);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,11 @@ struct Platform {
   /// Draws the display; present in the window and for headless screenshots.
   std::unique_ptr<Renderer> renderer;
   bool debugPhysics = false;
+
+  /// The rest of one frame after the touches: the game's frame, one physics step of 1/30 s, the
+  /// collisions of that step in the order they occurred, the sprites' animations, the clocks and
+  /// mixer, and the release of removed objects. The main loop and the tests both run frames this way.
+  void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision);
 
   /// A headless platform for tests: the device's screen, no window, a silent mixer unless given.
   static std::unique_ptr<Platform> Headless(const DeviceInfo& device, const std::string& saveDir,

@@ -44,13 +44,7 @@ struct Traffic {
   }
   /// One frame the way the main loop runs it.
   void Step() {
-    Frame(g);
-    g.physics.Step(dt);
-    const auto hits = g.physics.Collisions();
-    for (const auto& c : hits) OnCollision(g, c);
-    g.display.Advance(dt);
-    g.platform.clock.AdvanceFrame();
-    g.display.Collect();
+    g.platform.RunFrame([this] { Frame(g); }, [this](const CollisionEvent& c) { OnCollision(g, c); });
     ++frame;
   }
   void WarmUp() {

@@ -14,13 +14,8 @@ namespace {
 
 class SoundTest : public ::testing::Test {
  protected:
-  std::unique_ptr<Mixer> Take() {
-    auto m = NewRecordingMixer();
-    mixer = m.get();
-    return m;
-  }
   RecordingMixer* mixer = nullptr;
-  TestGame t{TestDevice(), 7, Take()};
+  TestGame t{TestDevice(), 7, Recorder(mixer)};
   Game& g = t.g();
 
   void SetUp() override { LoadSounds(g); }

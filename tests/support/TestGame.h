@@ -8,6 +8,7 @@
 #include "frame/Frame.h"
 #include "frame/Game.h"
 #include "platform/Platform.h"
+#include "platform/RecordingMixer.h"
 
 /// The device of a --device row: model name, screen in pixels; the content size follows the game's rule.
 inline DeviceInfo TestDevice(const std::string& model = "iPhone", int screenW = 1136, int screenH = 640) {
@@ -38,6 +39,14 @@ struct TempDir {
   }
 };
 
+/// A recording mixer for a TestGame, with the mixer kept at hand in `out`:
+/// `RecordingMixer* mixer = nullptr; TestGame t{TestDevice(), 7, Recorder(mixer)};`
+inline std::unique_ptr<Mixer> Recorder(RecordingMixer*& out) {
+  auto m = NewRecordingMixer();
+  out = m.get();
+  return m;
+}
+
 /// A headless platform and a started game on it.
 struct TestGame {
   TempDir saves;
@@ -49,19 +58,11 @@ struct TestGame {
     StartUp(*game);
   }
   Game& g() { return *game; }
-  /// Runs frames the way the main loop does: frame, physics step, collisions, collection.
+  /// Runs frames the way the main loop does (without touches): frame, physics step, collisions,
+  /// animations, clocks, mixer, collection.
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) {
-      Frame(*game);
-      if (platform->physics.Started()) {
-        platform->physics.Step(dt);
-        const auto hits = platform->physics.Collisions();
-        for (const auto& c : hits) OnCollision(*game, c);
-      }
-      platform->display.Advance(dt);
-      platform->clock.AdvanceFrame();
-      platform->mixer->Update();
-      platform->display.Collect();
+      platform->RunFrame([this] { Frame(*game); }, [this](const CollisionEvent& c) { OnCollision(*game, c); });
     }
   }
 };

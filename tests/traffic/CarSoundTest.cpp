@@ -10,13 +10,8 @@
 namespace {
 class CarSound : public ::testing::Test {
  protected:
-  std::unique_ptr<Mixer> Take() {
-    auto m = NewRecordingMixer();
-    mixer = m.get();
-    return m;
-  }
   RecordingMixer* mixer = nullptr;
-  TestGame t{TestDevice(), 3, Take()};
+  TestGame t{TestDevice(), 3, Recorder(mixer)};
   Game& g = t.g();
 
   void SetUp() override {
