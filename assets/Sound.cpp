@@ -29,7 +29,7 @@ SoundClip* LoadSound(Game& g, const std::string& file) {
 }
 
 void LoadSounds(Game& g) {
-  Sound& s = g.sound;
+  SoundBank& s = g.sound;
   auto load = [&g](const char* file) { return Single(LoadSound(g, file)); };
   s.snd_clickdown = load("clickdown.mp3");
   s.snd_clickup = load("clickup.mp3");
@@ -139,7 +139,7 @@ void PlayTireSound(Game& g, double volume) {
 void PlayPinball(Game& g, double volume) { RateLimited(g, g.sound.nextPinball, 0.1, g.sound.arrPinball, volume); }
 
 void PlayTrack1(Game& g) {
-  Sound& s = g.sound;
+  SoundBank& s = g.sound;
   s.track1Chan = FindChannel(g);
   // At the music's volume from its first sample, not the channel's full one until the next frame.
   g.mixer.SetVolume(s.track1Chan, s.track1Volume);
@@ -147,25 +147,11 @@ void PlayTrack1(Game& g) {
 }
 
 void PlayTrack2(Game& g) {
-  Sound& s = g.sound;
+  SoundBank& s = g.sound;
   s.track2Chan = FindChannel(g);
   // Silent from its first sample (see PlaySound).
   g.mixer.SetVolume(s.track2Chan, 0);
   g.mixer.Play(s.track2Chan, s.track2, -1);
 }
 
-void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? track1VolumeMax : 0; }
-
-void FadeTrafficNoises(Game& g, bool on) { g.sound.playingTrack2 = on; }
-
-void AudioTick(Game& g) {
-  Sound& s = g.sound;
-  if (s.playingTrack2) {
-    s.track2Volume += 0.4 * dt;
-  } else {
-    s.track2Volume -= 0.15 * dt;
-  }
-  s.track2Volume = Saturate(s.track2Volume);
-  if (s.track1Chan > 0) g.mixer.SetVolume(s.track1Chan, s.track1Volume);
-  if (s.track2Chan > 0) g.mixer.SetVolume(s.track2Chan, s.track2Volume);
-}
+void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? Track1VolumeMax : 0; }

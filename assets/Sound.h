@@ -1,42 +1,12 @@
 #pragma once
 #include <string>
-#include <vector>
+
+#include "frame/SoundBank.h"
 
 struct Game;
-class SoundClip;
 
-/// A sound effect, or a group of variants of which each play picks one at random. A sound whose
-/// file could not be loaded is a null clip and plays as silence.
-struct SoundRef {
-  std::vector<SoundClip*> clips;  ///< one clip for a single sound; the members of a group
-  bool isGroup = false;
-};
-
-/// The sound module: every effect loaded once, the groups, the two tracks and their ramps.
-struct Sound {
-  SoundRef snd_clickdown, snd_clickup, snd_coinreturn;
-  SoundRef snd_tire1, snd_tire2, snd_tire3, snd_tire4, snd_tire5, snd_tire6, snd_tire7, snd_tire8;
-  SoundRef snd_hit1, snd_hit2, snd_hit3;
-  SoundRef snd_cat1, snd_cat2, snd_bubble, snd_bubble2, snd_boom, snd_boom2;
-  SoundRef snd_glassbreak1, snd_glassbreak2, snd_glassbreak3, snd_bomb1, snd_bomb2;
-  SoundRef snd_buy1, snd_buy2, snd_buy3, snd_buy4, snd_buy5;
-  SoundRef snd_flame1, snd_flame2, snd_whistle, snd_bounce1, snd_bounce2, snd_bip, snd_bip2;
-  SoundRef snd_coin1, snd_splash, snd_thud1, snd_thud2, snd_tirepop1, snd_tirepop2;
-  SoundRef snd_pot, snd_puddle, snd_startup, snd_chime2, snd_pinball1, snd_pinball2;
-
-  SoundRef arrTires, arrBubble, arrCat, arrHit, arrBoom, arrFlame, arrGlass, arrBomb, arrBounce;
-  SoundRef arrBuy, arrBip, arrThud, arrTirePop, arrPinball;
-
-  SoundClip* track1 = nullptr;
-  SoundClip* track2 = nullptr;
-  int track1Chan = 0, track2Chan = 0;
-  double track1Volume = 0.4;
-  double track2Volume = 0;
-  bool playingTrack2 = false;
-  double nextHitSound = 0, nextTireSound = 0, nextPinball = 0;
-};
-
-constexpr double track1VolumeMax = 0.4;
+// The fade of the traffic ambience and the tracks' volume ramps run in the frame loop: see
+// frame/AudioRamps.h.
 
 /// Loads every effect and both tracks from the data folder (once, at start-up).
 void LoadSounds(Game& g);
@@ -54,6 +24,3 @@ void PlayPinball(Game& g, double volume = 1);
 void PlayTrack1(Game& g);
 void PlayTrack2(Game& g);
 void ToggleMusic(Game& g, bool on);
-void FadeTrafficNoises(Game& g, bool on);
-/// The per-frame ramp of the ambience and the track volumes.
-void AudioTick(Game& g);

@@ -1,14 +1,12 @@
 #include "assets/SpriteFactory.h"
 
-#include <cstdlib>
-
 #include "frame/Game.h"
 #include "platform/Display.h"
-#include "platform/Log.h"
+#include "platform/ExitCode.h"
 
 bool OpenSpriteFactories(Game& g, std::string& error) {
   const std::string& suffix = g.profile.hdStr;
-  SpriteFactory& f = g.sprites;
+  SpriteSheets& f = g.sprites;
   struct Entry {
     std::unique_ptr<SpriteSheet>* slot;
     const char* name;
@@ -18,7 +16,7 @@ bool OpenSpriteFactories(Game& g, std::string& error) {
   for (const Entry& e : entries) {
     *e.slot = SpriteSheet::Open(g.dataDir, e.name + suffix, error);
     if (!*e.slot) {
-      f = SpriteFactory{};
+      f = SpriteSheets{};
       return false;
     }
   }
@@ -30,8 +28,7 @@ Sprite* CreateSprite(Game& g, const SpriteSheet& sheet, const std::string& set, 
   if (!s) {
     // The game only asks for sets its sheets have; a missing one means the data do not belong to
     // this build, and a blank sprite would hide that.
-    ErrorLine("zibb: sprite sheet " + sheet.Name() + " has no set " + set);
-    std::exit(3);
+    throw DataError("sprite sheet " + sheet.Name() + " has no set " + set);
   }
   Sprite* sprite = g.display.Stage().Add(std::make_unique<Sprite>(sheet, *s));
   sprite->SetFrame(frame);
@@ -41,8 +38,7 @@ Sprite* CreateSprite(Game& g, const SpriteSheet& sheet, const std::string& set, 
 namespace {
 const SpriteSheet& Sheet(const std::unique_ptr<SpriteSheet>& sheet, const char* name) {
   if (!sheet) {
-    ErrorLine(std::string("zibb: sprite sheet ") + name + " is not open");
-    std::exit(3);
+    throw DataError(std::string("sprite sheet ") + name + " is not open");
   }
   return *sheet;
 }

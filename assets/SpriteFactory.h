@@ -3,16 +3,9 @@
 #include <string>
 
 #include "platform/Sprite.h"
-#include "platform/SpriteSheet.h"
+#include "frame/SpriteSheets.h"
 
 struct Game;
-
-/// The seven sheets the game's sprite factories draw from, opened once at start-up for the
-/// device's resolution and kept until the program ends.
-struct SpriteFactory {
-  std::unique_ptr<SpriteSheet> sf_solids, sf_alphas, sf_text, sf_select, sf_props, sf_buttons, sf_narrative;
-  bool IsOpen() const { return sf_solids != nullptr; }
-};
 
 /// Opens the seven sheets ("solids", "alphas", "text", "select", "props", "buttons", "narrative",
 /// each followed by the profile's `hdStr`) from the game's data folder. On failure returns false
@@ -20,7 +13,9 @@ struct SpriteFactory {
 bool OpenSpriteFactories(Game& g, std::string& error);
 
 /// Each factory makes a new, independent sprite of a set of its sheet, on top of the stage at 0, 0,
-/// showing the frame given and not playing; the caller inserts it where it belongs.
+/// showing the frame given and not playing; the caller inserts it where it belongs. A set the
+/// sheet does not have, or a sheet that is not open, throws DataError: the data do not belong
+/// to this build.
 Sprite* CreateSolid(Game& g, int frame, const std::string& set = "_Solids");
 Sprite* CreateText(Game& g, int frame, const std::string& set = "_Text");
 Sprite* CreateSelect(Game& g, int frame, const std::string& set);

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameRate.h"
+
 // Every tuning value of the game. Values that depend on the content scale (the explosion radius,
 // the oil-mark spacing) are computed from hdmod when the game state is made (see Catalogue).
 
-constexpr double dt = 1.0 / 30.0;  ///< the fixed frame step, seconds
+constexpr double dt = FrameSeconds;  ///< the fixed frame step, seconds
 
 constexpr double HoursForNextDeposit = 2;
 constexpr double SecondsForNextDeposit = 3600 * HoursForNextDeposit;

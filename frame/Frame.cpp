@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/Sound.h"
+#include "frame/AudioRamps.h"
 #include "frame/MathUtil.h"
 #include "platform/Display.h"
 #include "platform/PhysicsWorld.h"
@@ -58,8 +58,8 @@ void Frame(Game& g) {
   // 1. The clock advances by the fixed step, whatever real time has passed.
   g.gtime += dt;
   // Keep the clock on whole frames: ninety steps make exactly 3 s, not 2.9999999999999.
-  const double ticks = g.gtime * 30;
-  if (std::fabs(ticks - std::round(ticks)) < 1e-6) g.gtime = std::round(ticks) / 30;
+  const double ticks = g.gtime * FramesPerSecond;
+  if (std::fabs(ticks - std::round(ticks)) < 1e-6) g.gtime = std::round(ticks) / FramesPerSecond;
   ++g.frames;
   // 2. Music and ambience ramps.
   AudioTick(g);

@@ -1,9 +1,8 @@
 #pragma once
 // The frame loop and the round's plumbing.
 //
-// The platform's main loop runs, per frame: (1) touch events, each to the touched objects and, if
-// none consumed it, to Touch; (2) Frame; (3) one physics step of dt; (4) the contacts that began
-// in that step, in order, to OnCollision; (5) drawing. Frame itself runs ten steps in order:
+// Where Frame, Touch and OnCollision run within a whole frame: see Platform::RunFrame
+// (platform/Platform.h). Frame itself runs ten steps in order:
 //   1 gtime += dt            2 audio ramps               3 splash hands slide
 //   4 OtherKilled notices    5 Kill and removal of the retired (including those retired meanwhile)
 //   6 clear the retired list 7 at most one floating caption (last queued first, 0.1 s apart)

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "frame/Actor.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Rng.h"
+#include "frame/SoundBank.h"
+#include "frame/SpriteSheets.h"
 #include "platform/Texture.h"
 
 class Display;
@@ -43,7 +43,6 @@ struct GameSeams {
   std::function<void()> bridgeShow;
   std::function<void()> hideLevelSelect;
   std::function<void()> splashTouched;  ///< what the first touch of the splash runs
-  std::function<void(class JsonValue&)> dumpExtra;  ///< adds saveData and the like to a state dump
   std::function<void(double x, double y)> explosionPeff;  ///< the fire burst of an explosion
 };
 
@@ -110,9 +109,9 @@ struct Game {
   /// Full-screen pictures (area backgrounds) by file name, loaded once and kept for good.
   std::map<std::string, std::unique_ptr<Texture>> textures;
 
-  // The modules of the assets folder.
-  Sound sound;
-  SpriteFactory sprites;
+  // What the assets folder loads at start-up: the sounds and the sprite sheets.
+  SoundBank sound;
+  SpriteSheets sprites;
 
   GameSeams seams;
 

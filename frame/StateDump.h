@@ -3,6 +3,7 @@
 
 class JsonValue;
 
-/// The game's state as a JSON object, for --dump-state and tests: frames, clock, device profile,
-/// actors, cars, props, and whatever later modules add (the save record).
+/// The frame's part of the state dump (--dump-state, tests): frames, clock, device profile, the
+/// number of actors and the round state. Each folder above adds its own part (traffic/TrafficDump
+/// and the like); the program assembles the whole dump.
 JsonValue DumpState(const Game& g);

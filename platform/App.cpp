@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ExitCode.h"
+#include "platform/FrameRate.h"
+#include "platform/Letterbox.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 
@@ -28,7 +31,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     std::ifstream in(o.replay, std::ios::binary);
     if (!in) {
       error = "cannot read touch script " + o.replay;
-      exitCode = 2;
+      exitCode = static_cast<int>(ExitCode::BadOption);
       return nullptr;
     }
     std::stringstream ss;
@@ -36,7 +39,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     std::string why;
     if (!TouchScript::Parse(ss.str(), app->script_, why)) {
       error = "bad touch script " + o.replay + ": " + why;
-      exitCode = 2;
+      exitCode = static_cast<int>(ExitCode::BadOption);
       return nullptr;
     }
     if (app->options_.frames < 0 && o.headless) {
@@ -45,17 +48,16 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
   }
 
   // Letterbox the content area into the device screen.
-  const double scale = std::min(device.screenW / device.contentW, device.screenH / device.contentH);
-  auto snap = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; };
-  device.originX = snap(-((device.screenW - device.contentW * scale) / 2.0) / scale);
-  device.originY = snap(-((device.screenH - device.contentH * scale) / 2.0) / scale);
+  const Letterbox box = Letterbox::Of(device.screenW, device.screenH, device.contentW, device.contentH);
+  device.originX = box.originX;
+  device.originY = box.originY;
 
   std::unique_ptr<Mixer> mixer = NewSilentMixer();
   if (o.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(0) != 0) {
       error = std::string("cannot start SDL: ") + SDL_GetError();
-      exitCode = 3;
+      exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
   } else {
@@ -63,7 +65,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
       if (!x11 && !wayland) {
         error = "no display for a window (DISPLAY is not set); use --headless to run without one";
-        exitCode = 3;
+        exitCode = static_cast<int>(ExitCode::MissingData);
         return nullptr;
       }
       // Probing a Wayland that is not there only prints noise.
@@ -71,7 +73,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("no display for a window (") + SDL_GetError() + "); use --headless to run without one";
-      exitCode = 3;
+      exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
     // Without a display SDL falls back to drivers that show nothing; unless asked for, that is no window.
@@ -79,7 +81,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     const std::string d = driver ? driver : "";
     if ((d == "offscreen" || d == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
       error = "no display for a window; use --headless to run without one";
-      exitCode = 3;
+      exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
   }
@@ -128,13 +130,13 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
         SDL_CreateWindow("Zibb on the Bridge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!win) {
       error = std::string("no display for a window (") + SDL_GetError() + "); use --headless to run without one";
-      exitCode = 3;
+      exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
     app->window_ = win;
     p.renderer = Renderer::CreateForWindow(win, device.screenW, device.screenH, device.contentW, device.contentH, error);
     if (!p.renderer) {
-      exitCode = 3;
+      exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
   }
@@ -245,7 +247,7 @@ int App::Run(const Handlers& h) {
     while (limit < 0 || frame_ < limit) RunOneFrame(h);
   } else {
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double step = 1.0 / 30.0;
+    const double step = FrameSeconds;
     Uint64 last = SDL_GetPerformanceCounter();
     double lag = step;  // the first frame runs at once
     while (!quit_ && (limit < 0 || frame_ < limit)) {
@@ -265,14 +267,14 @@ int App::Run(const Handlers& h) {
       if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
     }
   }
-  int code = 0;
+  int code = static_cast<int>(ExitCode::Ok);
   if (!options_.record.empty()) {
     std::ofstream out(options_.record, std::ios::binary | std::ios::trunc);
     out << "# Zibb on the Bridge touch script: FRAME PHASE X Y FINGER (content units)\n";
     for (const ScriptedTouch& t : recorded_) out << TouchScript::Line(t) << "\n";
     if (!out) {
       ErrorLine("cannot write touch script " + options_.record);
-      code = 1;
+      code = static_cast<int>(ExitCode::OutputFailed);
     }
   }
   return code;

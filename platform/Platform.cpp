@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/FrameRate.h"
 #include "platform/Renderer.h"
 
 Platform::Platform(const DeviceInfo& d, DocumentsFolder dc, std::unique_ptr<Mixer> m, std::string data)
@@ -11,15 +12,14 @@ Platform::~Platform() = default;
 
 void Platform::RunFrame(const std::function<void()>& frame,
                         const std::function<void(const CollisionEvent&)>& collision) {
-  constexpr double kStep = 1.0 / 30.0;
   if (frame) frame();
-  if (physics.Started()) physics.Step(kStep);
+  if (physics.Started()) physics.Step(FrameSeconds);
   if (collision) {
     // A copy: handlers may start or stop bodies, which must not disturb the list being walked.
     const std::vector<CollisionEvent> hits = physics.Collisions();
     for (const CollisionEvent& c : hits) collision(c);
   }
-  display.Advance(kStep);
+  display.Advance(FrameSeconds);
   clock.AdvanceFrame();
   mixer->Update();
   display.Collect();

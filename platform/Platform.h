@@ -30,9 +30,12 @@ struct Platform {
   std::unique_ptr<Renderer> renderer;
   bool debugPhysics = false;
 
-  /// The rest of one frame after the touches: the game's frame, one physics step of 1/30 s, the
-  /// collisions of that step in the order they occurred, the sprites' animations, the clocks and
-  /// mixer, and the release of removed objects. The main loop and the tests both run frames this way.
+  /// The order of one frame. The main loop first delivers the touches that arrived since the last
+  /// frame (each to the topmost visible listener under it, downwards while none consumes it, then
+  /// to the game's global listener; a touch with focus goes to its holder first). Then this runs
+  /// the rest: the game's frame, one physics step of FrameSeconds, the collisions of that step in
+  /// the order they occurred, the sprites' animations, the clocks and mixer, and the release of
+  /// removed objects; the window then draws. The main loop and the tests both run frames this way.
   void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision);
 
   /// A headless platform for tests: the device's screen, no window, a silent mixer unless given.

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/FrameRate.h"
+
 namespace {
 
 class RecordedClip : public SoundClip {
@@ -127,7 +129,7 @@ double RecordingMixer::SecondsOf(const SoundClip* clip) {
 }
 
 int RecordingMixer::FramesOf(const SoundClip* clip) {
-  return std::max(1, int(std::ceil(SecondsOf(clip) * 30 - 1e-9)));
+  return std::max(1, int(std::ceil(SecondsOf(clip) * FramesPerSecond - 1e-9)));
 }
 
 bool RecordingMixer::Busy(int channel) const {

@@ -1,5 +1,7 @@
 #include "platform/Renderer.h"
 
+#include "platform/Letterbox.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -25,18 +27,18 @@ struct Renderer::Impl {
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-static void Letterbox(int sw, int sh, double cw, double ch, double& scale, double& ox, double& oy) {
-  scale = std::min(sw / cw, sh / ch);
-  // Content coordinates of the screen's top-left corner.
-  ox = -((sw - cw * scale) / 2.0) / scale;
-  oy = -((sh - ch * scale) / 2.0) / scale;
+static void Fit(int sw, int sh, double cw, double ch, double& scale, double& ox, double& oy) {
+  const Letterbox b = Letterbox::Of(sw, sh, cw, ch);
+  scale = b.scale;
+  ox = b.originX;
+  oy = b.originY;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware(int screenW, int screenH, double contentW, double contentH) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->screenW_ = screenW;
   r->screenH_ = screenH;
-  Letterbox(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
+  Fit(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
   r->impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
   r->impl_->renderer = SDL_CreateSoftwareRenderer(r->impl_->surface);
@@ -61,7 +63,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow, int screenW
   r->impl_->renderer = sr;
   r->screenW_ = screenW;
   r->screenH_ = screenH;
-  Letterbox(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
+  Fit(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
   return r;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FrameRate.h"
 #include "platform/JsonValue.h"
 #include "platform/Texture.h"
 
@@ -119,7 +120,7 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
     set.sourceH = ss[1];
     set.unscaledSpriteRect = Rect{ur[0], ur[1], ur[2], ur[3]};
     // Every set's frames advance 60 times a second: count / 30 * 500 ms a pass.
-    set.durationMs = set.frameCount / 30.0 * 500.0;
+    set.durationMs = set.frameCount / double(FramesPerSecond) * 500.0;
     set.loopCount = (set.name == "_FlameAnim" || set.name == "_Flame") ? 0 : 1;
     sheet->setIndex_[set.name] = sheet->sets_.size();
     sheet->sets_.push_back(std::move(set));

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/FrameRate.h"
+
 void WallClock::Pin(int64_t epochSeconds) {
   pinned_ = true;
   base_ = epochSeconds;
@@ -11,6 +13,6 @@ void WallClock::Pin(int64_t epochSeconds) {
 void WallClock::AdvanceFrame() { ++frames_; }
 
 int64_t WallClock::Now() const {
-  if (pinned_) return base_ + frames_ / 30;
+  if (pinned_) return base_ + frames_ / FramesPerSecond;
   return static_cast<int64_t>(std::time(nullptr));
 }

@@ -1,7 +1,7 @@
 // The cost of the frame loop itself: 100 registered actors that do nothing.
 #include <benchmark/benchmark.h>
 
-#include "../../tests/support/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 struct Idle : Actor {};

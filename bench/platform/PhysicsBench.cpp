@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include "../../tests/support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "platform/PhysicsWorld.h"
 
 namespace {

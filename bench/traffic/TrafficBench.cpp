@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "../../tests/support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "assets/SpriteFactory.h"
 #include "frame/MathUtil.h"
 #include "platform/Body.h"

@@ -6,8 +6,9 @@
 #include <map>
 #include <set>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "assets/Gallery.h"
+#include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "assets/Sound.h"
+#include "frame/AudioRamps.h"
 #include "platform/RecordingMixer.h"
 #include "tests/support/TestGame.h"
 
@@ -210,7 +211,7 @@ TEST_F(SoundTest, GlassGroupPlaysTheThirdCrashAboutOneTimeInThree) {
 
 TEST_F(SoundTest, EveryGroupPlaysOnlyItsOwnMembers) {
   StartTracks();
-  const Sound& s = g.sound;
+  const SoundBank& s = g.sound;
   const std::pair<const SoundRef*, std::vector<std::string>> groups[] = {
       {&s.arrTires, {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"}},
       {&s.arrBubble, {"bubble", "bubble2"}},
@@ -244,7 +245,7 @@ TEST_F(SoundTest, EverySingleSoundPlaysItsOwnFile) {
   LoadSounds(g);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   StartTracks();
-  const Sound& s = g.sound;
+  const SoundBank& s = g.sound;
   const std::pair<const SoundRef*, const char*> singles[] = {
       {&s.snd_clickdown, "clickdown"}, {&s.snd_clickup, "clickup"},   {&s.snd_coinreturn, "coinreturn"},
       {&s.snd_tire1, "tire1"},         {&s.snd_tire2, "tire2"},       {&s.snd_tire3, "tire3"},

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
@@ -301,7 +301,7 @@ TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
     Game& g = t.g();
     std::string error;
     ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
-    const SpriteFactory& f = g.sprites;
+    const SpriteSheets& f = g.sprites;
     const std::pair<const SpriteSheet*, const char*> opened[] = {
         {f.sf_solids.get(), "solids"}, {f.sf_alphas.get(), "alphas"},   {f.sf_text.get(), "text"},
         {f.sf_select.get(), "select"}, {f.sf_props.get(), "props"},     {f.sf_buttons.get(), "buttons"},
@@ -410,7 +410,7 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
     if (e.path().extension() == ".json" || e.path().extension() == ".png") fs::copy_file(e.path(), data.path / e.path().filename());
   const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
   std::ofstream(solids, std::ios::binary | std::ios::trunc) << "{ \"pages\": [";
-  fg.g.sprites = SpriteFactory{};
+  fg.g.sprites = SpriteSheets{};
   fg.g.dataDir = data.path.string();
   std::string error;
   EXPECT_FALSE(OpenSpriteFactories(fg.g, error));

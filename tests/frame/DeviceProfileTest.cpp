@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "frame/Constants.h"
 #include "platform/DeviceInfo.h"
 

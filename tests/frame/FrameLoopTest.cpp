@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/PhysicsWorld.h"

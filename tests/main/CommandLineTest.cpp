@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "platform/JsonValue.h"
 
 namespace {

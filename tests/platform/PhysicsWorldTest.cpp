@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "platform/PhysicsWorld.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "platform/Letterbox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingMixer.h"
 
@@ -18,9 +19,9 @@ inline DeviceInfo TestDevice(const std::string& model = "iPhone", int screenW = 
   d.screenH = screenH;
   d.pixelHeight = std::max(screenW, screenH);
   DeviceProfile::ContentSizeFor(d.model, d.pixelHeight, d.contentW, d.contentH);
-  const double s = std::min(screenW / d.contentW, screenH / d.contentH);
-  d.originX = -((screenW - d.contentW * s) / 2.0) / s;
-  d.originY = -((screenH - d.contentH * s) / 2.0) / s;
+  const Letterbox box = Letterbox::Of(screenW, screenH, d.contentW, d.contentH);
+  d.originX = box.originX;
+  d.originY = box.originY;
   return d;
 }
 

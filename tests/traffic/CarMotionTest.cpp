@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "TrafficFixture.h"
+#include "tests/traffic/TrafficFixture.h"
 #include "frame/MathUtil.h"
 #include "platform/Body.h"
 

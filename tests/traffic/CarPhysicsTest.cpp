@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TrafficFixture.h"
+#include "tests/traffic/TrafficFixture.h"
 #include "frame/Frame.h"
 #include "platform/Body.h"
 #include "platform/Sprite.h"

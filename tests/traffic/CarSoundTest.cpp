@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "TrafficFixture.h"
+#include "tests/traffic/TrafficFixture.h"
+#include "assets/Sound.h"
 #include "platform/RecordingMixer.h"
 
 namespace {

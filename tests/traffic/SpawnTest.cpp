@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "TrafficFixture.h"
-#include "frame/StateDump.h"
+#include "tests/traffic/TrafficFixture.h"
+#include "traffic/TrafficDump.h"
 #include "platform/JsonValue.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/CarSpawn.h"
@@ -246,7 +246,8 @@ TEST(StateDump, ListsTheCarsAndTheLanes) {
   LoadLevel(f.g, 1);
   Car* c = f.MakeCar(321, 123, 0, 0);
   c->TakeDamage(200);
-  const JsonValue s = DumpState(f.g);
+  JsonValue s = JsonValue::Object();
+  DumpTraffic(f.g, s);
   ASSERT_EQ(s["cars"].Size(), 1u);
   EXPECT_DOUBLE_EQ(s["cars"][0]["x"].AsNumber(), 321);
   EXPECT_DOUBLE_EQ(s["cars"][0]["y"].AsNumber(), 123);

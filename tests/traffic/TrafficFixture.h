@@ -3,7 +3,7 @@
 // physics world running.
 #include <string>
 
-#include "../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "traffic/Car.h"

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+class SoundClip;
+
+/// The music's full volume (the music switch sets it to 0 or this).
+constexpr double Track1VolumeMax = 0.4;
+
+/// A sound effect, or a group of variants of which each play picks one at random. A sound whose
+/// file could not be loaded is a null clip and plays as silence.
+struct SoundRef {
+  std::vector<SoundClip*> clips;  ///< one clip for a single sound; the members of a group
+  bool isGroup = false;
+};
+
+/// The sound module's state: every effect loaded once, the groups, the two tracks and their ramps.
+/// The game holds it; assets/Sound fills it at load and plays from it.
+struct SoundBank {
+  SoundRef snd_clickdown, snd_clickup, snd_coinreturn;
+  SoundRef snd_tire1, snd_tire2, snd_tire3, snd_tire4, snd_tire5, snd_tire6, snd_tire7, snd_tire8;
+  SoundRef snd_hit1, snd_hit2, snd_hit3;
+  SoundRef snd_cat1, snd_cat2, snd_bubble, snd_bubble2, snd_boom, snd_boom2;
+  SoundRef snd_glassbreak1, snd_glassbreak2, snd_glassbreak3, snd_bomb1, snd_bomb2;
+  SoundRef snd_buy1, snd_buy2, snd_buy3, snd_buy4, snd_buy5;
+  SoundRef snd_flame1, snd_flame2, snd_whistle, snd_bounce1, snd_bounce2, snd_bip, snd_bip2;
+  SoundRef snd_coin1, snd_splash, snd_thud1, snd_thud2, snd_tirepop1, snd_tirepop2;
+  SoundRef snd_pot, snd_puddle, snd_startup, snd_chime2, snd_pinball1, snd_pinball2;
+
+  SoundRef arrTires, arrBubble, arrCat, arrHit, arrBoom, arrFlame, arrGlass, arrBomb, arrBounce;
+  SoundRef arrBuy, arrBip, arrThud, arrTirePop, arrPinball;
+
+  SoundClip* track1 = nullptr;
+  SoundClip* track2 = nullptr;
+  int track1Chan = 0, track2Chan = 0;
+  double track1Volume = Track1VolumeMax;
+  double track2Volume = 0;
+  bool playingTrack2 = false;
+  double nextHitSound = 0, nextTireSound = 0, nextPinball = 0;
+};
+
+/// How fast the traffic ambience fades in and out, volume per second.
+constexpr double AmbienceFadeInRate = 0.4;
+constexpr double AmbienceFadeOutRate = 0.15;
