@@ -33,6 +33,46 @@ constexpr std::array<int, 5> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame
 constexpr double MinCost = 100;
 constexpr double MaxCost = 300;
 
+// Cars. Lengths and speeds in base units (times hdmod where placed), damping per second.
+constexpr double CarHealth = 300;
+constexpr double CarHalfLength = 15.75, CarHalfWidth = 7.35;
+constexpr double CarDensity = 10, CarFriction = 0.1, CarBounce = 0.75;
+constexpr double CarLaunchSpeed = 140;  ///< times the lane's speed factor
+constexpr int CarModels = 6;            ///< car pictures: frames 1 to 6 of the solids set
+constexpr double CarFireOffset = 5;     ///< fire and smoke sit this far along the car's axis
+constexpr double CarLeaveMargin = 200;  ///< an unfrightened car leaves this far off the screen
+constexpr double OiledDamping = 0.1;    ///< linear and angular, while oiled
+constexpr double FlatTireBrake = 2, FlatTireMaxDamping = 6, FlatTireTurnShare = 0.5, FlatTireMaxTurnDamping = 2;
+constexpr double FrightBrake = 0.4, FrightMaxDamping = 4, FrightTurnShare = 0.25, FrightMaxTurnDamping = 1.25;
+constexpr double OiledSwerveClock = 0.1;  ///< an oiled car's swerve clock runs at this share of time
+constexpr double SwerveWagCalm = 5, SwerveWagCrazed = 1;        ///< how fast the swerve swings
+constexpr double SwerveSwingCalm = 40, SwerveSwingCrazed = 120;  ///< its turn rate, degrees a second
+constexpr double SwerveGripSpeed = 50, SwerveMinGrip = 0.1;  ///< speed (content units) of full grip; none below
+constexpr double LaneKeeping = 0.75;  ///< share of the sideways slip taken out every frame
+constexpr double SmokeHealth = 0.4, FlameHealth = 0.05;  ///< shares of maxHealth that start smoke and fire
+constexpr double FlatTireDamage = 80;
+constexpr double BumpCraze = 0.1;     ///< the fright of a collision, an oil slick or popped tires
+constexpr double IgnitionCraze = 2;
+constexpr double ScreechSpeed = 100;  ///< a car faster than this screeches when frightened
+constexpr int MaxOilMarks = 25;       ///< oil marks per trail
+constexpr double OilMarkFade = 0.15;  ///< the opacity the last mark of a trail fades to
+constexpr double OilMarkBack = 9, OilMarkSide = 6;  ///< a tire's place behind the car's centre and to its side
+constexpr int OilMarkFirst = 43, OilMarkLast = 46;  ///< frames of the solids set
+/// Collision damage by relative speed (base units per second): below each bound, its damage.
+struct SpeedBand {
+  double below, damage;
+};
+constexpr std::array<SpeedBand, 6> CollisionBands = {{{10, 2}, {50, 5}, {100, 10}, {150, 20}, {250, 30}, {350, 40}}};
+constexpr double CollisionTopDamage = 50;
+constexpr double BallSoundSpeed = 50;  ///< balls and the bumper sound above this relative speed
+constexpr double CrashSoundSpeed = 100;  ///< cars crash audibly above this relative speed
+constexpr double BeachBallDamage = 2, BowlingBallDamage = 20, TennisBallDamage = 6, BumperDamage = 1;
+constexpr double GlassChance = 0.25;  ///< share of audible crashes that also break glass
+constexpr double CrashQuietSpeed = 100, CrashLoudSpan = 350, CrashMinVolume = 0.1;
+// Spawn points: the gap between cars, and the first car after a reset, seconds.
+constexpr double SpawnGapMin = 0.3, SpawnGapMax = 1.7;
+constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;
+
 // Items: the id is also the row of ShopItems and the number in sprite names.
 constexpr int prop_rock = 1, prop_flowerpot = 2, prop_egg = 3, prop_paintBucket = 4, prop_oil = 5,
               prop_nails = 6, prop_stuffedCat = 7, prop_beachBall = 8, prop_anvil = 9, prop_moletov = 10,

@@ -30,8 +30,10 @@ struct FlashEntry {
   double x = 0, y = 0;
 };
 
-/// Calls from the frame into screens and objects that are built later; each does nothing while
-/// it is empty.
+/// Calls from the frame and the traffic into the folders above them (objects/, progression/,
+/// screens/) that are not built yet; each does nothing while it is empty. Each becomes a typed
+/// interface owned here, filled by its folder, as that folder lands: these remain only because
+/// nothing fills them yet.
 struct GameSeams {
   std::function<void(int id, double x, double y)> newFlashText;
   std::function<void()> newResults;

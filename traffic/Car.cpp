@@ -10,21 +10,8 @@
 #include "platform/Body.h"
 #include "platform/Display.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Sprite.h"
 
-namespace {
-constexpr int MaxOilMarks = 25;
-
-/// A picture of the solids sheet. Without sprite data (rule tests run without it) the car is
-/// drawn as empty groups, which keeps every rule that looks at its pictures working.
-DisplayObject* SolidPicture(Game& g, int frame, const char* set = "_Solids") {
-  if (g.sprites.IsOpen()) return CreateSolid(g, frame, set);
-  return g.display.NewGroup();
-}
-
-void StartPlaying(DisplayObject* obj) {
-  if (auto* s = dynamic_cast<Sprite*>(obj)) s->Play();
-}
-}  // namespace
 
 Car::Car(Game& game) : g(game) { isCar = true; }
 
@@ -39,34 +26,36 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->group->y = y;
   c->group->rotation = heading;
 
-  c->clip = SolidPicture(g, RandomInt(g.rng, 1, 6));
+  c->clip = CreateSolid(g, RandomInt(g.rng, 1, CarModels));
   c->group->Insert(c->clip);
-  // Fire and smoke sit 5 units along the car's axis and stand upright on the car's side.
-  c->flame = SolidPicture(g, 1, "_Flame");
-  c->smoke = SolidPicture(g, 1, "_Flame");
-  for (DisplayObject* f : {c->flame, c->smoke}) {
-    f->x = 5;
+  // Fire and smoke sit along the car's axis and stand upright on the car's side.
+  Sprite* flame = CreateSolid(g, 1, "_Flame");
+  Sprite* smoke = CreateSolid(g, 1, "_Flame");
+  c->flame = flame;
+  c->smoke = smoke;
+  for (Sprite* f : {flame, smoke}) {
+    f->x = CarFireOffset;
     f->rotation = -90;
-    StartPlaying(f);
+    f->Play();
     c->group->Insert(f);
     f->isVisible = false;
   }
 
-  c->maxHealth = 300;
-  c->health = 300;
+  c->maxHealth = CarHealth;
+  c->health = CarHealth;
   c->craze = 0;
   c->crazeTime = 0;
   c->randomCrazeTime = Random(g.rng, 0, 1000);
-  c->ex = 15.75 * hdmod;
-  c->ey = 7.35 * hdmod;
+  c->ex = CarHalfLength * hdmod;
+  c->ey = CarHalfWidth * hdmod;
   // Until the first Tick measures it, the car goes at its launch speed.
   c->speed = speed;
 
   BodyDef def;
   def.polygon = {-c->ex, -c->ey, c->ex, -c->ey, c->ex, c->ey, -c->ex, c->ey};
-  def.density = 10;
-  def.friction = 0.1;
-  def.bounce = 0.75;
+  def.density = CarDensity;
+  def.friction = CarFriction;
+  def.bounce = CarBounce;
   Body* b = g.physics.AddBody(*c->group, def);
   const double h = ToRadians(heading);
   c->vx = std::cos(h) * speed;
@@ -84,54 +73,54 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
 void Car::Tick() {
   Body* b = body();
   if (!b) return;
-  // 1. What the physics made of the car since the last frame.
+  // What the physics made of the car since the last frame.
   b->GetLinearVelocity(vx, vy);
   speed = Length(vx, vy);
   distTraveled += speed * dt;
 
-  // 2.
+  // The fright that steers and brakes the car, never more than the most a driver can feel.
   const double c = Clamp(craze, 0, MaxCraze);
 
-  // 3. Damping: oil fixes it low, flat tires brake hard, fright brakes gently.
+  // Braking: oil fixes the damping low, flat tires brake hard, fright brakes gently.
   if (oiled) {
-    b->SetLinearDamping(0.1);
-    b->SetAngularDamping(0.1);
+    b->SetLinearDamping(OiledDamping);
+    b->SetAngularDamping(OiledDamping);
   } else if (flatTires) {
-    const double lin = Clamp(b->LinearDamping() + 2 * dt, 0, 6);
+    const double lin = Clamp(b->LinearDamping() + FlatTireBrake * dt, 0, FlatTireMaxDamping);
     b->SetLinearDamping(lin);
-    b->SetAngularDamping(Clamp(lin * 0.5, 0, 2));
+    b->SetAngularDamping(Clamp(lin * FlatTireTurnShare, 0, FlatTireMaxTurnDamping));
   } else if (c > 0) {
-    const double lin = Clamp(b->LinearDamping() + 0.4 * dt, 0, 4);
+    const double lin = Clamp(b->LinearDamping() + FrightBrake * dt, 0, FrightMaxDamping);
     b->SetLinearDamping(lin);
-    b->SetAngularDamping(Clamp(lin * 0.25, 0, 1.25));
+    b->SetAngularDamping(Clamp(lin * FrightTurnShare, 0, FrightMaxTurnDamping));
   }
 
-  // 4. Swerving: a little fright wags quickly and gently, a lot swings slowly and wide.
+  // Swerving: a little fright wags quickly and gently, a lot swings slowly and wide.
   if (c > 0) {
-    crazeTime += oiled ? dt * 0.1 : dt;
+    crazeTime += oiled ? dt * OiledSwerveClock : dt;
     const double t = Saturate(c / MaxCraze);
-    const double f = Lerp(5, 1, t);
-    const double amplitude = Lerp(40, 120, t);
+    const double f = Lerp(SwerveWagCalm, SwerveWagCrazed, t);
+    const double amplitude = Lerp(SwerveSwingCalm, SwerveSwingCrazed, t);
     Swerve(std::sin(randomCrazeTime + crazeTime * f) * amplitude);
   }
 
-  // 5. Oil trails, one pair of marks every OilLineDist of driving.
+  // Oil trails, one pair of marks every OilLineDist of driving.
   if (oiled && nextOilDist < distTraveled) {
     LayOilMarks();
     nextOilDist += g.catalogue.OilLineDist;
   }
 
-  // 6. Lane keeping; an oiled car slides wherever the collisions send it.
+  // Lane keeping; an oiled car slides wherever the collisions send it.
   if (!oiled) PreventSideVel();
 
-  // 7. A car that was never frightened leaves for good once it is well off the screen.
-  const double margin = 200 * g.profile.hdmod;
+  // A car that was never frightened leaves for good once it is well off the screen.
+  const double margin = CarLeaveMargin * g.profile.hdmod;
   if (craze <= 0 && (group->x < -margin || group->x > g.profile.W + margin)) KillActor(g, this);
 }
 
 void Car::Swerve(double turnRate) {
-  const double k = Saturate(speed / 50);
-  if (k > 0.1) body()->SetAngularVelocity(turnRate * k);
+  const double k = Saturate(speed / SwerveGripSpeed);
+  if (k > SwerveMinGrip) body()->SetAngularVelocity(turnRate * k);
 }
 
 void Car::PreventSideVel() {
@@ -143,13 +132,13 @@ void Car::PreventSideVel() {
   const double len = Length(x, y);
   if (len == 0) return;  // a car at rest stays at rest
   const double d = Sign(hx * x / len + hy * y / len);
-  b->SetLinearVelocity(Lerp(x, hx * speed * d, 0.75), Lerp(y, hy * speed * d, 0.75));
+  b->SetLinearVelocity(Lerp(x, hx * speed * d, LaneKeeping), Lerp(y, hy * speed * d, LaneKeeping));
 }
 
 void Car::LayOilMarks() {
   const int n = oilLine1->NumChildren();
   if (n >= MaxOilMarks) return;
-  const double opacity = Saturate(Lerp(1, 0.15, static_cast<double>(n) / MaxOilMarks));
+  const double opacity = Saturate(Lerp(1, OilMarkFade, static_cast<double>(n) / MaxOilMarks));
   const double hdmod = g.profile.hdmod;
   const double r = group->rotation;
   struct Tire {
@@ -157,12 +146,12 @@ void Car::LayOilMarks() {
     Group* line;
     std::optional<double>* px;
     std::optional<double>* py;
-  } tires[] = {{-6, oilLine1, &tire1x_prev, &tire1y_prev}, {6, oilLine2, &tire2x_prev, &tire2y_prev}};
+  } tires[] = {{-OilMarkSide, oilLine1, &tire1x_prev, &tire1y_prev}, {OilMarkSide, oilLine2, &tire2x_prev, &tire2y_prev}};
   for (Tire& t : tires) {
     double ox, oy;
-    Rotate(9 * hdmod, t.side * hdmod, r, ox, oy);
+    Rotate(OilMarkBack * hdmod, t.side * hdmod, r, ox, oy);
     const double px = group->x + ox, py = group->y + oy;
-    DisplayObject* mark = SolidPicture(g, RandomInt(g.rng, 43, 46));
+    DisplayObject* mark = CreateSolid(g, RandomInt(g.rng, OilMarkFirst, OilMarkLast));
     mark->x = px;
     mark->y = py;
     mark->alpha = opacity;
@@ -178,47 +167,46 @@ void Car::LayOilMarks() {
 }
 
 double Car::SpeedBandDamage(double s) {
-  if (s < 10) return 2;
-  if (s < 50) return 5;
-  if (s < 100) return 10;
-  if (s < 150) return 20;
-  if (s < 250) return 30;
-  if (s < 350) return 40;
-  return 50;
+  for (const SpeedBand& band : CollisionBands) {
+    if (s < band.below) return band.damage;
+  }
+  return CollisionTopDamage;
 }
 
-double Car::CrashVolume(double s) { return Lerp(0.1, 1, Saturate((s - 100) / 350)); }
+double Car::CrashVolume(double s) {
+  return Lerp(CrashMinVolume, 1, Saturate((s - CrashQuietSpeed) / CrashLoudSpan));
+}
 
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
   if (other) {
     if (other->isBeachBall) {
-      if (s > 50) {
-        damage = 2;
+      if (s > BallSoundSpeed) {
+        damage = BeachBallDamage;
         PlaySound(g, g.sound.arrBounce);
       }
     } else if (other->isBowlingBall) {
-      damage = 20;
-      if (s > 50) PlaySound(g, g.sound.arrThud);
+      damage = BowlingBallDamage;
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
     } else if (other->isTennisBall) {
-      damage = 6;
-      if (s > 50) PlaySound(g, g.sound.arrThud);
+      damage = TennisBallDamage;
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
     } else if (other->isCar) {
-      if (s > 100) {
+      if (s > CrashSoundSpeed) {
         PlayHitSound(g, CrashVolume(s));
-        if (g.rng.Next() < 0.25) PlaySound(g, g.sound.arrGlass);
+        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass);
       }
     } else if (other->isBumper) {
-      if (s > 50) {
-        damage = 1;
+      if (s > BallSoundSpeed) {
+        damage = BumperDamage;
         PlayPinball(g);
       }
     }
   }
   if (health > 0) health -= damage;
   OnDamage();
-  Craze(0.1);
+  Craze(BumpCraze);
 }
 
 void Car::OnResetLevel() { KillActor(g, this); }
@@ -236,9 +224,9 @@ void Car::Kill() {
 
 void Car::OnDamage() {
   const double h = Saturate(health / maxHealth);
-  if (h < 0.4) {
+  if (h < SmokeHealth) {
     smoke->isVisible = true;
-    if (h < 0.05) ShowFlame();
+    if (h < FlameHealth) ShowFlame();
   }
   if (health < 0) health = 0;
 }
@@ -257,14 +245,14 @@ void Car::ShowFlame() {
 
 void Car::Ignite(double amount) {
   if (flame->isVisible) return;
-  Craze(2);
+  Craze(IgnitionCraze);
   health = std::max(0.0, health - amount);
   ShowFlame();
 }
 
 void Car::Craze(double amount) {
   craze += amount;
-  if (speed / g.profile.hdmod > 100) PlayTireSound(g);
+  if (speed / g.profile.hdmod > ScreechSpeed) PlayTireSound(g);
 }
 
 void Car::RedPaint() {
@@ -281,7 +269,7 @@ void Car::Cat() {
 
 void Car::Oil() {
   if (oiled) return;
-  Craze(0.1);
+  Craze(BumpCraze);
   oiled = true;
   nextOilDist = distTraveled + g.catalogue.OilLineDist;
   oilLine1 = g.display.NewGroup(g.layerSkids);
@@ -291,9 +279,9 @@ void Car::Oil() {
 void Car::PopTires() {
   if (flatTires) return;
   PlaySound(g, g.sound.arrTirePop);
-  TakeDamage(80);
+  TakeDamage(FlatTireDamage);
   flatTires = true;
-  Craze(0.1);
+  Craze(BumpCraze);
 }
 
 bool Car::CheckAABB(const Box& box) const {

@@ -15,13 +15,13 @@ CarSpawn* NewCarSpawn(Game& g, double baseX, double baseY, double heading, doubl
 
 void CarSpawn::Tick() {
   if (nextSpawn < g.gtime && g.spawningCars) {
-    NewCar(g, x, y, dir, 140 * speedMod * g.profile.hdmod);
+    NewCar(g, x, y, dir, CarLaunchSpeed * speedMod * g.profile.hdmod);
     // Added to the time it was due, not to the clock: the rate stays one car a second on average,
     // and at most one car leaves per frame.
-    nextSpawn += Random(g.rng, 0.3, 1.7);
+    nextSpawn += Random(g.rng, SpawnGapMin, SpawnGapMax);
   }
 }
 
-void CarSpawn::OnResetLevel() { nextSpawn = g.gtime + Random(g.rng, 0.5, 1.5); }
+void CarSpawn::OnResetLevel() { nextSpawn = g.gtime + Random(g.rng, FirstSpawnMin, FirstSpawnMax); }
 
 void CarSpawn::OnGoToMM() { KillActor(g, this); }

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/ExitCode.h"
 #include "tests/support/TestGame.h"
 #include "assets/SpriteFactory.h"
 #include "frame/MathUtil.h"
@@ -32,7 +33,7 @@ struct Traffic {
   int frame = 0;
   Traffic() {
     std::string error;
-    if (!OpenSpriteFactories(g, error)) g.sprites.sf_solids = SpriteSheet::Open(g.dataDir, "solids" + g.profile.hdStr, error);
+    if (!OpenSpriteFactories(g, error)) throw DataError(error);
     StartAreaShortcut(g, 5);
   }
   /// Frightens every third car once it is on the screen, so that some swerve into the others.
@@ -234,10 +235,6 @@ struct DrawnTraffic : Traffic {
 // One frame of the traffic drawn through our display tree by SDL's software renderer at 1136 × 640.
 static void BM_DrawArea5TrafficDisplayTree(benchmark::State& state) {
   DrawnTraffic tr;
-  if (!tr.g.sprites.sf_solids) {
-    state.SkipWithError("no sprite data built");
-    return;
-  }
   auto r = Renderer::CreateSoftware(1136, 640, tr.g.profile.W, tr.g.profile.H);
   std::vector<BareQuad> quads;
   CollectQuads(tr.g.display.Stage(), Affine{}, 1.0, *r, tr.g, quads);
@@ -253,10 +250,6 @@ BENCHMARK(BM_DrawArea5TrafficDisplayTree)->Unit(benchmark::kMicrosecond);
 // the same size, one call per run of quads of the same texture.
 static void BM_DrawArea5TrafficBareSDL(benchmark::State& state) {
   DrawnTraffic tr;
-  if (!tr.g.sprites.sf_solids) {
-    state.SkipWithError("no sprite data built");
-    return;
-  }
   auto r = Renderer::CreateSoftware(1136, 640, tr.g.profile.W, tr.g.profile.H);
   std::vector<BareQuad> quads;
   CollectQuads(tr.g.display.Stage(), Affine{}, 1.0, *r, tr.g, quads);

@@ -109,7 +109,8 @@ TEST_F(SoundTest, RateLimitedPlaysKeepTheirGap) {
   }
 }
 
-TEST_F(SoundTest, CrashesATenthOfASecondApart) {
+TEST_F(SoundTest, ADroppedCrashDoesNotPushTheGapOn) {
+  // A crash 0.1 s after another is dropped, and the gap still ends 0.2 s after the first one.
   StartTracks();
   g.gtime = 5;
   PlayHitSound(g, 1);
@@ -281,12 +282,7 @@ TEST_F(SoundTest, EverySingleSoundPlaysItsOwnFile) {
 TEST(SoundMissingTest, MissingFileIsSilentAloneAndInAGroup) {
   // A data folder without the second cat and the third crash.
   TempDir data;
-  for (const auto& e : std::filesystem::directory_iterator(ZIBB_DATA_DIR)) {
-    const std::string name = e.path().filename().string();
-    if (e.path().extension() == ".mp3" && name != "cat2.mp3" && name != "hit3.mp3") {
-      std::filesystem::copy_file(e.path(), data.path / name);
-    }
-  }
+  CopyData(data, {".mp3"}, {"cat2.mp3", "hit3.mp3"});
   auto owned = NewRecordingMixer();
   RecordingMixer* mixer = owned.get();
   TestGame t(TestDevice(), 3, std::move(owned));
@@ -323,10 +319,7 @@ TEST(SoundMissingTest, MissingMusicFileLeavesTheAmbienceOnChannelOne) {
   // Without the music file nothing plays on channel 1 and the ambience takes it; effects then
   // start from channel 2. Nothing fails.
   TempDir data;
-  for (const auto& e : std::filesystem::directory_iterator(ZIBB_DATA_DIR)) {
-    const std::string name = e.path().filename().string();
-    if (e.path().extension() == ".mp3" && name != "track1.mp3") std::filesystem::copy_file(e.path(), data.path / name);
-  }
+  CopyData(data, {".mp3"}, {"track1.mp3"});
   auto owned = NewRecordingMixer();
   RecordingMixer* mixer = owned.get();
   TestGame t(TestDevice(), 3, std::move(owned));

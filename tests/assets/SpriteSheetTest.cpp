@@ -406,8 +406,7 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
   FactoryGame fg;
   REQUIRE_FACTORIES(fg);
   TempDir data;
-  for (const auto& e : fs::directory_iterator(ZIBB_DATA_DIR))
-    if (e.path().extension() == ".json" || e.path().extension() == ".png") fs::copy_file(e.path(), data.path / e.path().filename());
+  CopyData(data, {".json", ".png"});
   const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
   std::ofstream(solids, std::ios::binary | std::ios::trunc) << "{ \"pages\": [";
   fg.g.sprites = SpriteSheets{};

@@ -51,22 +51,21 @@ TEST(DeviceProfile, EveryDeviceClassGetsItsRow) {
 TEST(DeviceProfile, ScreenFollowsTheLetterboxBands) {
   struct Case {
     const char* what;
+    const char* model;
     int pixelsW, pixelsH;
     double x0, x1, y0, y1;
   } cases[] = {
-      {"same aspect", 1136, 640, 0, 1136, 0, 640},
+      {"same aspect", "iPhone", 1136, 640, 0, 1136, 0, 640},
       // 1024 x 768 content on a 1024 x 600 screen: bands left and right.
-      {"wider screen", 1024, 600, -144, 1167, 0, 768},
+      {"wider screen", "Kindle Fire", 1024, 600, -144, 1167, 0, 768},
       // 480 x 320 content on a 4:3 screen: bands of exactly 20 units above and below.
-      {"taller screen", 1024, 768, 0, 480, -20, 340},
+      {"taller screen", "Android phone", 1024, 768, 0, 480, -20, 340},
       // 480 x 320 content on a 16:9 screen: bands of 44.44 units left and right.
-      {"wide phone", 1920, 1080, -45, 524, 0, 320},
+      {"wide phone", "Android phone", 1920, 1080, -45, 524, 0, 320},
   };
-  const char* models[] = {"iPhone", "Kindle Fire", "Android phone", "Android phone"};
-  int i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DeviceProfile p = ProfileOf(models[i++], c.pixelsW, c.pixelsH);
+    const DeviceProfile p = ProfileOf(c.model, c.pixelsW, c.pixelsH);
     EXPECT_EQ(p.screen.x0, c.x0);
     EXPECT_EQ(p.screen.x1, c.x1);
     EXPECT_EQ(p.screen.y0, c.y0);

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh game over a headless platform in one line, for tests.
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,18 @@ struct TempDir {
     std::filesystem::remove_all(path, ec);
   }
 };
+
+/// A copy of the built data folder in `into`: every file whose extension is one of `extensions`
+/// except those named in `leaveOut` (to make a data folder with files missing or damaged).
+inline void CopyData(const TempDir& into, std::initializer_list<const char*> extensions,
+                     std::initializer_list<const char*> leaveOut = {}) {
+  for (const auto& e : std::filesystem::directory_iterator(ZIBB_DATA_DIR)) {
+    const std::string name = e.path().filename().string(), ext = e.path().extension().string();
+    const bool wanted = std::find(extensions.begin(), extensions.end(), ext) != extensions.end();
+    const bool left = std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end();
+    if (wanted && !left) std::filesystem::copy_file(e.path(), into.path / name);
+  }
+}
 
 /// A recording mixer for a TestGame, with the mixer kept at hand in `out`:
 /// `RecordingMixer* mixer = nullptr; TestGame t{TestDevice(), 7, Recorder(mixer)};`

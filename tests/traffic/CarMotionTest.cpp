@@ -82,19 +82,24 @@ TEST(CarDamping, RampsStopAtTheirLimits) {
 }
 
 TEST(CarSwerve, TurnRateFollowsTheCrazeAndNeedsSpeed) {
+  // With the car's own phase at 0, the first frame's turn rate is
+  // sin(dt * wag) * swing * grip: the wag runs from 5 (calm) to 1 (crazed), the swing from 40 to
+  // 120 degrees a second, and the grip is the speed over 50, at most 1. Worked out by hand.
   TrafficField f;
-  const double hdmod = f.hdmod();
   struct Case {
-    double craze, speed;
-  } cases[] = {{0.1, 100}, {10, 100}, {25, 100}, {0.1, 25 * hdmod}};
+    double craze, speed, turnRate;
+  } cases[] = {
+      {0.1, 100, 6.7149},  // calm: sin(4.96 / 30) * 40.8
+      {10, 100, 3.9993},   // crazed: sin(1 / 30) * 120
+      {25, 100, 3.9993},   // craze beyond the maximum counts as the maximum
+      {0.1, 25, 3.3575},   // half the grip at half of 50 units a second
+  };
   for (const Case& c : cases) {
     Car* car = f.MakeCar(500, 300, 0, c.speed);
+    car->randomCrazeTime = 0;
     car->Craze(c.craze);
     car->Tick();
-    const double t = Saturate(std::min(c.craze, MaxCraze) / MaxCraze);
-    const double rate = std::sin(car->randomCrazeTime + dt * Lerp(5, 1, t)) * Lerp(40, 120, t);
-    const double k = Saturate(c.speed / 50);
-    EXPECT_NEAR(car->body()->AngularVelocity(), rate * k, 1e-3) << c.craze << " at " << c.speed;
+    EXPECT_NEAR(car->body()->AngularVelocity(), c.turnRate, 1e-3) << c.craze << " at " << c.speed;
   }
   // Slower than 5 content units per second: not turned.
   Car* crawling = f.MakeCar(500, 300, 0, 4.9);

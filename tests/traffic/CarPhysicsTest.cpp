@@ -80,7 +80,6 @@ TEST(CarPhysics, CarDrivesAlongItsHeadingAtItsSpeed) {
 
 TEST(CarPictures, PictureFireAndSmokeInTheirPlaces) {
   TrafficField f;
-  if (!HasSolids(f.g)) GTEST_SKIP() << "no solids sheet built";
   for (int i = 0; i < 12; ++i) {
     Car* car = f.MakeCar(500, 100 + 30 * i);
     ASSERT_EQ(car->group->NumChildren(), 3);

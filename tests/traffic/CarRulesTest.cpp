@@ -156,9 +156,9 @@ TEST(CarReactions, SmokeBelowFortyPercentFireBelowFive) {
   }
 }
 
-TEST(CarReactions, PopTiresScreechesOnlyWhenFast) {
-  // The screech is asked for through Craze when the car is faster than 100 base units per
-  // second; the damage does not depend on it.
+TEST(CarReactions, PopTiresDamagesAndFlattensAtAnySpeed) {
+  // Whether the car screeches depends on its speed (see the car's sound tests); the damage and
+  // the flat tires do not.
   TrafficField f;
   Car* slow = f.MakeCar(500, 300, 0, 90 * f.hdmod());
   Car* fast = f.MakeCar(500, 400, 0, 120 * f.hdmod());

@@ -6,6 +6,7 @@
 
 #include "tests/traffic/TrafficFixture.h"
 #include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
 #include "platform/RecordingMixer.h"
 
 namespace {
@@ -16,6 +17,8 @@ class CarSound : public ::testing::Test {
   Game& g = t.g();
 
   void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
     InitSolids(g);
     LoadSounds(g);
     // Effects play once the music holds channel 1.
@@ -35,12 +38,9 @@ class CarSound : public ::testing::Test {
     return out;
   }
   Car* Slow() { return NewCar(g, 500, 300, 0, 0); }
-  /// Frames as the main loop runs them, the mixer's clock included.
+  /// Frames as the main loop runs them (the mixer's clock included), forgetting what they played.
   void Wait(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      t.RunFrames(1);
-      mixer->Update();
-    }
+    t.RunFrames(frames);
     mixer->ClearPlays();
   }
 };

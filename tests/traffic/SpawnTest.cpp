@@ -157,7 +157,7 @@ TEST(LoadLevel, CarsLeaveAtTheLaneSpeedAlongTheLane) {
     for (const Car* c : g.cars)
       if (!first && std::fabs(c->group->y - s->y) < 0.5) first = c;
     ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->speed, 140 * s->speedMod * g.profile.hdmod, 1e-3);
+    EXPECT_NEAR(first->speed, CarLaunchSpeed * s->speedMod * g.profile.hdmod, 1e-3);
     EXPECT_NEAR(first->group->rotation, s->dir, 1e-3);
   }
 }
@@ -165,8 +165,8 @@ TEST(LoadLevel, CarsLeaveAtTheLaneSpeedAlongTheLane) {
 TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
   TrafficField f(TestDevice("iPhone", 1136, 640));
   Game& g = f.g;
-  if (!std::filesystem::exists(std::filesystem::path(g.dataDir) / LevelBackgroundName(g, 4)))
-    GTEST_SKIP() << "no area backgrounds built";
+  const std::filesystem::path picture = std::filesystem::path(g.dataDir) / LevelBackgroundName(g, 4);
+  ASSERT_TRUE(std::filesystem::exists(picture)) << "missing " << picture;
   LoadLevel(g, 1);
   ASSERT_NE(g.bg, nullptr);
   EXPECT_EQ(g.bg->parent(), g.layerBG);
@@ -186,7 +186,7 @@ TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
 
 TEST(LoadLevel, SpawnHeightsLieOnTheDrawnLanes) {
   const std::filesystem::path lanesFile = std::filesystem::path(ZIBB_DATA_DIR) / "lanes.json";
-  if (!std::filesystem::exists(lanesFile)) GTEST_SKIP() << "no lanes record built";
+  ASSERT_TRUE(std::filesystem::exists(lanesFile)) << "missing " << lanesFile;
   std::ifstream in(lanesFile);
   std::stringstream text;
   text << in.rdbuf();

@@ -1,6 +1,7 @@
 #pragma once
-// A started playing field for traffic tests: sprite data when the asset build has made it, the
-// physics world running.
+// A started playing field for traffic tests: the sprite sheets open, the physics world running.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "tests/support/TestGame.h"
@@ -13,8 +14,8 @@ struct TrafficField {
   Game& g;
   explicit TrafficField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1) : t(device, seed), g(t.g()) {
     std::string error;
-    // Cars draw from the solids sheet only; without it they are drawn as empty groups.
-    if (!OpenSpriteFactories(g, error)) g.sprites.sf_solids = SpriteSheet::Open(g.dataDir, "solids" + g.profile.hdStr, error);
+    // A broken asset build must fail the test, naming the file, not pass over empty pictures.
+    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
     InitSolids(g);
   }
   double hdmod() const { return g.profile.hdmod; }
@@ -39,5 +40,3 @@ struct Party : Actor {
     isBumper = bumper;
   }
 };
-
-inline bool HasSolids(const Game& g) { return g.sprites.sf_solids != nullptr; }
