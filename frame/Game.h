@@ -10,6 +10,7 @@
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Rng.h"
+#include "frame/SaveData.h"
 #include "frame/SoundBank.h"
 #include "frame/SpriteSheets.h"
 #include "platform/Texture.h"
@@ -125,6 +126,10 @@ struct Game {
   std::vector<Hand> splashHands;
 
   bool solidsInitialized = false;
+
+  // progression/: the save record as it stands, and as it was when loaded at start-up.
+  SaveData saveData;
+  SaveData saveDataLoaded;
 };
 
 /// Appends a new actor to the registry and returns it. Every constructor of a game class calls it
