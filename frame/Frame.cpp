@@ -75,7 +75,7 @@ void Frame(Game& g) {
   // 7. At most one floating caption per frame, the last queued first.
   if (g.nextFlashQueue < g.gtime && !g.flashQueue.empty()) {
     const FlashEntry e = PickAndRemoveFromTable(g.flashQueue);
-    if (g.seams.newFlashText) g.seams.newFlashText(e.id, e.x, e.y);
+    if (g.captionMaker) g.captionMaker->NewFlashText(e.id, e.x, e.y);
     g.nextFlashQueue = g.gtime + 0.1;
   }
   // 8.
@@ -114,6 +114,11 @@ void FlushLevel(Game& g) {
 void ResetLevel(Game& g) {
   FlushLevel(g);
   FadeTrafficNoises(g, true);
+  // The --props shortcut fills the tray itself: no story dialog, no shop.
+  if (g.trayShortcut) {
+    g.trayShortcut->FillTray();
+    return;
+  }
   if (g.seams.dialogDue && g.seams.dialogDue()) {
     if (g.seams.newDialog) g.seams.newDialog();
   } else if (g.seams.newShop) {

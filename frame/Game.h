@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "frame/Actor.h"
+#include "frame/CaptionMaker.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
+#include "frame/ExplosionMaker.h"
 #include "frame/Rng.h"
 #include "frame/SaveData.h"
 #include "frame/SoundBank.h"
 #include "frame/SpriteSheets.h"
+#include "frame/TrayShortcut.h"
 #include "platform/Texture.h"
 
 class Display;
@@ -23,6 +26,7 @@ class Mixer;
 class PhysicsWorld;
 class WallClock;
 class Car;
+class Prop;
 struct Platform;
 
 /// A floating caption waiting to be shown: a frame of the caption set at a content position.
@@ -36,7 +40,6 @@ struct FlashEntry {
 /// interface owned here, filled by its folder, as that folder lands: these remain only because
 /// nothing fills them yet.
 struct GameSeams {
-  std::function<void(int id, double x, double y)> newFlashText;
   std::function<void()> newResults;
   std::function<bool()> dialogDue;  ///< whether the next story dialog is due
   std::function<void()> newDialog;  ///< opens dialog number currDialog (and advances it)
@@ -46,7 +49,6 @@ struct GameSeams {
   std::function<void()> bridgeShow;
   std::function<void()> hideLevelSelect;
   std::function<void()> splashTouched;  ///< what the first touch of the splash runs
-  std::function<void(double x, double y)> explosionPeff;  ///< the fire burst of an explosion
 };
 
 /// The whole state of one game: everything the game's globals hold, with the platform it runs
@@ -77,7 +79,7 @@ struct Game {
   std::vector<std::unique_ptr<Actor>> actors;  ///< live actors in registration (and tick) order
   std::vector<Actor*> actorsDead;              ///< retired since the last frame started
   std::vector<Car*> cars;
-  std::vector<Actor*> props;
+  std::vector<Prop*> props;  ///< the round's props, in order of purchase
   std::vector<FlashEntry> flashQueue;
   double nextFlashQueue = 0;
   int CurrentLevel = 0;
@@ -117,6 +119,12 @@ struct Game {
   SpriteSheets sprites;
 
   GameSeams seams;
+
+  // objects/: what the frame loop and the cars call in the objects folder (InstallObjects sets
+  // them), and the development shortcut that fills the tray at every round start.
+  std::unique_ptr<CaptionMaker> captionMaker;
+  std::unique_ptr<ExplosionMaker> explosionMaker;
+  std::unique_ptr<TrayShortcut> trayShortcut;  ///< set by --props; none in normal play
 
   /// The splash's two hands while they exist: each slides from x0 to x1 in the first 0.4 s.
   struct Hand {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "assets/Gallery.h"
 #include "assets/Sound.h"
@@ -14,6 +15,8 @@
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/ExitCode.h"
+#include "objects/InstallObjects.h"
+#include "objects/ObjectsDump.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
 
@@ -22,6 +25,7 @@ namespace {
 JsonValue DumpGame(const Game& g) {
   JsonValue s = DumpState(g);
   DumpTraffic(g, s);
+  DumpObjects(g, s);
   return s;
 }
 
@@ -29,7 +33,7 @@ int Code(ExitCode c) { return static_cast<int>(c); }
 
 
 /// Runs the game on the app until it ends; returns the exit code.
-int RunGame(App& app, const Options& options) {
+int RunGame(App& app, const Options& options, const std::vector<int>& trayProps) {
   std::string error;
   const uint64_t seed = options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -43,6 +47,8 @@ int RunGame(App& app, const Options& options) {
   }
   LoadSounds(game);
   StartUp(game);
+  InstallObjects(game);
+  if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
   if (!options.gallery.empty()) {
     if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
       ErrorLine("zibb: " + error);
@@ -85,6 +91,11 @@ int main(int argc, char** argv) {
     std::fputs(Options::HelpText(), stdout);
     return Code(ExitCode::Ok);
   }
+  std::vector<int> trayProps;
+  if (!options.props.empty() && !ParsePropList(options.props, trayProps, error)) {
+    ErrorLine("zibb: " + error);
+    return Code(ExitCode::BadOption);
+  }
 
   const DeviceModel* model = FindDeviceModel(options.device);
   DeviceInfo device;
@@ -101,7 +112,7 @@ int main(int argc, char** argv) {
     return exitCode;
   }
   try {
-    return RunGame(*app, options);
+    return RunGame(*app, options, trayProps);
   } catch (const DataError& e) {
     // Data that do not belong to this build: name what is missing and end.
     ErrorLine(std::string("zibb: ") + e.what());

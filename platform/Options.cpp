@@ -49,6 +49,8 @@ const char* Options::HelpText() {
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
          "  --area N            go straight into area N (1 to 5) after start-up\n"
+         "  --props LIST        objects for the tray at every round start instead of the shop:\n"
+         "                      names or ids 1 to 18, e.g. rock,balloon,12 (at most 5)\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
          "  --help              this text\n";
@@ -134,6 +136,8 @@ bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "bad area '" + v + "' (1 to 5)";
         return false;
       }
+    } else if (a == "--props") {
+      if (!value(o.props)) return false;
     } else if (a == "--debug-physics") {
       o.debugPhysics = true;
     } else if (a == "--gallery") {

@@ -20,6 +20,7 @@ struct Options {
   std::string replay;
   bool mute = false;
   int area = 0;  ///< go straight into this area after start-up
+  std::string props;  ///< objects put into the tray at every round start instead of the shop
   bool debugPhysics = false;
   std::string gallery;  ///< show every set of this sprite sheet
   int galleryPage = 1;

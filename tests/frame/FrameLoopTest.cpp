@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct Probe : Actor {
   }
   void OnResetLevel() override { log->push_back(name + ".OnResetLevel"); }
   void OnTouchSomethingElse() override { log->push_back(name + ".OnTouchSomethingElse"); }
+};
+
+// Stands in for the floating captions: hands each caption the frame loop starts to a function.
+struct CaptionLog : CaptionMaker {
+  std::function<void(int, double, double)> shown;
+  explicit CaptionLog(std::function<void(int, double, double)> f) : shown(std::move(f)) {}
+  void NewFlashText(int id, double x, double y) override { shown(id, x, y); }
 };
 
 bool InActors(Game& g, Actor* a) {
@@ -121,7 +129,7 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
       log->push_back("tick at " + std::to_string(g->gtime) + " spawning " + (g->spawningCars ? "on" : "off"));
     }
   };
-  g.seams.newFlashText = [&](int id, double, double) { log.push_back("flash " + std::to_string(id)); };
+  g.captionMaker = std::make_unique<CaptionLog>([&](int id, double, double) { log.push_back("flash " + std::to_string(id)); });
   g.seams.newResults = [&] { log.push_back("results at " + std::to_string(g.gtime)); };
   NewActor<Clocked>(g, &g, &log);
   // Dropped at time 0: spawning stops once the clock passes 3, the results once it passes 9.
@@ -154,7 +162,7 @@ TEST(FrameLoop, FloatingTextsShowLastQueuedFirstAtMostOneEveryTenthOfASecond) {
   TestGame t;
   Game& g = t.g();
   std::vector<std::pair<int, double>> shown;  // (x, time)
-  g.seams.newFlashText = [&](int, double x, double) { shown.emplace_back(static_cast<int>(x), g.gtime); };
+  g.captionMaker = std::make_unique<CaptionLog>([&](int, double x, double) { shown.emplace_back(static_cast<int>(x), g.gtime); });
   QueueFlashText(g, flash_hit, 1, 0);
   QueueFlashText(g, flash_miss, 2, 0);
   QueueFlashText(g, flash_hit, 3, 0);
@@ -177,7 +185,7 @@ TEST(FrameLoop, FlushResetsEveryActorAndTheRound) {
   g.spawningCars = false;
   g.showResults = true;
   g.nextResults = 42;
-  g.props.push_back(g.actors[0].get());
+  g.props.push_back(nullptr);  // the list is emptied, whatever it holds
   g.sound.playingTrack2 = true;
   FlushLevel(g);
   EXPECT_FALSE(g.sound.playingTrack2);  // the traffic fades out

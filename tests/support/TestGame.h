@@ -9,6 +9,7 @@
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "objects/InstallObjects.h"
 #include "platform/Letterbox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingMixer.h"
@@ -71,6 +72,7 @@ struct TestGame {
     platform = Platform::Headless(device, saves.path.string(), ZIBB_DATA_DIR, std::move(mixer));
     game = std::make_unique<Game>(*platform, seed);
     StartUp(*game);
+    InstallObjects(*game);
   }
   Game& g() { return *game; }
   /// Runs frames the way the main loop does (without touches): frame, physics step, collisions,

@@ -1,0 +1,39 @@
+#include "objects/DropButton.h"
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "objects/ObjectsTuning.h"
+#include "objects/Prop.h"
+#include "platform/Group.h"
+
+DropButton* NewDropButton(Game& g) {
+  DropButton* b = NewActor<DropButton>(g, g);
+  b->clip = CreateButtonSprite(g, "_DropButton");
+  b->clip->x = g.profile.W * DropButtonX;
+  b->clip->y = g.profile.H * DropButtonY;
+  b->clip->actor = b;
+  g.layerUI->Insert(b->clip);
+  b->clip->touch = [b](const TouchEvent& ev) {
+    b->Touch(ev);
+    return false;
+  };
+  return b;
+}
+
+void DropButton::Touch(const TouchEvent&) {
+  // A second touch before the button goes at the start of the next frame must not drop again.
+  if (killed) return;
+  for (Prop* p : g.props) p->Drop();
+  g.dropped = true;
+  g.nextStopSpawningCars = g.gtime + DropToStopSpawning;
+  g.showResults = true;
+  g.nextResults = g.nextStopSpawningCars + StopToResults;
+  KillActor(g, this);
+  PlaySound(g, g.sound.snd_whistle);
+}
+
+void DropButton::Kill() {
+  if (clip) clip->RemoveSelf();
+  clip = nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "frame/Actor.h"
+
+struct Game;
+struct TouchEvent;
+class Sprite;
+
+/// The drop button: shown once every object of the round has left the tray. Any touch on it, of
+/// any phase, drops every object, starts the end of the round and plays the whistle. A plain
+/// sprite, not a button widget: no pressed look, no clicks, and the touch is not consumed.
+class DropButton : public Actor {
+ public:
+  explicit DropButton(Game& game) : g(game) {}
+
+  Game& g;
+  Sprite* clip = nullptr;
+
+  void Touch(const TouchEvent& ev);
+  void Kill() override;
+};
+
+/// Makes the drop button centred at half the content width and three quarters of its height.
+DropButton* NewDropButton(Game& g);

@@ -1,0 +1,99 @@
+#include "objects/InstallObjects.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+#include "frame/Constants.h"
+#include "frame/Game.h"
+#include "objects/FlashText.h"
+#include "objects/ObjectsTuning.h"
+#include "objects/Peff.h"
+#include "objects/Prop.h"
+
+namespace {
+const char* const kNames[NumItems] = {"rock",  "flowerpot",   "egg",     "paintBucket", "oil",     "nails",
+                                      "stuffedCat", "beachBall", "anvil", "moletov",    "propaneTank", "grenade",
+                                      "bowlingBall", "balloon", "sodaCan", "tv",        "bumper",  "tennisBalls"};
+
+class Captions : public CaptionMaker {
+ public:
+  explicit Captions(Game& game) : g(game) {}
+  void NewFlashText(int id, double x, double y) override { ::NewFlashText(g, id, x, y); }
+
+ private:
+  Game& g;
+};
+
+class FireBursts : public ExplosionMaker {
+ public:
+  explicit FireBursts(Game& game) : g(game) {}
+  void ExplosionPeff(double x, double y) override { ::ExplosionPeff(g, x, y); }
+
+ private:
+  Game& g;
+};
+
+class FixedTray : public TrayShortcut {
+ public:
+  FixedTray(Game& game, std::vector<int> list) : g(game), ids(std::move(list)) {}
+  void FillTray() override {
+    for (int id : ids) NewProp(g, id);
+  }
+
+ private:
+  Game& g;
+  std::vector<int> ids;
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+/// The item id of a name or number, 0 when there is none.
+int ItemOf(const std::string& entry) {
+  int id = 0;
+  const char* end = entry.data() + entry.size();
+  if (auto [p, ec] = std::from_chars(entry.data(), end, id); ec == std::errc() && p == end) {
+    return id >= 1 && id <= NumItems ? id : 0;
+  }
+  for (int i = 0; i < NumItems; ++i) {
+    if (Lower(kNames[i]) == Lower(entry)) return i + 1;
+  }
+  return 0;
+}
+}  // namespace
+
+void InstallObjects(Game& g) {
+  g.captionMaker = std::make_unique<Captions>(g);
+  g.explosionMaker = std::make_unique<FireBursts>(g);
+}
+
+void InstallPropShortcut(Game& g, std::vector<int> ids) { g.trayShortcut = std::make_unique<FixedTray>(g, std::move(ids)); }
+
+bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& error) {
+  ids.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const int id = ItemOf(entry);
+    if (id == 0) {
+      error = "unknown prop '" + entry + "' in --props (names such as rock, balloon, tennisBalls, or ids 1 to 18)";
+      return false;
+    }
+    ids.push_back(id);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (static_cast<int>(ids.size()) > TraySize) {
+    error = "too many props in --props: " + std::to_string(ids.size()) + " (the tray holds " +
+            std::to_string(TraySize) + ")";
+    return false;
+  }
+  return true;
+}
+
+const char* PropName(int id) { return id >= 1 && id <= NumItems ? kNames[id - 1] : "?"; }

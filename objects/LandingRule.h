@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "frame/SoundBank.h"
+
+struct Game;
+class Group;
+
+/// What a kind of object leaves behind as a physics body when it lands.
+enum class LandingBody {
+  None,
+  BeachBall,    ///< a beach ball at the landing point
+  BowlingBall,  ///< a bowling ball
+  TV,           ///< a television
+  TennisBalls,  ///< four tennis balls around the landing point
+  Anvil,        ///< the object itself becomes the anvil body
+  Grenade,      ///< the object itself becomes the grenade body, on a fuse
+  Bumper,       ///< the object itself becomes the static bumper
+};
+
+/// What a landed object keeps doing to cars near it, every LandedCheckPeriod.
+enum class Lingering { None, PopTires, Ignite };
+
+/// A burst of particles at the landing point.
+enum class LandingBurst { None, Fire, Water };
+
+/// One kind's own landing rule, after the steps every kind shares (onto the road, the hit search,
+/// damage, craze and caption). One row per kind, looked up by the item id.
+struct LandingRule {
+  int index = 0;
+  std::vector<SoundRef SoundBank::*> sounds = {};  ///< played at landing, in order
+  SoundRef SoundBank::*landedSound = nullptr;  ///< played by the landed behaviour in the landing frame
+  bool missCaption = true;     ///< whether a miss shows the miss caption (when crazeHit > 0)
+  int effect = 0;              ///< effect kind left at the landing point, 0 for none
+  Group* Game::*effectLayer = nullptr;
+  double effectScale = 0;
+  bool attachOnHit = false;    ///< the effect rides on the car that was hit
+  LandingBody body = LandingBody::None;
+  LandingBurst burst = LandingBurst::None;
+  double crazeAround = 0;      ///< cars within this reach get the kind's crazeHit once more
+  Lingering lingering = Lingering::None;
+  double lingerReach = 0;
+  bool explodes = false;       ///< explodes at once (propane tank)
+  bool hideIcon = false;       ///< the object lies on the road unseen (the molotov beside its fire)
+  bool stays = false;          ///< the prop lives on after landing (else retired at landing)
+};
+
+/// The rule of an item id, 1 to 18.
+const LandingRule& LandingRuleOf(int index);

@@ -1,0 +1,87 @@
+#include "objects/ObjectsDump.h"
+
+#include <algorithm>
+
+#include "frame/Game.h"
+#include "objects/BouncingBody.h"
+#include "objects/Effect.h"
+#include "objects/FlashText.h"
+#include "objects/InstallObjects.h"
+#include "objects/Peff.h"
+#include "objects/Prop.h"
+#include "platform/JsonValue.h"
+#include "platform/Sprite.h"
+
+namespace {
+const char* const kEffectNames[] = {"rock", "flowerpot", "egg", "redPaint", "oil", "cat", "flame"};
+
+const char* PropState(const Prop& p) {
+  if (p.landed) return "landed";
+  if (p.dropping) return "falling";
+  if (p.ready) return "ready";
+  if (p.fading) return "fading";
+  return "tray";
+}
+
+JsonValue Place(const char* key, const char* kind, double x, double y) {
+  JsonValue v = JsonValue::Object();
+  v.Set(key, kind);
+  v.Set("x", x);
+  v.Set("y", y);
+  return v;
+}
+}  // namespace
+
+void DumpObjects(const Game& g, JsonValue& s) {
+  JsonValue props = JsonValue::Array();
+  for (const Prop* p : g.props) {
+    JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
+    v.Set("state", PropState(*p));
+    props.Push(std::move(v));
+  }
+  s.Set("props", props);
+
+  JsonValue effects = JsonValue::Array();
+  JsonValue bodies = JsonValue::Array();
+  int particles = 0, flashTexts = 0;
+  for (const auto& a : g.actors) {
+    if (a->killed) continue;
+    if (const auto* e = dynamic_cast<const Effect*>(a.get())) {
+      JsonValue v = Place("kind", kEffectNames[e->type - 1], e->x, e->y);
+      const auto it = std::find(g.cars.begin(), g.cars.end(), e->car);
+      v.Set("car", e->car && it != g.cars.end() ? JsonValue(static_cast<int>(it - g.cars.begin())) : JsonValue());
+      effects.Push(std::move(v));
+    } else if (const auto* b = dynamic_cast<const BouncingBody*>(a.get()); b && b->clip) {
+      JsonValue v = Place("kind", BodyKindName(b->kind), b->clip->x, b->clip->y);
+      v.Set("angle", b->clip->rotation);
+      bodies.Push(std::move(v));
+    } else if (const auto* pe = dynamic_cast<const Peff*>(a.get())) {
+      for (const PeffParticle& pp : pe->particles) particles += pp.Alive() ? 1 : 0;
+    } else if (dynamic_cast<const FlashText*>(a.get())) {
+      ++flashTexts;
+    }
+  }
+  // The landed objects that are bodies themselves.
+  for (const Prop* p : g.props) {
+    if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
+    const BodyKind kind = p->isBumper ? BodyKind::Bumper
+                          : p->type->index == prop_anvil ? BodyKind::Anvil
+                                                         : BodyKind::Grenade;
+    JsonValue v = Place("kind", BodyKindName(kind), p->icon->x, p->icon->y);
+    v.Set("angle", p->icon->rotation);
+    bodies.Push(std::move(v));
+  }
+  s.Set("effects", effects);
+  s.Set("bodies", bodies);
+  s.Set("particles", particles);
+  s.Set("flashTexts", flashTexts);
+  s.Set("flashQueue", static_cast<int>(g.flashQueue.size()));
+
+  JsonValue round = JsonValue::Object();
+  round.Set("dropped", g.dropped);
+  round.Set("spawningCars", g.spawningCars);
+  round.Set("nextStopSpawningCars", g.nextStopSpawningCars);
+  round.Set("showResults", g.showResults);
+  round.Set("nextResults", g.nextResults);
+  s.Set("round", round);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Tuning values of the thrown objects: the tray, the drop, the fall, the effects, the bodies, the
+// particles and the captions. Lengths are base units of the 480 × 320 layout unless they say
+// otherwise; the code multiplies them by hdmod (or hdmodx, hdmody) where it places them.
+
+// The tray along the bottom of the visible screen.
+constexpr double TrayFirstX = 30;    ///< first tray box's centre, in from the visible left edge
+constexpr double TraySpacing = 50;   ///< between the centres of two tray boxes
+constexpr double TrayFromBottom = 30;  ///< tray boxes' centres above the visible bottom edge
+constexpr int TrayBoxFrame = 8;      ///< the tray box's picture among the numbered solids
+constexpr int TraySize = 5;          ///< the most objects a round can have (areas 4 and 5)
+constexpr double DragThreshold = 25;  ///< an icon farther than this from its box starts the fade
+constexpr double TrayFadeRate = 2;    ///< opacity per second
+
+// The drop and the fall.
+constexpr double MaxDropSpin = 50;       ///< degrees per second, either way
+constexpr double FallShrinkRate = 0.6;   ///< scale per second
+constexpr double LandedScale = 0.5;      ///< where the fall ends
+constexpr double DropToStopSpawning = 3;  ///< seconds from the drop to the stop of spawning
+constexpr double StopToResults = 6;       ///< seconds from that stop to the results
+constexpr double DropButtonX = 0.5;       ///< fraction of the content width
+constexpr double DropButtonY = 0.75;      ///< fraction of the content height
+
+// The landing.
+constexpr double LandingToStopSpawning = 2;  ///< seconds from a landing to the stop of spawning
+constexpr double LandedCheckPeriod = 0.1;    ///< seconds between the nails' and the fire's searches
+constexpr double NailsReach = 25;
+constexpr double FireReach = 15;
+constexpr double BalloonSplashReach = 30;
+constexpr double ExplosionCraze = 3;
+constexpr double GrenadeFuseMin = 2, GrenadeFuseMax = 2.2;  ///< seconds after landing
+constexpr double PropEffectScale = 0.5;  ///< every effect but the fire lies at half size
+constexpr double FireEffectScale = 1;
+
+// Ground and car effects.
+constexpr double EffectSearchPeriod = 0.2;  ///< seconds between two searches for cars
+constexpr double EffectReach = 70;          ///< reach of a puddle or cat at scale 1 is half of this
+constexpr double OilScale = 0.8;            ///< the oil puddle is drawn (and reaches) smaller
+constexpr double EggFadeDelay = 2;          ///< seconds an egg on the road stays fully opaque
+constexpr double EffectFadeRate = 2;        ///< opacity per second
+constexpr double ImpactDeadline = 1;        ///< seconds an impact animation may last at most
+constexpr int CarEffectPosition = 2;        ///< drawing position in the car's group: above its body
+
+// Particles and captions.
+constexpr double FireBurstScale = 0.7, WaterBurstScale = 0.9;
+constexpr double FireBurstSpeed = 60, WaterBurstSpeed = 40;
+constexpr int BurstParticles = 5;
+constexpr double BurstLead = 0.25;  ///< seconds of travel the particles start out from the centre
+constexpr double BurstSpeedMin = 0.8, BurstSpeedMax = 1.2;
+constexpr double ParticleLifeMin = 0.5, ParticleLifeMax = 1.25;
+constexpr double CloudSpin = 150;    ///< degrees per second, either way
+constexpr double CloudDrift = 0.25;  ///< the largest velocity component, as a fraction of the speed
+constexpr double FlashRise = 5;      ///< content units per second, the same on every device
+constexpr double FlashHold = 2;      ///< seconds fully visible
+constexpr double FlashFadeRate = 2;  ///< opacity per second
+constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retired

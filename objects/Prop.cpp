@@ -1,0 +1,237 @@
+#include "objects/Prop.h"
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/AudioRamps.h"
+#include "frame/Frame.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "frame/TutorialHint.h"
+#include "objects/BouncingBody.h"
+#include "objects/DropButton.h"
+#include "objects/Effect.h"
+#include "objects/LandingRule.h"
+#include "objects/ObjectsTuning.h"
+#include "objects/Peff.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/TouchEvent.h"
+#include "traffic/Car.h"
+
+namespace {
+/// Where the four tennis balls lie around the landing point, base units.
+constexpr double TennisBallOffsets[4][2] = {{-0.5, -5.8}, {-3, -8.3}, {15, 5.45}, {-15, 1.35}};
+}  // namespace
+
+void Prop::TrayPosition(const Game& g, int n, double& x, double& y) {
+  const DeviceProfile& p = g.profile;
+  x = p.screen.x0 + (TrayFirstX + TraySpacing * n) * p.hdmodx;
+  y = p.screen.y1 - TrayFromBottom * p.hdmody;
+}
+
+Prop* NewProp(Game& g, const ShopItem& row) {
+  Prop* p = NewActor<Prop>(g, g, row);
+  p->group = g.display.NewGroup();
+  p->icon = CreateProp(g, "_Prop" + std::to_string(row.index));
+  p->box = CreateSolid(g, TrayBoxFrame);
+
+  double x, y;
+  Prop::TrayPosition(g, static_cast<int>(g.props.size()), x, y);
+  p->box->x = p->icon->x = x;
+  p->box->y = p->icon->y = y;
+
+  p->icon->actor = p;
+  p->icon->touch = [p](const TouchEvent& ev) {
+    p->Touch(ev);
+    return false;
+  };
+  p->group->Insert(p->box);
+  p->group->Insert(p->icon);
+  g.props.push_back(p);
+  g.layerUI->Insert(p->group);
+  p->nextCheck = g.gtime + LandedCheckPeriod;
+  return p;
+}
+
+Prop* NewProp(Game& g, int id) { return NewProp(g, g.catalogue.Item(id)); }
+
+void Prop::Touch(const TouchEvent& ev) {
+  if (dropping || landed) return;
+  if (ev.phase == TouchPhase::Began) {
+    // One finger drags one object: an object under another one that is already taken stays put.
+    for (const Prop* other : g.props) {
+      if (other != this && other->isFocus && other->focusTouch == ev.id) return;
+    }
+    g.display.SetFocus(icon, ev.id);
+    isFocus = true;
+    focusTouch = ev.id;
+    markX = icon->x;
+    markY = icon->y;
+    return;
+  }
+  if (!isFocus || ev.id != focusTouch) return;
+  if (ev.phase == TouchPhase::Moved) {
+    // The drag is relative: the icon never jumps to the finger.
+    icon->x = markX + (ev.x - ev.xStart);
+    icon->y = markY + (ev.y - ev.yStart);
+    const double reach = DragThreshold * g.profile.hdmod;
+    if (Distance2(icon->x, icon->y, box->x, box->y) > reach * reach) fading = true;
+  } else {
+    g.display.SetFocus(nullptr, ev.id);
+    isFocus = false;
+  }
+}
+
+void Prop::Drop() {
+  spin = type->index == prop_tennisBalls ? 0 : Random(g.rng, -MaxDropSpin, MaxDropSpin);
+  dropping = true;
+  // A drag under way ends here: the object falls where it is.
+  if (isFocus) g.display.SetFocus(nullptr, focusTouch);
+  isFocus = false;
+}
+
+void Prop::Tick() {
+  FadeTray();
+  Fall();
+  if (landed) LandedBehaviour();
+}
+
+void Prop::FadeTray() {
+  if (!fading || !box->isVisible) return;
+  const double alpha = box->alpha - TrayFadeRate * dt;
+  if (alpha > 0) {
+    box->alpha = alpha;
+    return;
+  }
+  ready = true;
+  box->isVisible = false;
+  for (const Prop* p : g.props) {
+    if (!p->ready) return;
+  }
+  NewDropButton(g);
+  if (auto* hint = dynamic_cast<TutorialHint*>(g.tutorial)) hint->SetShouldShow(false);
+}
+
+void Prop::Fall() {
+  if (!dropping || icon->xScale <= LandedScale) return;
+  const double s = Clamp(icon->xScale - FallShrinkRate * dt, LandedScale, 1);
+  icon->xScale = icon->yScale = s;
+  icon->rotation += spin * dt;
+  if (s <= LandedScale) {
+    dropping = false;
+    HitGround();
+  }
+}
+
+void Prop::HitGround() {
+  const ShopItem& item = *type;
+  const LandingRule& rule = LandingRuleOf(item.index);
+  // 1-5: onto the road, under skid marks, ground effects and cars; the ambience fades out.
+  g.layerBG->Insert(icon);
+  FadeTrafficNoises(g, false);
+  landed = true;
+  const double x = icon->x, y = icon->y;
+  Box landing;
+  landing.x = x;
+  landing.y = y;
+  landing.ex = icon->Width() * icon->xScale * 0.5;
+  landing.ey = icon->Height() * icon->yScale * 0.5;
+  g.nextStopSpawningCars = g.gtime + LandingToStopSpawning;
+
+  // 6. The first car under the landing box, oldest first, is the only one hit.
+  Car* hit = nullptr;
+  for (Car* c : g.cars) {
+    if (c->group && c->CheckAABB(landing)) {
+      hit = c;
+      break;
+    }
+  }
+  if (hit && item.damage > 0) hit->TakeDamage(item.damage);
+  // 7.
+  if (item.crazeHit > 0) {
+    if (hit) {
+      hit->Craze(item.crazeHit);
+      QueueFlashText(g, flash_hit, x, y);
+    } else if (rule.missCaption) {
+      QueueFlashText(g, flash_miss, x, y);
+    }
+  }
+
+  // 8. The kind's own rule.
+  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s);
+  if (rule.effect) {
+    Effect* e = NewEffect(g, rule.effect, x, y, g.*rule.effectLayer, rule.effectScale, icon->rotation);
+    if (hit && rule.attachOnHit) e->AttachToCar(hit);
+  }
+  if (rule.crazeAround > 0) {
+    for (Car* c : CarsInRadius(g, x, y, rule.crazeAround)) c->Craze(item.crazeHit);
+  }
+  if (rule.burst == LandingBurst::Fire) ExplosionPeff(g, x, y);
+  if (rule.burst == LandingBurst::Water) ExplosionPeff(g, x, y, &ExpWaterFrames);
+  if (rule.hideIcon) icon->isVisible = false;
+
+  const double scale = icon->xScale, rotation = icon->rotation;
+  const double hdmod = g.profile.hdmod;
+  switch (rule.body) {
+    case LandingBody::None:
+      break;
+    case LandingBody::BeachBall:
+      NewBeachBall(g, x, y, scale, rotation);
+      break;
+    case LandingBody::BowlingBall:
+      NewBowlingBall(g, x, y, scale, rotation);
+      break;
+    case LandingBody::TV:
+      NewTV(g, x, y, scale, rotation);
+      break;
+    case LandingBody::TennisBalls:
+      for (const auto& o : TennisBallOffsets) NewTennisBall(g, x + o[0] * hdmod, y + o[1] * hdmod, scale, rotation);
+      break;
+    case LandingBody::Anvil:
+      MakePropBody(g, *icon, BodyKind::Anvil);
+      break;
+    case LandingBody::Grenade:
+      MakePropBody(g, *icon, BodyKind::Grenade);
+      nextGrenadeExplode = g.gtime + Random(g.rng, GrenadeFuseMin, GrenadeFuseMax);
+      break;
+    case LandingBody::Bumper:
+      isBumper = true;
+      MakePropBody(g, *icon, BodyKind::Bumper);
+      break;
+  }
+
+  if (!rule.stays) KillActor(g, this);
+  if (rule.explodes) ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);
+}
+
+void Prop::LandedBehaviour() {
+  const LandingRule& rule = LandingRuleOf(type->index);
+  // 1. The nails and the fire reach the cars that pass them.
+  if (nextCheck < g.gtime) {
+    if (rule.lingering == Lingering::PopTires) {
+      for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) c->PopTires();
+    } else if (rule.lingering == Lingering::Ignite) {
+      for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) c->Ignite(type->damage);
+    }
+    nextCheck = g.gtime + LandedCheckPeriod;
+  }
+  // 2. The grenade's fuse.
+  if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {
+    PlaySound(g, g.sound.arrBoom);
+    KillActor(g, this);
+    ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
+  }
+  // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
+  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound);
+}
+
+void Prop::Kill() {
+  if (icon) icon->RemoveSelf();
+  if (box) box->RemoveSelf();
+  if (group) group->RemoveSelf();
+  icon = box = nullptr;
+  group = nullptr;
+  RemoveFromTable(g.props, this);
+}
+
+void Prop::OnResetLevel() { KillActor(g, this); }
