@@ -17,6 +17,7 @@
 #include "platform/ExitCode.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsDump.h"
+#include "progression/SaveFile.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
 
@@ -47,6 +48,8 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps)
   }
   LoadSounds(game);
   StartUp(game);
+  // The save record is loaded after the layers and before anything is shown.
+  LoadSaveData(game);
   InstallObjects(game);
   if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
   if (!options.gallery.empty()) {

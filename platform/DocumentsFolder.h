@@ -12,11 +12,18 @@ class DocumentsFolder {
   const std::string& Path() const { return path_; }
   /// The full path of a file in the folder; empty for a name that is not a plain file name.
   std::string PathOf(const std::string& name) const;
+  /// Whether something of that name is in the folder (readable or not).
+  bool Exists(const std::string& name) const;
   /// Reads a whole file; false when it is missing or unreadable.
   bool Read(const std::string& name, std::string& text) const;
-  /// Writes a whole file: to a temporary file first, then renamed over the old one, so a failed
-  /// write never leaves a half-written file behind. False on failure.
+  /// Writes a whole file as one step: the text goes to "<name>.tmp", which is flushed to the disk
+  /// and then renamed over the old file, so a crash or power cut at any moment leaves either the
+  /// old file or the new one. On failure the old file is untouched, no temporary file is left
+  /// behind, and the result is false.
   bool Write(const std::string& name, const std::string& text) const;
+  /// Renames a file of the folder to another name of the folder, replacing what bore that name.
+  /// False when either name is not a plain file name or the rename fails.
+  bool Rename(const std::string& from, const std::string& to) const;
 
  private:
   std::string path_;

@@ -1,0 +1,195 @@
+#include "progression/SaveFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "frame/Game.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/JsonValue.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "progression/ProgressionTuning.h"
+
+namespace {
+/// One numeric field of the record: its key, the values it may take and how it is read and set.
+struct SaveField {
+  const char* key;
+  double lo, hi;
+  bool whole;
+  bool optional;  ///< may be absent (`best`)
+  bool (*present)(const SaveData&);
+  double (*get)(const SaveData&);
+  void (*set)(SaveData&, double);
+  void (*clear)(SaveData&);
+};
+
+// `version` is not in the table: it decides whether the record is read at all.
+const SaveField SaveFields[] = {
+    {"coins", 0, MaxSavedCount, true, false, nullptr, [](const SaveData& s) { return double(s.coins); },
+     [](SaveData& s, double v) { s.coins = static_cast<int64_t>(v); }, nullptr},
+    {"charlevel", 1, MaxLevel, true, false, nullptr, [](const SaveData& s) { return double(s.charlevel); },
+     [](SaveData& s, double v) { s.charlevel = static_cast<int>(v); }, nullptr},
+    {"exp", 0, MaxSavedCount, false, false, nullptr, [](const SaveData& s) { return s.exp; },
+     [](SaveData& s, double v) { s.exp = v; }, nullptr},
+    {"currDialog", 1, MaxCurrDialog, true, false, nullptr, [](const SaveData& s) { return double(s.currDialog); },
+     [](SaveData& s, double v) { s.currDialog = static_cast<int>(v); }, nullptr},
+    {"numTimesDeposited", 0, MaxSavedCount, true, false, nullptr,
+     [](const SaveData& s) { return double(s.numTimesDeposited); },
+     [](SaveData& s, double v) { s.numTimesDeposited = static_cast<int64_t>(v); }, nullptr},
+    {"nextDeposit", 0, MaxSavedTime, true, false, nullptr, [](const SaveData& s) { return double(s.nextDeposit); },
+     [](SaveData& s, double v) { s.nextDeposit = static_cast<int64_t>(v); }, nullptr},
+    {"best", 0, MaxSavedCount, true, true, [](const SaveData& s) { return s.best.has_value(); },
+     [](const SaveData& s) { return double(s.best.value_or(0)); },
+     [](SaveData& s, double v) { s.best = static_cast<int64_t>(v); }, [](SaveData& s) { s.best.reset(); }},
+};
+
+bool Usable(const SaveField& f, const JsonValue& v) {
+  if (!v.IsNumber()) return false;
+  const double d = v.AsNumber();
+  return std::isfinite(d) && d >= f.lo && d <= f.hi && (!f.whole || d == std::floor(d));
+}
+
+/// The text with every number too large for a double written as one merely absurd: the JSON
+/// reader refuses such numbers and with them the whole file, when only their field is damaged.
+std::string TameHugeNumbers(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < text.size()) out += text[++i];
+      else if (c == '"') inString = false;
+      ++i;
+    } else if (c == '"') {
+      inString = true;
+      out += c;
+      ++i;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      size_t end = i;
+      while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) && text[end] != '\0') ++end;
+      const std::string number = text.substr(i, end - i);
+      char* stop = nullptr;
+      const double v = std::strtod(number.c_str(), &stop);
+      const bool whole = stop == number.c_str() + number.size();
+      out += whole && std::isinf(v) ? (v < 0 ? "-1e308" : "1e308") : number;
+      i = end;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+/// The new record: the values of a first run, the first gift due shortly.
+SaveData NewRecord(const Game& g) {
+  SaveData s;
+  s.nextDeposit = g.clock.Now() + static_cast<int64_t>(SecondsForInitialNextDeposit);
+  return s;
+}
+
+/// Renames a save file that cannot be used at all, so that a new record does not destroy it.
+void KeepAside(Game& g, const std::string& name) {
+  const std::string aside = name + DamagedSaveSuffix;
+  if (g.docs.Rename(name, aside)) ConsoleLine("damaged save kept as " + aside);
+}
+
+/// Shortens a gift wait of three whole hours or more, as left by a clock that was set back.
+void ClampDeposit(Game& g) {
+  const int64_t now = g.clock.Now();
+  const int64_t wait = g.saveData.nextDeposit - now;
+  if (wait > 0 && wait / SecondsPerHour > static_cast<int64_t>(HoursForNextDeposit)) {
+    ConsoleLine("exceeded max");
+    g.saveData.nextDeposit = now + static_cast<int64_t>(SecondsForNextDeposit);
+    SaveGame(g);
+  }
+}
+}  // namespace
+
+std::string SlotFileName(int slot) { return "slot" + std::to_string(slot) + ".dat"; }
+
+std::string GetSlotPath(const Game& g, int slot) { return g.docs.PathOf(SlotFileName(slot)); }
+
+std::string EncodeSaveData(const SaveData& record) {
+  JsonValue o = JsonValue::Object();
+  o.Set("version", record.version);
+  o.Set("cart", JsonValue::Array());
+  for (const SaveField& f : SaveFields) {
+    if (f.present && !f.present(record)) continue;
+    o.Set(f.key, f.get(record));
+  }
+  return o.Dump();
+}
+
+DecodedSave DecodeSaveData(const std::string& text, const SaveData& fresh) {
+  DecodedSave out;
+  JsonValue root;
+  std::string error;
+  if (!JsonValue::Parse(TameHugeNumbers(text), root, error) || !root.IsObject()) return out;
+  const JsonValue& version = root["version"];
+  if (!version.IsNumber() || version.AsNumber() != SaveFileVersion) {
+    out.kind = SaveTextKind::OtherVersion;
+    return out;
+  }
+  out.kind = SaveTextKind::Record;
+  out.record = fresh;
+  for (const SaveField& f : SaveFields) {
+    const JsonValue& v = root[f.key];
+    if (Usable(f, v)) {
+      f.set(out.record, v.AsNumber());
+    } else if (!(f.optional && !root.Has(f.key))) {
+      if (f.clear) f.clear(out.record);
+      out.repaired.push_back(f.key);
+    }
+  }
+  return out;
+}
+
+bool SaveDataInRange(const SaveData& record) {
+  if (record.version != SaveFileVersion) return false;
+  for (const SaveField& f : SaveFields) {
+    if (f.present && !f.present(record)) continue;
+    const double v = f.get(record);
+    if (!(std::isfinite(v) && v >= f.lo && v <= f.hi && (!f.whole || v == std::floor(v)))) return false;
+  }
+  return true;
+}
+
+void SaveGame(Game& g) {
+  // A failed write leaves the old file as it was; the record in memory goes on, unsaved.
+  g.docs.Write(SlotFileName(SaveFileSlot), EncodeSaveData(g.saveData));
+}
+
+void NewSaveData(Game& g) {
+  ConsoleLine("creating new game");
+  g.saveData = NewRecord(g);
+  SaveGame(g);
+}
+
+void LoadSaveData(Game& g) {
+  const std::string name = SlotFileName(SaveFileSlot);
+  std::string text;
+  if (!g.docs.Exists(name)) {
+    NewSaveData(g);
+  } else {
+    DecodedSave d;  // a file that exists but cannot be read is as unusable as damaged text
+    if (g.docs.Read(name, text)) d = DecodeSaveData(text, NewRecord(g));
+    switch (d.kind) {
+      case SaveTextKind::Record:
+        g.saveData = d.record;
+        break;
+      case SaveTextKind::OtherVersion:
+        NewSaveData(g);
+        break;
+      case SaveTextKind::Unusable:
+        KeepAside(g, name);
+        NewSaveData(g);
+        break;
+    }
+  }
+  ClampDeposit(g);
+  g.saveDataLoaded = g.saveData;
+}

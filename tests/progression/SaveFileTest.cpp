@@ -1,0 +1,398 @@
+// The save record and its file: first run, other versions, the start-up clamp, damaged files of
+// every kind, and a save that can be interrupted at any moment without losing the old record.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DocumentsFolder.h"
+#include "platform/JsonValue.h"
+#include "progression/SaveFile.h"
+#include "tests/support/TestGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t T0 = 1700000000;  // the pinned wall clock of every test here
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  TestGame t;
+  Game& g = t.g();
+  fs::path dir = t.saves.path;
+
+  void SetUp() override { g.clock.Pin(T0); }
+
+  fs::path File(const std::string& name = "slot41.dat") const { return dir / name; }
+  void WriteFile(const std::string& text, const std::string& name = "slot41.dat") const {
+    std::ofstream(File(name), std::ios::binary) << text;
+  }
+  std::string ReadFile(const std::string& name = "slot41.dat") const {
+    std::ifstream in(File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  /// Loads and gives what the loading printed.
+  std::string Load() {
+    ::testing::internal::CaptureStdout();
+    LoadSaveData(g);
+    return ::testing::internal::GetCapturedStdout();
+  }
+  /// The record a new game starts with at T0.
+  static SaveData Fresh() {
+    SaveData s;
+    s.nextDeposit = T0 + 6;
+    return s;
+  }
+  /// A record some way into the game, every field away from its new-record value.
+  static SaveData Played() {
+    SaveData s;
+    s.coins = 1234;
+    s.charlevel = 7;
+    s.exp = 12.5;
+    s.currDialog = 5;
+    s.numTimesDeposited = 3;
+    s.nextDeposit = T0 + 100;
+    s.best = 250;
+    return s;
+  }
+  /// The record as JSON with one field replaced by raw JSON text (or left out when text is empty).
+  static std::string PlayedWith(const std::string& key, const std::string& raw) {
+    std::string out = "{\"version\":1,\"cart\":[]";
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"coins", "1234"},   {"charlevel", "7"},          {"exp", "12.5"},
+        {"currDialog", "5"}, {"numTimesDeposited", "3"}, {"nextDeposit", std::to_string(T0 + 100)},
+        {"best", "250"}};
+    for (const auto& [k, v] : fields) {
+      const std::string value = k == key ? raw : v;
+      if (!value.empty()) out += ",\"" + k + "\":" + value;
+    }
+    return out + "}";
+  }
+};
+
+TEST_F(SaveFileTest, FirstRunMakesAndWritesANewRecord) {
+  EXPECT_EQ(Load(), "creating new game\n");
+  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(g.saveDataLoaded, Fresh());
+  JsonValue file;
+  std::string error;
+  ASSERT_TRUE(JsonValue::Parse(ReadFile(), file, error)) << error;
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : file.Items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"cart", "charlevel", "coins", "currDialog", "exp", "nextDeposit",
+                                            "numTimesDeposited", "version"}));  // no best
+  EXPECT_TRUE(file["cart"].IsArray());
+  EXPECT_EQ(file["cart"].Size(), 0u);
+  EXPECT_EQ(file["version"].AsNumber(), 1);
+  EXPECT_EQ(file["coins"].AsNumber(), 2000);
+  EXPECT_EQ(file["charlevel"].AsNumber(), 1);
+  EXPECT_EQ(file["exp"].AsNumber(), 0);
+  EXPECT_EQ(file["currDialog"].AsNumber(), 1);
+  EXPECT_EQ(file["numTimesDeposited"].AsNumber(), 0);
+  EXPECT_EQ(file["nextDeposit"].AsNumber(), T0 + 6);
+  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+}
+
+TEST_F(SaveFileTest, ARecordComesBackAsItWasSaved) {
+  for (SaveData s : {Played(), Fresh()}) {
+    s.exp = 123.456789012345;
+    DecodedSave d = DecodeSaveData(EncodeSaveData(s), Fresh());
+    EXPECT_EQ(d.kind, SaveTextKind::Record);
+    EXPECT_EQ(d.record, s);
+    EXPECT_TRUE(d.repaired.empty());
+  }
+  g.saveData = Played();
+  SaveGame(g);
+  g.saveData = SaveData{};
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(g.saveData, Played());
+}
+
+TEST_F(SaveFileTest, AnyKeyOrderFractionsOfWholeNumbersAndAnEmptyObjectCartAreRead) {
+  WriteFile(R"({"best":250.0,"nextDeposit":1700000100,"cart":{},"exp":12.5,"coins":1234.0,
+               "numTimesDeposited":3,"currDialog":5,"charlevel":7.0,"version":1.0})");
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(g.saveData, Played());
+}
+
+TEST_F(SaveFileTest, ARecordOfAnotherVersionIsReplacedByANewOne) {
+  for (const char* text : {R"({"version":2,"coins":99999,"charlevel":12,"currDialog":9})",
+                           R"({"coins":99999,"charlevel":12,"currDialog":9})",
+                           R"({"version":"1","coins":99999})", R"({"version":null,"coins":99999})",
+                           R"({"version":0.5,"coins":99999})"}) {
+    SCOPED_TRACE(text);
+    WriteFile(text);
+    EXPECT_EQ(Load(), "creating new game\n");
+    EXPECT_EQ(g.saveData, Fresh());
+    EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());  // the file holds the new record
+    EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
+  }
+}
+
+TEST_F(SaveFileTest, TheStartUpClampShortensAWaitOfThreeHoursOrMore) {
+  struct Case {
+    int64_t wait;
+    int64_t after;
+    const char* printed;
+  };
+  for (const Case& c : {Case{10800, 7200, "exceeded max\n"}, Case{10799, 10799, ""}, Case{7200, 7200, ""},
+                        Case{86400 * 365, 7200, "exceeded max\n"}, Case{0, 0, ""}, Case{-5000, -5000, ""}}) {
+    SCOPED_TRACE(c.wait);
+    SaveData s = Played();
+    s.nextDeposit = T0 + c.wait;
+    WriteFile(EncodeSaveData(s));
+    EXPECT_EQ(Load(), c.printed);
+    EXPECT_EQ(g.saveData.nextDeposit, T0 + c.after);
+    EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record.nextDeposit, T0 + c.after);  // saved when shortened
+  }
+}
+
+// ---- Damaged files ----
+
+struct UnusableCase {
+  const char* name;
+  std::string text;
+};
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableFile : public SaveFileTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableFile, IsKeptAsideAndReplacedByANewRecord) {
+  WriteFile(GetParam().text);
+  EXPECT_EQ(Load(), "damaged save kept as slot41.dat.bad\ncreating new game\n");
+  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(ReadFile("slot41.dat.bad"), GetParam().text);
+  EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
+  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+}
+
+const std::string RealSave = R"({"cart":[],"charlevel":7,"coins":1234,"currDialog":5,"exp":12.5,"nextDeposit":1700000100,"numTimesDeposited":3,"version":1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableFile,
+    ::testing::Values(UnusableCase{"empty", ""}, UnusableCase{"blank", " \n\t"}, UnusableCase{"not_JSON", "slot 41"},
+                      UnusableCase{"cut_short", RealSave.substr(0, RealSave.size() / 2)},
+                      UnusableCase{"an_array", "[1,2,3]"}, UnusableCase{"an_empty_array", "[]"},
+                      UnusableCase{"a_number", "1"}, UnusableCase{"a_string", "\"version\""},
+                      UnusableCase{"null", "null"}, UnusableCase{"NaN_literal", R"({"version":1,"coins":NaN})"},
+                      UnusableCase{"trailing_text", RealSave + "x"}, UnusableCase{"two_objects", RealSave + RealSave},
+                      UnusableCase{"zero_bytes", std::string("\0\0\0\0", 4)},
+                      UnusableCase{"bad_UTF8", "{\"version\":1,\"x\":\"\xff\xfe\"}"}),
+    [](const auto& info) { return info.param.name; });
+
+struct FieldCase {
+  std::string key;
+  std::string raw;  // the field's JSON text; empty leaves the field out
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.key << ": " << (c.raw.empty() ? "missing" : c.raw); }
+
+class DamagedField : public SaveFileTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(DamagedField, TakesTheNewRecordValueAndTheRestIsKept) {
+  const FieldCase& c = GetParam();
+  WriteFile(PlayedWith(c.key, c.raw));
+  EXPECT_EQ(Load(), "");
+  SaveData expected = Played();
+  const SaveData fresh = Fresh();
+  if (c.key == "coins") expected.coins = fresh.coins;
+  if (c.key == "charlevel") expected.charlevel = fresh.charlevel;
+  if (c.key == "exp") expected.exp = fresh.exp;
+  if (c.key == "currDialog") expected.currDialog = fresh.currDialog;
+  if (c.key == "numTimesDeposited") expected.numTimesDeposited = fresh.numTimesDeposited;
+  if (c.key == "nextDeposit") expected.nextDeposit = fresh.nextDeposit;
+  if (c.key == "best") expected.best.reset();
+  EXPECT_EQ(g.saveData, expected);
+  EXPECT_TRUE(SaveDataInRange(g.saveData));
+  EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
+  const DecodedSave d = DecodeSaveData(PlayedWith(c.key, c.raw), Fresh());
+  EXPECT_EQ(d.repaired, (std::vector<std::string>{c.key}));
+}
+
+std::vector<FieldCase> DamagedFields() {
+  std::vector<FieldCase> out;
+  const std::vector<std::string> keys = {"coins", "charlevel", "exp", "currDialog", "numTimesDeposited",
+                                         "nextDeposit", "best"};
+  // Wrong in every field: missing (but best, which may be absent), of another kind, negative,
+  // absurdly large, beyond what a double holds (read as infinity), or overflowing a whole number.
+  const std::vector<std::string> bad = {"",    "\"12\"", "true", "null", "[]", "{}", "-1",
+                                        "1e300", "1e400", "-1e400", "18446744073709551616"};
+  for (const std::string& k : keys) {
+    for (const std::string& v : bad) {
+      if (k == "best" && v.empty()) continue;
+      out.push_back({k, v});
+    }
+    if (k != "exp") out.push_back({k, "2.5"});  // a fraction where a whole number belongs
+  }
+  for (const char* v : {"0", "21", "1e9"}) out.push_back({"charlevel", v});
+  for (const char* v : {"0", "15"}) out.push_back({"currDialog", v});
+  out.push_back({"coins", "1000000001"});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedField, ::testing::ValuesIn(DamagedFields()), [](const auto& info) {
+  std::string n = info.param.key + "_" + (info.param.raw.empty() ? "missing" : info.param.raw);
+  for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return n + "_" + std::to_string(info.index);
+});
+
+TEST_F(SaveFileTest, EveryFieldDamagedStillGivesACompleteRecord) {
+  WriteFile(R"({"version":1,"cart":"x","coins":"a","charlevel":-3,"exp":1e999,"currDialog":99,
+               "numTimesDeposited":0.5,"nextDeposit":-1,"best":"b"})");
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(DecodeSaveData(ReadFile(), Fresh()).repaired.size(), 7u);
+}
+
+TEST_F(SaveFileTest, ABoundaryValueIsKept) {
+  struct Case {
+    std::string key, raw;
+  };
+  for (const Case& c : {Case{"charlevel", "20"}, Case{"charlevel", "1"}, Case{"currDialog", "14"},
+                        Case{"coins", "0"}, Case{"coins", "1000000000"}, Case{"exp", "0.0001"}, Case{"best", "0"}}) {
+    SCOPED_TRACE(c.key + " " + c.raw);
+    EXPECT_TRUE(DecodeSaveData(PlayedWith(c.key, c.raw), Fresh()).repaired.empty());
+  }
+}
+
+// ---- Saving safely ----
+
+TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
+  g.saveData = Played();
+  SaveGame(g);
+  // What a crash between writing the temporary file and renaming it leaves behind: the old file
+  // and a new, possibly partial, temporary one.
+  SaveData newer = Played();
+  newer.coins = 5000;
+  const std::string text = EncodeSaveData(newer);
+  WriteFile(text.substr(0, text.size() / 2), "slot41.dat.tmp");
+  g.saveData = SaveData{};
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(g.saveData, Played());
+  // The next save replaces the leftover and leaves none.
+  g.saveData = newer;
+  SaveGame(g);
+  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+  EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, newer);
+}
+
+TEST_F(SaveFileTest, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  DocumentsFolder docs(dir.string());
+  fs::create_directory(File("slot41.dat"));  // nothing can be renamed over a folder
+  EXPECT_FALSE(docs.Write("slot41.dat", "{}"));
+  EXPECT_TRUE(fs::is_directory(File("slot41.dat")));
+  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+  EXPECT_FALSE(docs.Write("../escape.dat", "{}"));
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.dat"));
+}
+
+/// Whether files can be created in a folder (the permission bits do not bind every user).
+bool Writable(const fs::path& folder) {
+  const fs::path probe = folder / "probe";
+  const bool ok = static_cast<bool>(std::ofstream(probe));
+  fs::remove(probe);
+  return ok;
+}
+
+TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
+  g.saveData = Played();
+  SaveGame(g);
+  const std::string before = ReadFile();
+  struct Case {
+    const char* name;
+    std::function<bool()> spoil;  // false: this case cannot be set up here
+    std::function<void()> mend;
+  };
+  const Case cases[] = {
+      {"read-only folder",
+       [&] {
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+         return !Writable(dir);
+       },
+       [&] { fs::permissions(dir, fs::perms::owner_all); }},
+      {"temporary name taken by a folder",
+       [&] {
+         fs::create_directory(File("slot41.dat.tmp"));
+         return true;
+       },
+       [&] { fs::remove(File("slot41.dat.tmp")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool spoiled = c.spoil();
+    if (spoiled) {
+      g.saveData.coins += 100;
+      ::testing::internal::CaptureStdout();
+      ::testing::internal::CaptureStderr();
+      SaveGame(g);
+      EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+      EXPECT_EQ(g.saveData.coins, 1334);  // the record goes on in memory
+      t.RunFrames(2);                     // and so does the game
+      g.saveData.coins -= 100;
+    }
+    c.mend();
+    EXPECT_EQ(ReadFile(), before);
+    EXPECT_TRUE(fs::is_directory(dir));
+    if (!spoiled) std::printf("(%s: the folder stays writable for this user; not tried)\n", c.name);
+  }
+  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+}
+
+TEST(SaveFileCrash, AKilledSaveLoopAlwaysLeavesTheOldOrTheNewRecord) {
+  // A child saves record after record, each with one coin more, and is killed at random moments;
+  // after each kill the file must hold the last record saved or the one after it, never anything
+  // that would make a new game.
+  TempDir dir;
+  const DocumentsFolder docs(dir.path.string());
+  SaveData s;
+  s.nextDeposit = T0;
+  s.coins = 0;
+  ASSERT_TRUE(docs.Write("slot41.dat", EncodeSaveData(s)));
+  std::mt19937 rng(41);
+  std::uniform_int_distribution<int> delayUs(0, 4000);
+  int64_t lastSeen = 0;
+  int kills = 0, advanced = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (; kills < 250; ++kills) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string text;
+      docs.Read("slot41.dat", text);
+      SaveData r = DecodeSaveData(text, SaveData{}).record;
+      for (;;) {
+        ++r.coins;
+        docs.Write("slot41.dat", EncodeSaveData(r));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string text;
+    ASSERT_TRUE(docs.Read("slot41.dat", text)) << "after kill " << kills;
+    const DecodedSave d = DecodeSaveData(text, SaveData{});
+    ASSERT_EQ(d.kind, SaveTextKind::Record) << "after kill " << kills << ": " << text;
+    ASSERT_TRUE(d.repaired.empty()) << text;
+    ASSERT_GE(d.record.coins, lastSeen) << "an older record came back";
+    if (d.record.coins > lastSeen) ++advanced;
+    lastSeen = d.record.coins;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(advanced, 0);  // the child got to save now and then
+  std::printf("%d kills in %.1f s, %lld saves reached the file\n", kills, seconds, static_cast<long long>(lastSeen));
+}
+
+}  // namespace
