@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-const DeviceModel kDevices[] = {
+const DeviceModel Devices[] = {
     {"phone", "Android phone", 480, 320},
     {"iphone4", "iPhone", 960, 640},
     {"iphone5", "iPhone", 1136, 640},
@@ -25,7 +25,7 @@ bool ParseNumber(const std::string& s, T& out) {
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
-  for (const DeviceModel& d : kDevices) {
+  for (const DeviceModel& d : Devices) {
     if (name == d.name) return &d;
   }
   return nullptr;
