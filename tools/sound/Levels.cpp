@@ -7,7 +7,7 @@ const std::vector<LoudnessGroup>& LoudnessGroups() {
       {"crashes", {"hit1", "hit2", "hit3"}, -11},
       {"rock landings", {"bomb1", "bomb2"}, -11},
       {"glass", {"glassbreak1", "glassbreak2"}, -11.5},
-      {"thuds", {"thud1", "thud2"}, -12},
+      {"thuds", {"thud1", "thud2"}, -13},
       {"tire pops", {"tirepop1", "tirepop2"}, -12},
       {"pot", {"pot"}, -12},
       {"splash", {"splash"}, -12},

@@ -80,6 +80,7 @@ void Level(Samples& s, double target, bool loops, const std::string& name) {
   const float ceiling = float(FromDb(kCeilingDb));
   constexpr int kRounds = 8;
   constexpr double kClose = 0.05;  // dB
+  constexpr double kLimiterAttackMs = 2, kLimiterReleaseMs = 30;
   for (int round = 0; round < kRounds; ++round) {
     const double off = target - PhoneLoudness(s);
     if (std::fabs(off) < kClose && Peak(s) <= ceiling) return;
@@ -91,7 +92,7 @@ void Level(Samples& s, double target, bool loops, const std::string& name) {
       Normalize(s, kCeilingDb);
       return;
     }
-    LimitPeaks(s, ceiling);
+    LimitPeaks(s, ceiling, kLimiterAttackMs, kLimiterReleaseMs);
   }
 }
 

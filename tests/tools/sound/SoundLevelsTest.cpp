@@ -15,6 +15,7 @@
 #include "platform/SdlMixer.h"
 #include "tools/sound/Levels.h"
 #include "tools/sound/Loudness.h"
+#include "tests/tools/sound/Spectrum.h"
 
 namespace {
 
@@ -103,4 +104,12 @@ TEST_F(BuiltSounds, AmbienceStaysUnderTheMusicAsHeard) {
   const double music = PhoneLoudness(Sound("track1")) + Db(track1VolumeMax);
   const double ambience = PhoneLoudness(Sound("ambience1"));
   EXPECT_LT(ambience, music - kUnder) << "music as heard " << music;
+}
+
+TEST_F(BuiltSounds, ProbeTonality) {
+  for (const std::string& name : Effects()) {
+    const Samples& x = Sound(name);
+    std::printf("%-12s tonal 0.5-8k %.2f  2-7k band %.3f  >200 %.2f  >500 %.2f\n", name.c_str(),
+                spectrum::TonalShare(x, 500, 8000), spectrum::BandShare(x, 2000, 7000), ShareAbove(x, 200), ShareAbove(x, 500));
+  }
 }
