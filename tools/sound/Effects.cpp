@@ -529,16 +529,16 @@ Samples Thud(int v) {
   const bool second = v >= 2;
   Samples s(Len(0.7), 0.0f);
   auto one = [&](double at, double level, uint64_t seed) {
-    const double knock = second ? 380 : 450;
+    const double knock = second ? 400 : 470;
     MixAt(s, NoiseSweep(seed, 0.01, BT::BandPass, {{0, 3200}}, 1.2, 0.0002, 0.0015), at, float(0.9 * level));
-    MixAt(s, Drop(knock * 1.35, knock, 0.015, 0.4, second ? 0.13 : 0.11, 0.001), at, float(level));
+    MixAt(s, Drop(knock * 1.35, knock, 0.015, 0.4, second ? 0.14 : 0.11, 0.001), at, float(level));
     MixAt(s, Struck(knock * 2.3, 0.3, {{1, 1}, {1.6, 0.5}}, 0.06), at, float(0.35 * level));
     MixAt(s, NoiseSweep(seed + 1, 0.3, BT::BandPass, {{0, 1400}, {0.15, 700}}, 0.9, 0.001, 0.06), at,
           float(0.6 * level));
     MixAt(s, Drop(110, 60, 0.03, 0.3, 0.06), at, float(0.2 * level));
   };
   one(0, 1, 1100 + uint64_t(v));
-  if (second) one(0.2, 0.55, 1110);
+  if (second) one(0.18, 0.7, 1110);
   Cut(s, 0.7);
   Saturate(s, 3.5);
   return Done(s, 60);

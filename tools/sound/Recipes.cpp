@@ -78,7 +78,7 @@ double FromDb(double db) { return std::pow(10.0, db / 20); }
 /// limiter would have to run round its seam), held at the ceiling.
 void Level(Samples& s, double target, bool loops, const std::string& name) {
   const float ceiling = float(FromDb(kCeilingDb));
-  constexpr int kRounds = 8;
+  constexpr int kRounds = 20;
   constexpr double kClose = 0.05;  // dB
   constexpr double kLimiterAttackMs = 2, kLimiterReleaseMs = 30;
   for (int round = 0; round < kRounds; ++round) {

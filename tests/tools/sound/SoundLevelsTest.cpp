@@ -8,6 +8,7 @@
 #include <complex>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -106,10 +107,127 @@ TEST_F(BuiltSounds, AmbienceStaysUnderTheMusicAsHeard) {
   EXPECT_LT(ambience, music - kUnder) << "music as heard " << music;
 }
 
-TEST_F(BuiltSounds, ProbeTonality) {
+namespace {
+
+/// One spectral rule for one built file: a measure and the least or most it may be.
+struct SpectralRule {
+  const char* file;
+  const char* what;
+  double (*measure)(const Samples&);
+  double least, most;
+};
+
+double Above200(const Samples& x) { return ShareAbove(x, 200); }
+double Above300(const Samples& x) { return ShareAbove(x, 300); }
+double Metal(const Samples& x) { return spectrum::BandShare(x, 400, 3000); }
+double Hiss(const Samples& x) { return spectrum::BandShare(x, 2000, 7000); }
+double Lines(const Samples& x) { return spectrum::TonalShare(x, 500, 8000); }
+
+const SpectralRule kSpectralRules[] = {
+    // Heavy things heard through a small speaker: the body above 200 Hz, not in the sub-bass.
+    {"thud1", "share above 200 Hz", Above200, 0.75, 1},
+    {"thud2", "share above 200 Hz", Above200, 0.75, 1},
+    {"boom", "share above 200 Hz", Above200, 0.35, 1},
+    {"boom2", "share above 200 Hz", Above200, 0.3, 1},
+    {"bounce1", "share above 300 Hz", Above300, 0.7, 1},
+    {"bounce2", "share above 300 Hz", Above300, 0.7, 1},
+    {"bubble2", "share above 300 Hz", Above300, 0.7, 1},
+    {"puddle", "share above 200 Hz", Above200, 0.8, 1},
+    {"flame1", "share above 300 Hz", Above300, 0.9, 1},
+    {"flame2", "share above 300 Hz", Above300, 0.9, 1},
+    // The rock's landing rings sheet metal.
+    {"bomb1", "share 400 Hz-3 kHz", Metal, 0.6, 1},
+    {"bomb2", "share 400 Hz-3 kHz", Metal, 0.6, 1},
+    // A screech is rubber slipping, with hiss between its lines; the whistle is the pure tone.
+    {"tire1", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire1", "share in lines", Lines, 0, 0.8},
+    {"tire2", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire2", "share in lines", Lines, 0, 0.8},
+    {"tire3", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire3", "share in lines", Lines, 0, 0.8},
+    {"tire4", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire4", "share in lines", Lines, 0, 0.8},
+    {"tire5", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire5", "share in lines", Lines, 0, 0.8},
+    {"tire6", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire6", "share in lines", Lines, 0, 0.8},
+    {"tire7", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire7", "share in lines", Lines, 0, 0.8},
+    {"tire8", "hiss 2-7 kHz", Hiss, 0.1, 1},   {"tire8", "share in lines", Lines, 0, 0.8},
+    {"whistle", "share in lines", Lines, 0.95, 1},
+};
+
+/// The energy above 500 Hz in a stretch after the sound's onset (its first sample within 5 %
+/// of its peak), in seconds from the onset.
+double EnergyAfterOnset(const Samples& x, double from, double to) {
+  const float peak = *std::max_element(x.begin(), x.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+  size_t onset = 0;
+  while (onset < x.size() && std::fabs(x[onset]) < 0.05f * std::fabs(peak)) ++onset;
+  const Samples rest(x.begin() + long(onset), x.end());
+  const size_t a = std::min(rest.size(), size_t(from * kRateHz)), b = std::min(rest.size(), size_t(to * kRateHz));
+  const Samples part(rest.begin() + long(a), rest.begin() + long(b));
+  double e = 0;
+  for (float v : part) e += double(v) * v;
+  return e * ShareAbove(part, kPhoneCornerHz);
+}
+
+/// How long the sound takes from its first sound to within 6 dB of its loudest 5 ms.
+double RiseSeconds(const Samples& x) {
+  const size_t step = size_t(0.005 * kRateHz);
+  std::vector<double> e;
+  for (size_t at = 0; at + step <= x.size(); at += step) {
+    double q = 0;
+    for (size_t i = at; i < at + step; ++i) q += double(x[i]) * x[i];
+    e.push_back(q);
+  }
+  const double top = *std::max_element(e.begin(), e.end());
+  size_t start = 0, loud = 0;
+  while (start < e.size() && e[start] < top * 1e-4) ++start;
+  while (loud < e.size() && e[loud] < top / 4) ++loud;
+  return double(loud - start) * 0.005;
+}
+
+}  // namespace
+
+TEST_F(BuiltSounds, RebuiltSoundsHaveTheirSpectra) {
+  for (const SpectralRule& r : kSpectralRules) {
+    const double v = r.measure(Sound(r.file));
+    EXPECT_GE(v, r.least) << r.file << ": " << r.what;
+    EXPECT_LE(v, r.most) << r.file << ": " << r.what;
+  }
+}
+
+TEST_F(BuiltSounds, CrashesCrunchOnAndFlamesCatchAtOnce) {
+  // A crash's crumple and debris go on after its first tenth of a second, at least as strong.
+  for (const char* hit : {"hit1", "hit2", "hit3"}) {
+    const Samples& x = Sound(hit);
+    EXPECT_GE(EnergyAfterOnset(x, 0.1, 0.5), EnergyAfterOnset(x, 0, 0.1)) << hit;
+  }
+  // Fire catches in a whoosh, not a slow swell.
+  constexpr double kCatch = 0.03;
+  for (const char* flame : {"flame1", "flame2"}) EXPECT_LE(RiseSeconds(Sound(flame)), kCatch) << flame;
+}
+
+TEST_F(BuiltSounds, NoClippedSampleNoClickNoSeam) {
+  constexpr double kPeakDb = -0.3;  // what the decoder gives back stays clear of full scale
+  constexpr double kEdgeSeconds = 0.001;
+  constexpr double kEdgeOffset = 0.005;  // an effect starts and stops without a step: its first
+                                         // and last millisecond average out to silence
+  constexpr double kSeamSteps = 4;        // a loop's seam is no bigger a step than its usual steps
   for (const std::string& name : Effects()) {
     const Samples& x = Sound(name);
-    std::printf("%-12s tonal 0.5-8k %.2f  2-7k band %.3f  >200 %.2f  >500 %.2f\n", name.c_str(),
-                spectrum::TonalShare(x, 500, 8000), spectrum::BandShare(x, 2000, 7000), ShareAbove(x, 200), ShareAbove(x, 500));
+    ASSERT_FALSE(x.empty()) << name;
+    const long edge = long(std::min(x.size(), size_t(kEdgeSeconds * kRateHz)));
+    const double head = std::accumulate(x.begin(), x.begin() + edge, 0.0) / double(edge);
+    const double tail = std::accumulate(x.end() - edge, x.end(), 0.0) / double(edge);
+    EXPECT_LT(std::fabs(head), kEdgeOffset) << name << " starts with a step";
+    EXPECT_LT(std::fabs(tail), kEdgeOffset) << name << " stops with a step";
+  }
+  for (const std::string& name : {std::string("track1"), std::string("ambience1")}) {
+    const Samples& x = Sound(name);
+    ASSERT_GT(x.size(), 2u) << name;
+    double steps = 0;
+    for (size_t i = 1; i < x.size(); ++i) steps += double(x[i] - x[i - 1]) * (x[i] - x[i - 1]);
+    const double usual = std::sqrt(steps / double(x.size() - 1));
+    EXPECT_LE(std::fabs(x.front() - x.back()), kSeamSteps * usual) << name;
+  }
+  for (const std::string& name : Effects()) {
+    const Samples& x = Sound(name);
+    float peak = 0;
+    for (float v : x) peak = std::max(peak, std::fabs(v));
+    EXPECT_LT(Db(peak), kPeakDb) << name;
   }
 }
