@@ -128,7 +128,7 @@ const SpectralRule kSpectralRules[] = {
     {"thud1", "share above 200 Hz", Above200, 0.75, 1},
     {"thud2", "share above 200 Hz", Above200, 0.75, 1},
     {"boom", "share above 200 Hz", Above200, 0.35, 1},
-    {"boom2", "share above 200 Hz", Above200, 0.3, 1},
+    {"boom2", "share above 200 Hz", Above200, 0.35, 1},
     {"bounce1", "share above 300 Hz", Above300, 0.7, 1},
     {"bounce2", "share above 300 Hz", Above300, 0.7, 1},
     {"bubble2", "share above 300 Hz", Above300, 0.7, 1},
