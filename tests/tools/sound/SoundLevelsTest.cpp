@@ -102,7 +102,7 @@ TEST_F(BuiltSounds, SignalsAndScreechesStayUnderTheHits) {
 TEST_F(BuiltSounds, AmbienceStaysUnderTheMusicAsHeard) {
   // The ambience plays at full volume while the music plays at its own volume.
   constexpr double kUnder = 3;
-  const double music = PhoneLoudness(Sound("track1")) + Db(track1VolumeMax);
+  const double music = PhoneLoudness(Sound("track1")) + Db(Track1VolumeMax);
   const double ambience = PhoneLoudness(Sound("ambience1"));
   EXPECT_LT(ambience, music - kUnder) << "music as heard " << music;
 }
