@@ -73,6 +73,24 @@ void GutterGrime(cairo_t* cr, double y, double dir) {
   cairo_pattern_destroy(grad);
 }
 
+// A white dashed line centred on y, its dashes worn; the dash phase comes from rng.
+void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng) {
+  const double dash = 14, gap = 10;
+  double x = -rng.Uniform(0, dash + gap);
+  while (x < kWidth) {
+    cairo_rectangle(cr, x, y - width / 2, dash, width);
+    Source(cr, kPaintWhite, rng.Uniform(0.78, 0.95));
+    cairo_fill(cr);
+    // Worn flecks show the asphalt through the paint.
+    for (int i = 0; i < 3; ++i) {
+      Circle(cr, x + rng.Uniform(0, dash), y + rng.Uniform(-width / 2, width / 2), rng.Uniform(0.2, 0.45));
+      Source(cr, Palette::Hex(0x4a4644), 0.35);
+      cairo_fill(cr);
+    }
+    x += dash + gap;
+  }
+}
+
 }  // namespace
 
 RoadPlan PlanRoad(const std::vector<LaneMark>& lanes) {
@@ -188,23 +206,6 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-}
-
-void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng) {
-  const double dash = 14, gap = 10;
-  double x = -rng.Uniform(0, dash + gap);
-  while (x < kWidth) {
-    cairo_rectangle(cr, x, y - width / 2, dash, width);
-    Source(cr, kPaintWhite, rng.Uniform(0.78, 0.95));
-    cairo_fill(cr);
-    // Worn flecks show the asphalt through the paint.
-    for (int i = 0; i < 3; ++i) {
-      Circle(cr, x + rng.Uniform(0, dash), y + rng.Uniform(-width / 2, width / 2), rng.Uniform(0.2, 0.45));
-      Source(cr, Palette::Hex(0x4a4644), 0.35);
-      cairo_fill(cr);
-    }
-    x += dash + gap;
-  }
 }
 
 void SolidLine(cairo_t* cr, double y, double width, Rgba paint, double alpha) {

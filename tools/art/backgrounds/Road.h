@@ -11,8 +11,6 @@
 #include "LevelBackground.h"
 #include "Palette.h"
 
-class ArtRandom;
-
 constexpr Rgba kPaintWhite = Palette::Hex(0xf3efe2);
 constexpr Rgba kPaintYellow = Palette::Hex(0xf2c12e);
 
@@ -54,8 +52,6 @@ void KerbedRoad(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan&
 // A raised median island between y0 and y1 with kerbs on both sides.
 void MedianIsland(cairo_t* cr, double y0, double y1, const RoadStyle& style, std::uint32_t seed);
 
-// A white dashed line centred on y, its dashes worn; the dash phase comes from rng.
-void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng);
 // A solid painted line across the whole width, centred on y.
 void SolidLine(cairo_t* cr, double y, double width, Rgba paint, double alpha);
 
