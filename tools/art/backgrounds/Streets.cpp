@@ -76,9 +76,10 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Manhole(cr, 140, lanes[1].y, 3.2, style.asphalt);
   Manhole(cr, 380, lanes[2].y, 3.2, style.asphalt);
 
-  // Behind the shops: a service alley with bins, then the next block's roofs.
-  Asphalt(cr, 0, backTop, Palette::Hex(0x6b6661), {}, 16);
-  Asphalt(cr, backBottom, kHeight, Palette::Hex(0x6b6661), {}, 17);
+  // Behind the shops: paved service yards with bins, closed to traffic, then the next block's
+  // roofs.
+  Paving(cr, 0, backTop, Palette::Hex(0x9d968b), 7, 16);
+  Paving(cr, backBottom, kHeight, Palette::Hex(0x9d968b), 7, 17);
 
   ArtRandom rng(2020);
   ShadowScene roofs, awnings, street, trees;
@@ -101,7 +102,7 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   ShopRow(roofs, awnings, street, backTop, true, backTop - 6, rng);
   ShopRow(roofs, awnings, street, backBottom, false, 56, rng);
-  // Terraced houses behind the lower alley: one long row of pitched roofs.
+  // Terraced houses behind the lower yards: one long row of pitched roofs.
   {
     const double ty = backBottom + 76;
     Lawn(cr, ty - 6, kHeight, Palette::Hex(0x86bd4c), 19, false);
@@ -135,7 +136,7 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       x += w;
     }
   }
-  // Dumpsters along the alley.
+  // Dumpsters in the yards.
   for (double x = rng.Uniform(10, 40); x < kWidth; x += rng.Uniform(50, 90)) {
     const double y = backBottom + 66;
     const Rgba body = rng.Chance(0.5) ? Palette::Hex(0x3e8a4c) : Palette::Hex(0x2f6fb0);
