@@ -54,19 +54,13 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const RoadPlan plan = PlanRoad(lanes);
   const double roadTop = plan.top - 1.5, roadBottom = plan.bottom + 1.5;
   const RoadStyle style{Palette::Hex(0x4f4c4b), Palette::Hex(0xbdb6a8), false, false};
-  const Rgba pavement = Palette::Hex(0xc9c2b6);
-  const double walk = 11;
-  const double blockTop = roadTop - 2 - walk, blockBottom = roadBottom + 2 + walk;
-
-  Paving(cr, blockTop, roadTop - 2, pavement, 5.5, 31);
-  Paving(cr, roadBottom + 2, blockBottom, pavement, 5.5, 32);
-  KerbedRoad(cr, lanes, plan, roadTop, roadBottom, style, Palette::Hex(0xdcd6ca), 33);
+  // Between the towers: dark courtyards.
+  const TownGround ground{Palette::Hex(0xc9c2b6), 5.5, 11, Palette::Hex(0xdcd6ca), Palette::Hex(0x8f8a82)};
+  const double blockTop = roadTop - 2 - ground.walk, blockBottom = roadBottom + 2 + ground.walk;
+  TownStreet(cr, lanes, plan, roadTop, roadBottom, style, ground, 31);
   Manhole(cr, 90, lanes[2].y, 3.4, style.asphalt);
   Manhole(cr, 330, lanes[4].y, 3.4, style.asphalt);
   Manhole(cr, 420, lanes[1].y, 3.4, style.asphalt);
-  // Ground between the towers: dark courtyards.
-  Paving(cr, 0, blockTop, Palette::Hex(0x8f8a82), 7, 36);
-  Paving(cr, blockBottom, kHeight, Palette::Hex(0x8f8a82), 7, 37);
 
   ArtRandom rng(3030);
   ShadowScene planters, street, towers, trees;

@@ -38,6 +38,15 @@ void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
+void Knob(cairo_t* cr, double x, double y, double r, Rgba fill, double outline, Rgba shine, double shineR,
+          double shineAt) {
+  Circle(cr, x, y, r);
+  FillInk(cr, fill, outline);
+  Circle(cr, x - shineAt, y - shineAt, shineR);
+  Source(cr, shine);
+  cairo_fill(cr);
+}
+
 void FillWater(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba shallow, Rgba deep) {
   cairo_pattern_t* water = cairo_pattern_create_linear(x0, y0, x1, y1);
   cairo_pattern_add_color_stop_rgb(water, 0, shallow.r, shallow.g, shallow.b);

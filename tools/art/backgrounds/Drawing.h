@@ -34,6 +34,11 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Adds a circle as a new sub-path.
 void Circle(cairo_t* cr, double x, double y, double r);
 
+// A round knob seen from above (a post cap, a bollard): a disc of `fill` outlined `outline` wide,
+// lit by a spot of `shine` with radius shineR, shineAt up and left of its centre.
+void Knob(cairo_t* cr, double x, double y, double r, Rgba fill, double outline, Rgba shine, double shineR,
+          double shineAt);
+
 // Fills the current path, keeping it, with water that deepens from `shallow` at x0, y0 to `deep`
 // at x1, y1.
 void FillWater(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba shallow, Rgba deep);

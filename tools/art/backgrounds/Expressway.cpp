@@ -132,11 +132,7 @@ void Canal(cairo_t* cr, double y0, double y1, double quay, std::uint32_t seed) {
     Circle(cr, bx + 0.6, by + 0.8, 1.3);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
     cairo_fill(cr);
-    Circle(cr, bx, by, 1.3);
-    FillInk(cr, Palette::Hex(0x3e3c3b), 0.4);
-    Circle(cr, bx - 0.4, by - 0.4, 0.45);
-    Source(cr, Palette::Hex(0x8a8682));
-    cairo_fill(cr);
+    Knob(cr, bx, by, 1.3, Palette::Hex(0x3e3c3b), 0.4, Palette::Hex(0x8a8682), 0.45, 0.4);
   }
 }
 
@@ -199,11 +195,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
           Source(c, Palette::Hex(0xfff1b3));
           cairo_fill(c);
         }
-        Circle(c, x, mid, 1.8);
-        FillInk(c, Palette::Hex(0x9aa2ac), 0.7);
-        Circle(c, x - 0.5, mid - 0.5, 0.6);
-        Source(c, Palette::Hex(0xe4e9ee));
-        cairo_fill(c);
+        Knob(c, x, mid, 1.8, Palette::Hex(0x9aa2ac), 0.7, Palette::Hex(0xe4e9ee), 0.6, 0.5);
       });
     }
   }

@@ -315,6 +315,16 @@ void KerbedRoad(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan&
   Drains(cr, roadBottom, true, seed + 2);
 }
 
+void TownStreet(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan& plan, double roadTop,
+                double roadBottom, const RoadStyle& style, const TownGround& ground, std::uint32_t seed) {
+  const double backTop = roadTop - 2 - ground.walk, backBottom = roadBottom + 2 + ground.walk;
+  Paving(cr, backTop, roadTop - 2, ground.pavement, ground.slab, seed);
+  Paving(cr, roadBottom + 2, backBottom, ground.pavement, ground.slab, seed + 1);
+  KerbedRoad(cr, lanes, plan, roadTop, roadBottom, style, ground.kerb, seed + 2);
+  Paving(cr, 0, backTop, ground.yards, 7, seed + 5);
+  Paving(cr, backBottom, kHeight, ground.yards, 7, seed + 6);
+}
+
 void MedianIsland(cairo_t* cr, double y0, double y1, const RoadStyle& style, std::uint32_t seed) {
   const double k = std::min(1.8, (y1 - y0) / 4);
   if (style.grassMedian)

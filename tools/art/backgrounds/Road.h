@@ -49,6 +49,18 @@ void DrawRoadSurface(cairo_t* cr, const std::vector<LaneMark>& lanes, const Road
 // 2 units wide beyond each edge, and storm drains along both gutters (seed + 1, seed + 2).
 void KerbedRoad(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan& plan, double roadTop,
                 double roadBottom, const RoadStyle& style, Rgba stone, std::uint32_t seed);
+// The ground of a town street: pavements beyond the kerbs and the yards behind them.
+struct TownGround {
+  Rgba pavement;
+  double slab;   // side of the pavement's slabs
+  double walk;   // width of each pavement
+  Rgba kerb;
+  Rgba yards;    // the paved ground behind the pavements, out to the picture's edges
+};
+// A kerbed road (seeds seed + 2 to seed + 4) with a pavement beyond each kerb (seed, seed + 1)
+// and paved yards behind them (seed + 5, seed + 6).
+void TownStreet(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan& plan, double roadTop,
+                double roadBottom, const RoadStyle& style, const TownGround& ground, std::uint32_t seed);
 // A raised median island between y0 and y1 with kerbs on both sides.
 void MedianIsland(cairo_t* cr, double y0, double y1, const RoadStyle& style, std::uint32_t seed);
 

@@ -66,20 +66,14 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const RoadPlan plan = PlanRoad(lanes);
   const double roadTop = plan.top - 1.5, roadBottom = plan.bottom + 1.5;
   const RoadStyle style{Palette::Hex(0x5b5755), Palette::Hex(0x8cbf4e), true, false};
-  const Rgba pavement = Palette::Hex(0xd6cab4);
-  const double walk = 14;
-  const double backTop = roadTop - 2 - walk, backBottom = roadBottom + 2 + walk;
-
-  Paving(cr, backTop, roadTop - 2, pavement, 4.6, 11);
-  Paving(cr, roadBottom + 2, backBottom, pavement, 4.6, 12);
-  KerbedRoad(cr, lanes, plan, roadTop, roadBottom, style, Palette::Hex(0xe2dbcb), 13);
-  Manhole(cr, 140, lanes[1].y, 3.2, style.asphalt);
-  Manhole(cr, 380, lanes[2].y, 3.2, style.asphalt);
-
   // Behind the shops: paved service yards with bins, closed to traffic, then the next block's
   // roofs.
-  Paving(cr, 0, backTop, Palette::Hex(0x9d968b), 7, 16);
-  Paving(cr, backBottom, kHeight, Palette::Hex(0x9d968b), 7, 17);
+  const TownGround ground{Palette::Hex(0xd6cab4), 4.6, 14, Palette::Hex(0xe2dbcb), Palette::Hex(0x9d968b)};
+  const double walk = ground.walk;
+  const double backTop = roadTop - 2 - walk, backBottom = roadBottom + 2 + walk;
+  TownStreet(cr, lanes, plan, roadTop, roadBottom, style, ground, 11);
+  Manhole(cr, 140, lanes[1].y, 3.2, style.asphalt);
+  Manhole(cr, 380, lanes[2].y, 3.2, style.asphalt);
 
   ArtRandom rng(2020);
   ShadowScene roofs, awnings, street, trees;
