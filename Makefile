@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize clean
+.PHONY: play test build deps configure bench sanitize package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,10 @@ test: build
 
 bench: build
 	./$(BUILD)/zibb_bench $(ARGS)
+
+# The Debian package build/zibb_<version>_<arch>.deb (CPack), installable with `apt-get install ./build/zibb_*.deb`.
+package: build
+	@cmake --build $(BUILD) --target package
 
 sanitize: deps
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIBB_SANITIZE=ON > /dev/null

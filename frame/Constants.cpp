@@ -13,7 +13,7 @@ struct Row {
   const char* desc;
 };
 
-const Row kRows[NumItems] = {
+const Row ItemRows[NumItems] = {
     {"Rock", 100, 0, 0, 1, "Very Cheap!\n(Must land on a car)"},
     {"Flower Pot", 150, 0, 0, 1, "Does a lot of damage!\n(Must land on a car)"},
     {"Egg", 100, 0, 0, 1, "Cheap!\n(Must land on a car)"},
@@ -38,7 +38,7 @@ const Row kRows[NumItems] = {
 Catalogue::Catalogue(double hdmod) {
   ShopItems.resize(NumItems);
   for (int i = 0; i < NumItems; ++i) {
-    const Row& r = kRows[i];
+    const Row& r = ItemRows[i];
     ShopItem& it = ShopItems[static_cast<size_t>(i)];
     it.index = i + 1;
     it.name = r.name;

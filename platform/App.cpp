@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/DataFolder.h"
 #include "platform/ExitCode.h"
 #include "platform/FrameRate.h"
 #include "platform/Letterbox.h"
@@ -97,16 +98,9 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     mixer = NewSdlMixer(audioError);
   }
 
-  std::string dataDir = o.dataDir;
-  if (dataDir.empty()) {
-    // The data files lie in data/ beside the program.
-    if (char* base = SDL_GetBasePath()) {
-      dataDir = std::string(base) + "data";
-      SDL_free(base);
-    } else {
-      dataDir = "data";
-    }
-  }
+  char* base = SDL_GetBasePath();
+  const std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
+  SDL_free(base);
   app->platform_ = std::make_unique<Platform>(device, DocumentsFolder::Open(o.saveDir), std::move(mixer), dataDir);
   Platform& p = *app->platform_;
   p.debugPhysics = o.debugPhysics;
@@ -134,6 +128,10 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
       return nullptr;
     }
     app->window_ = win;
+    if (SDL_Surface* icon = IMG_Load((dataDir + "/icon.png").c_str())) {  // no icon is no error
+      SDL_SetWindowIcon(win, icon);
+      SDL_FreeSurface(icon);
+    }
     p.renderer = Renderer::CreateForWindow(win, device.screenW, device.screenH, device.contentW, device.contentH, error);
     if (!p.renderer) {
       exitCode = static_cast<int>(ExitCode::MissingData);

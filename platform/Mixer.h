@@ -10,6 +10,9 @@ class SoundClip {
 };
 
 /// The sound mixer: numbered channels 1..ChannelCount(), each playing at most one clip.
+/// The number of sound channels, numbered 1 to MixerChannels.
+constexpr int MixerChannels = 16;
+
 class Mixer {
  public:
   virtual ~Mixer() = default;

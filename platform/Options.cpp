@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-const DeviceModel kDevices[] = {
+const DeviceModel Devices[] = {
     {"phone", "Android phone", 480, 320},
     {"iphone4", "iPhone", 960, 640},
     {"iphone5", "iPhone", 1136, 640},
@@ -25,7 +25,7 @@ bool ParseNumber(const std::string& s, T& out) {
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
-  for (const DeviceModel& d : kDevices) {
+  for (const DeviceModel& d : Devices) {
     if (name == d.name) return &d;
   }
   return nullptr;
@@ -41,7 +41,8 @@ const char* Options::HelpText() {
          "  --frames N          stop after N frames (headless default: 90, or the end of a replay)\n"
          "  --seed N            seed of the random source (default: the time)\n"
          "  --save-dir DIR      folder of the save file (default: the per-user data folder)\n"
-         "  --data DIR          folder of the game's data files (default: data/ beside the program)\n"
+         "  --data DIR          folder of the game's data files (default: data/ beside the program,\n"
+         "                      or ../share/zibb/data from it when installed)\n"
          "  --wall-clock EPOCH  pin the wall clock (headless); it then advances with the frames\n"
          "  --screenshot FILE   write a PNG of the last frame at the device's screen size\n"
          "  --dump-state FILE   write the game state as JSON at exit\n"

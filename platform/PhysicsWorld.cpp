@@ -13,7 +13,7 @@ struct BodyImpl {
 };
 
 namespace {
-constexpr double kDeg = 180.0 / M_PI;
+constexpr double DegreesPerRadian = 180.0 / M_PI;
 
 class ContactQueue : public b2ContactListener {
  public:
@@ -74,7 +74,7 @@ Body* PhysicsWorld::AddBody(DisplayObject& obj, const BodyDef& def) {
   b2BodyDef bd;
   bd.type = def.type == BodyDef::Type::Static ? b2_staticBody : b2_dynamicBody;
   bd.position.Set(float(obj.x / scale_), float(obj.y / scale_));
-  bd.angle = float(obj.rotation / kDeg);
+  bd.angle = float(obj.rotation / DegreesPerRadian);
   b2Body* b = impl_->world->CreateBody(&bd);
 
   b2FixtureDef fd;
@@ -122,7 +122,7 @@ void PhysicsWorld::Step(double dt) {
   for (Body* b : impl_->bodies) {
     DisplayObject* o = b->object_;
     if (o->x != b->syncedX_ || o->y != b->syncedY_ || o->rotation != b->syncedRot_) {
-      b->impl_->body->SetTransform(b2Vec2(float(o->x / scale_), float(o->y / scale_)), float(o->rotation / kDeg));
+      b->impl_->body->SetTransform(b2Vec2(float(o->x / scale_), float(o->y / scale_)), float(o->rotation / DegreesPerRadian));
       b->impl_->body->SetAwake(true);
     }
   }
@@ -132,7 +132,7 @@ void PhysicsWorld::Step(double dt) {
     DisplayObject* o = b->object_;
     o->x = bb->GetPosition().x * scale_;
     o->y = bb->GetPosition().y * scale_;
-    o->rotation = bb->GetAngle() * kDeg;
+    o->rotation = bb->GetAngle() * DegreesPerRadian;
     b->syncedX_ = o->x;
     b->syncedY_ = o->y;
     b->syncedRot_ = o->rotation;
@@ -199,9 +199,9 @@ void Body::SetLinearVelocity(double vx, double vy) {
   if (impl_) impl_->body->SetLinearVelocity(b2Vec2(float(vx / world_->scale_), float(vy / world_->scale_)));
 }
 
-double Body::AngularVelocity() const { return impl_ ? impl_->body->GetAngularVelocity() * kDeg : 0; }
+double Body::AngularVelocity() const { return impl_ ? impl_->body->GetAngularVelocity() * DegreesPerRadian : 0; }
 void Body::SetAngularVelocity(double dps) {
-  if (impl_) impl_->body->SetAngularVelocity(float(dps / kDeg));
+  if (impl_) impl_->body->SetAngularVelocity(float(dps / DegreesPerRadian));
 }
 double Body::LinearDamping() const { return impl_ ? impl_->body->GetLinearDamping() : 0; }
 void Body::SetLinearDamping(double d) {

@@ -26,7 +26,7 @@ class RecordedClip : public SoundClip {
 };
 
 // The length assumed for a file whose frames cannot be read (not MPEG audio).
-constexpr double kUnknownLength = 1.0;
+constexpr double UnknownClipSeconds = 1.0;
 
 struct FrameHeader {
   int version = 0;  // 1 for MPEG-1, 2 for MPEG-2 and 2.5
@@ -45,10 +45,10 @@ bool ReadHeader(const unsigned char* p, FrameHeader& h) {
   if (bi == 0 || bi == 15 || si == 3) return false;
   static const int kRate1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
   static const int kRate2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-  static const int kSr[] = {44100, 48000, 32000};
+  static const int SampleRates[] = {44100, 48000, 32000};
   const bool mpeg1 = ver == 3;
   h.version = mpeg1 ? 1 : 2;
-  h.sampleRate = kSr[si] / (ver == 3 ? 1 : ver == 2 ? 2 : 4);
+  h.sampleRate = SampleRates[si] / (ver == 3 ? 1 : ver == 2 ? 2 : 4);
   const int bitrate = (mpeg1 ? kRate1[bi] : kRate2[bi]) * 1000;
   h.samples = mpeg1 ? 1152 : 576;
   h.bytes = (mpeg1 ? 144 : 72) * bitrate / h.sampleRate + pad;
@@ -118,7 +118,7 @@ SoundClip* RecordingMixer::Load(const std::string& path) {
   if (!in) return nullptr;
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   double seconds = Mp3Seconds(bytes);
-  if (seconds < 0) seconds = kUnknownLength;
+  if (seconds < 0) seconds = UnknownClipSeconds;
   clips_.push_back(std::make_unique<RecordedClip>(path, seconds));
   return clips_.back().get();
 }
@@ -172,7 +172,7 @@ void RecordingMixer::SetVolume(int channel, double volume) {
 
 void RecordingMixer::Update() {
   ++updates_;
-  for (int i = 1; i <= kChannels; ++i) {
+  for (int i = 1; i <= MixerChannels; ++i) {
     Channel& ch = channels_[i];
     if (ch.framesLeft > 0 && --ch.framesLeft == 0 && !ch.looping) ch.play = -1;
   }

@@ -22,13 +22,12 @@ struct RecordedPlay {
 /// for ever; a one-shot keeps it busy for the clip's length, counted in Update calls at 30 a second.
 class RecordingMixer : public Mixer {
  public:
-  static constexpr int kChannels = 16;
 
   /// Without `keepPlays` the mixer only keeps its channels' state (the silent mixer).
   explicit RecordingMixer(bool keepPlays = true) : keepPlays_(keepPlays) {}
 
   SoundClip* Load(const std::string& path) override;
-  int ChannelCount() const override { return kChannels; }
+  int ChannelCount() const override { return MixerChannels; }
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
@@ -55,11 +54,11 @@ class RecordingMixer : public Mixer {
     double volume = 1;
     int play = -1;  ///< index in plays_ of the play that holds the channel, -1 when none
   };
-  bool Valid(int channel) const { return channel >= 1 && channel <= kChannels; }
+  bool Valid(int channel) const { return channel >= 1 && channel <= MixerChannels; }
 
   std::vector<std::unique_ptr<SoundClip>> clips_;
   std::vector<RecordedPlay> plays_;
-  Channel channels_[kChannels + 1];
+  Channel channels_[MixerChannels + 1];
   long updates_ = 0;
   bool keepPlays_ = true;
 };

@@ -38,7 +38,7 @@ bool SdlMixer::Open(std::string& error) {
     return false;
   }
   open_ = true;
-  Mix_AllocateChannels(kChannels);
+  Mix_AllocateChannels(MixerChannels);
   return true;
 }
 
@@ -59,18 +59,18 @@ SoundClip* SdlMixer::Load(const std::string& path) {
 }
 
 bool SdlMixer::Busy(int channel) const {
-  if (!open_ || channel < 1 || channel > kChannels) return false;
+  if (!open_ || channel < 1 || channel > MixerChannels) return false;
   return Mix_Playing(channel - 1) != 0;
 }
 
 void SdlMixer::Play(int channel, SoundClip* clip, int loops) {
   auto* c = dynamic_cast<Clip*>(clip);
-  if (!open_ || !c || channel < 1 || channel > kChannels) return;
+  if (!open_ || !c || channel < 1 || channel > MixerChannels) return;
   Mix_PlayChannel(channel - 1, c->chunk, loops);
 }
 
 void SdlMixer::SetVolume(int channel, double volume) {
-  if (!open_ || channel < 1 || channel > kChannels) return;
+  if (!open_ || channel < 1 || channel > MixerChannels) return;
   Mix_Volume(channel - 1, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 

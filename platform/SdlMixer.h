@@ -9,7 +9,6 @@
 /// Every file, the two looping tracks included, is loaded whole as a chunk.
 class SdlMixer : public Mixer {
  public:
-  static constexpr int kChannels = 16;
 
   SdlMixer();
   /// Opens the audio device; false (with the reason in error) when it cannot.
@@ -17,7 +16,7 @@ class SdlMixer : public Mixer {
   ~SdlMixer() override;
 
   SoundClip* Load(const std::string& path) override;
-  int ChannelCount() const override { return kChannels; }
+  int ChannelCount() const override { return MixerChannels; }
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its asset build, its tests and benchmarks need.
+# Installs the Debian packages the game, its asset build, its tests, benchmarks and package need.
 # Idempotent: installs only what is missing and refreshes the package lists only when it must install.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libfreetype-dev libmp3lame-dev fonts-dejavu-core
   xvfb xauth
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()

@@ -13,7 +13,7 @@
 #include "traffic/CarSpawn.h"
 
 namespace {
-const AreaDef kAreas[5] = {
+const AreaDef AreaTable[5] = {
     // Area 1: two lanes.
     {LevelIndex[0], 0.1, {{-100, 132, 0, 1}, {560, 111, 180, 1}}},
     // Area 2: four lanes.
@@ -48,7 +48,7 @@ const Texture* BackgroundTexture(Game& g, const std::string& name) {
 }
 }  // namespace
 
-const AreaDef& AreaLanes(int area) { return kAreas[std::clamp(area, 1, 5) - 1]; }
+const AreaDef& AreaLanes(int area) { return AreaTable[std::clamp(area, 1, 5) - 1]; }
 
 std::string LevelBackgroundName(const Game& g, int layout) {
   return "level" + std::to_string(layout) + g.profile.hdStrForCappedTextures + ".png";

@@ -6,8 +6,8 @@
 #include "platform/PhysicsWorld.h"
 
 namespace {
-constexpr int kBoxes = 60;
-constexpr double kScale = 5.5 * 2.1;
+constexpr int BoxCount = 60;
+constexpr double WorldScale = 5.5 * 2.1;
 
 // Boxes in rows, driving in alternate directions so that they keep meeting.
 void Place(int i, double& x, double& y, double& vx) {
@@ -21,7 +21,7 @@ static void BM_Physics60BoxesWrapped(benchmark::State& state) {
   TestGame t;
   Game& g = t.g();
   InitSolids(g);
-  for (int i = 0; i < kBoxes; ++i) {
+  for (int i = 0; i < BoxCount; ++i) {
     double x, y, vx;
     Place(i, x, y, vx);
     Group* obj = g.display.NewGroup(g.layerCars);
@@ -43,22 +43,22 @@ BENCHMARK(BM_Physics60BoxesWrapped);
 
 static void BM_Physics60BoxesBareBox2D(benchmark::State& state) {
   b2World world(b2Vec2(0, 0));
-  for (int i = 0; i < kBoxes; ++i) {
+  for (int i = 0; i < BoxCount; ++i) {
     double x, y, vx;
     Place(i, x, y, vx);
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
-    bd.position.Set(float(x / kScale), float(y / kScale));
+    bd.position.Set(float(x / WorldScale), float(y / WorldScale));
     b2Body* b = world.CreateBody(&bd);
     b2PolygonShape box;
-    box.SetAsBox(float(33 / kScale), float(15 / kScale));
+    box.SetAsBox(float(33 / WorldScale), float(15 / WorldScale));
     b2FixtureDef fd;
     fd.shape = &box;
     fd.density = 10;
     fd.friction = 0.1f;
     fd.restitution = 0.75f;
     b->CreateFixture(&fd);
-    b->SetLinearVelocity(b2Vec2(float(vx / kScale), 0));
+    b->SetLinearVelocity(b2Vec2(float(vx / WorldScale), 0));
   }
   for (auto _ : state) {
     world.Step(float(dt), 20, 20);

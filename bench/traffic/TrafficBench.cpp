@@ -23,8 +23,8 @@
 #include "traffic/Car.h"
 
 namespace {
-constexpr int kRound = 240;  // frames between two resets of the field, as rounds do
-constexpr int kWarmUp = 150;
+constexpr int RoundFrames = 240;  // frames between two resets of the field, as rounds do
+constexpr int WarmUpFrames = 150;
 
 /// Area 5 on a 1136 × 640 phone with the sprite data, its lanes running.
 struct Traffic {
@@ -49,7 +49,7 @@ struct Traffic {
     ++frame;
   }
   void WarmUp() {
-    for (int i = 0; i < kWarmUp; ++i) {
+    for (int i = 0; i < WarmUpFrames; ++i) {
       Frighten();
       Step();
     }
@@ -95,7 +95,7 @@ static void BM_Area5TrafficFrame(benchmark::State& state) {
   double physicsSeconds = 0, totalSeconds = 0, cars = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    if (tr.frame % kRound == 0) {
+    if (tr.frame % RoundFrames == 0) {
       state.PauseTiming();
       FlushLevel(tr.g);
       tr.WarmUp();
@@ -131,17 +131,17 @@ BENCHMARK(BM_Area5TrafficFrame)->Unit(benchmark::kMicrosecond);
 // game runs on (untimed) and the bare world is made again from the game's cars, so that it sees the
 // traffic the game's frames see; in between it steps on its own.
 static void BM_Area5TrafficBareBox2D(benchmark::State& state) {
-  constexpr int kSnapshot = 30;
+  constexpr int SnapshotFrames = 30;
   Traffic tr;
   tr.WarmUp();
   std::unique_ptr<BareWorld> bare;
   double bodies = 0;
   int64_t steps = 0;
   for (auto _ : state) {
-    if (steps % kSnapshot == 0) {
+    if (steps % SnapshotFrames == 0) {
       state.PauseTiming();
-      for (int i = 0; i < kSnapshot; ++i) {
-        if (tr.frame % kRound == 0) {
+      for (int i = 0; i < SnapshotFrames; ++i) {
+        if (tr.frame % RoundFrames == 0) {
           FlushLevel(tr.g);
           tr.WarmUp();
         }
@@ -164,7 +164,7 @@ BENCHMARK(BM_Area5TrafficBareBox2D)->Unit(benchmark::kMicrosecond);
 // cars cross and leave; nothing is drawn.
 static void BM_HeadlessArea5Throughput(benchmark::State& state) {
   Traffic tr;
-  for (int i = 0; i < kWarmUp; ++i) tr.Step();
+  for (int i = 0; i < WarmUpFrames; ++i) tr.Step();
   for (auto _ : state) tr.Step();
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["cars"] = static_cast<double>(tr.g.cars.size());

@@ -2,7 +2,6 @@
 // animations playing, and plain errors for a sheet or page that is not there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -13,11 +12,7 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-const fs::path ArtDir = fs::path(__FILE__).parent_path() / ".." / ".." / "art";
 
 Gallery* LastGallery(Game& g) {
   for (auto it = g.actors.rbegin(); it != g.actors.rend(); ++it)
@@ -44,9 +39,8 @@ TEST(Gallery, EveryPictureOnSomePageInsideTheScreen) {
     TestGame t(device);
     Game& g = t.g();
     std::string error;
-    OpenSpriteFactories(g, error);  // when open, the labels come from the factories' solids sheet
+    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;  // the labels come from the factories' solids sheet
     for (const char* sheet : GallerySheets) {
-      if (!fs::exists(ArtDir / sheet / "sheet.json")) continue;
       SCOPED_TRACE(std::string(sheet) + g.profile.hdStr);
       ASSERT_TRUE(ShowGallery(g, sheet, 1, error)) << error;
       Gallery* first = LastGallery(g);
@@ -106,7 +100,6 @@ TEST(Gallery, AnimationsKeepPlaying) {
   t.RunFrames(75);
   EXPECT_TRUE(fire->IsPlaying());
 
-  if (!fs::exists(ArtDir / "props" / "sheet.json")) return;
   ASSERT_TRUE(ShowGallery(g, "props", 1, error)) << error;
   Sprite* impact = nullptr;
   for (Sprite* s : SpritesOf(LastGallery(g)->group))

@@ -81,7 +81,7 @@ struct RateLimit {
   double gap;
   const char* prefix;  // the files of its group
 };
-const RateLimit kRateLimits[] = {
+const RateLimit RateLimits[] = {
     {"hit", PlayHitSound, 0.2, "hit"},
     {"tire", PlayTireSound, 0.25, "tire"},
     {"pinball", PlayPinball, 0.1, "pinball"},
@@ -89,7 +89,7 @@ const RateLimit kRateLimits[] = {
 
 TEST_F(SoundTest, RateLimitedPlaysKeepTheirGap) {
   StartTracks();
-  for (const RateLimit& r : kRateLimits) {
+  for (const RateLimit& r : RateLimits) {
     SCOPED_TRACE(r.name);
     const size_t before = Plays();
     const double t0 = g.gtime = 10 + before;  // each its own stretch of time

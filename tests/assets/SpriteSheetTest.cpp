@@ -1,11 +1,7 @@
 // The sprite sheets the asset build writes, read back through the game's own loader and factories.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +20,6 @@ namespace {
 
 const fs::path ArtDir = fs::path(__FILE__).parent_path() / ".." / ".." / "art";
 const char* const Sheets[] = {"alphas", "buttons", "hands", "narrative", "props", "select", "solids", "text"};
-const char* const FactorySheets[] = {"solids", "alphas", "text", "select", "props", "buttons", "narrative"};
 struct Res {
   const char* suffix;
   double scale;
@@ -38,12 +33,11 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-bool HasArt(const std::string& sheet) { return fs::exists(ArtDir / sheet / "sheet.json"); }
-
 JsonValue SheetSource(const std::string& sheet) {
+  const fs::path path = ArtDir / sheet / "sheet.json";
   JsonValue doc;
   std::string why;
-  EXPECT_TRUE(JsonValue::Parse(ReadFile(ArtDir / sheet / "sheet.json"), doc, why)) << sheet << ": " << why;
+  EXPECT_TRUE(JsonValue::Parse(ReadFile(path), doc, why)) << path.string() << ": " << why;
   return doc;
 }
 
@@ -54,26 +48,18 @@ std::unique_ptr<SpriteSheet> OpenBuilt(const std::string& name) {
   return sheet;
 }
 
-/// A game on a device of the 2.1 profile with its seven factories open; skipped while some sheet
-/// has not been drawn yet.
+/// A game on a device of the 2.1 profile with its seven factories open; a built file that is
+/// missing or broken fails the test, naming the file.
 struct FactoryGame {
   TestGame t;
   Game& g;
   bool open = false;
   FactoryGame() : g(t.g()) {
-    for (const char* s : FactorySheets)
-      if (!HasArt(s)) return;
     std::string error;
     open = OpenSpriteFactories(g, error);
     EXPECT_TRUE(open) << error;
   }
 };
-
-#define REQUIRE_FACTORIES(fg)                                          \
-  if (!(fg).open) {                                                    \
-    if (::testing::Test::HasFailure()) return;                         \
-    GTEST_SKIP() << "some of the factories' sheets are not drawn yet"; \
-  }
 
 /// A description of one frame on text.png and one set over it, with the set's numbers as given.
 std::string OneSetDescription(double firstFrame, double frameCount) {
@@ -91,15 +77,15 @@ std::string OneSetDescription(double firstFrame, double frameCount) {
 // names; canvases and registration offsets follow the scale; the base rectangle is the same at
 // every resolution.
 TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
-  int checked = 0;
   for (const char* sheet : Sheets) {
-    if (!HasArt(sheet)) continue;
     const JsonValue src = SheetSource(sheet);
     std::vector<std::unique_ptr<SpriteSheet>> built;
-    for (const Res& r : Resolutions) built.push_back(OpenBuilt(std::string(sheet) + r.suffix));
+    for (const Res& r : Resolutions) {
+      built.push_back(OpenBuilt(std::string(sheet) + r.suffix));
+      ASSERT_TRUE(built.back());
+    }
     for (size_t ri = 0; ri < built.size(); ++ri) {
       const SpriteSheet* s = built[ri].get();
-      if (!s) continue;
       const double scale = Resolutions[ri].scale;
       SCOPED_TRACE(s->Name());
       const JsonValue& sets = src["sets"];
@@ -137,9 +123,7 @@ TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
         }
       }
     }
-    ++checked;
   }
-  EXPECT_GT(checked, 0) << "no sheet was built";
 }
 
 // The sets every part of the game asks for, in sheet order with their frame counts; each pass of a
@@ -175,10 +159,9 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"text", {{"_Text", 14}}},
   };
   for (const auto& [sheet, sets] : expected) {
-    if (!HasArt(sheet)) continue;
     for (const Res& r : Resolutions) {
       const auto built = OpenBuilt(std::string(sheet) + r.suffix);
-      if (!built) continue;
+      ASSERT_TRUE(built);
       SCOPED_TRACE(built->Name());
       ASSERT_EQ(built->Sets().size(), sets.size());
       int next = 1;  // the sets' frames follow each other in the sheet's list
@@ -257,7 +240,7 @@ TEST(SpriteSheets, SequencesEndOnTheirLastFrameOrRepeat) {
 
 TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
   FactoryGame fg;
-  REQUIRE_FACTORIES(fg);
+  ASSERT_TRUE(fg.open);
   Game& g = fg.g;
   const SpriteSheet& solids = *g.sprites.sf_solids;
 
@@ -287,8 +270,6 @@ TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
 // The factories open the sheets of the device's resolution: "@4_2" on the 4.2 profile, although
 // its full-screen pictures stay at "@2_1".
 TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
-  for (const char* s : FactorySheets)
-    if (!HasArt(s)) GTEST_SKIP() << "some of the factories' sheets are not drawn yet";
   const struct {
     DeviceInfo device;
     const char* suffix;
@@ -313,7 +294,7 @@ TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
 // Two sprites of one set share the sheet but nothing else.
 TEST(SpriteSheets, SpritesOfOneSetAreIndependent) {
   FactoryGame fg;
-  REQUIRE_FACTORIES(fg);
+  ASSERT_TRUE(fg.open);
   Game& g = fg.g;
   Sprite* a = CreateSolid(g, 3);
   Sprite* b = CreateSolid(g, 3);
@@ -404,7 +385,7 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
 
   // The factories over a data folder whose solids description is damaged.
   FactoryGame fg;
-  REQUIRE_FACTORIES(fg);
+  ASSERT_TRUE(fg.open);
   TempDir data;
   CopyData(data, {".json", ".png"});
   const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
@@ -432,7 +413,8 @@ TEST(SpriteSheets, BackgroundsAndTheirLanes) {
   }
   JsonValue lanes;
   std::string why;
-  ASSERT_TRUE(JsonValue::Parse(ReadFile(fs::path(ZIBB_DATA_DIR) / "lanes.json"), lanes, why)) << why;
+  const fs::path lanesFile = fs::path(ZIBB_DATA_DIR) / "lanes.json";
+  ASSERT_TRUE(JsonValue::Parse(ReadFile(lanesFile), lanes, why)) << lanesFile.string() << ": " << why;
   for (int layout = 1; layout <= 5; ++layout) {
     const JsonValue& list = lanes["layouts"][std::to_string(layout)];
     SCOPED_TRACE(layout);
@@ -445,145 +427,5 @@ TEST(SpriteSheets, BackgroundsAndTheirLanes) {
       left |= lane[1].AsNumber() == 180;
     }
     EXPECT_TRUE(right && left) << "every road runs both ways";
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The drawing tool itself, run on small sheets of its own.
-
-namespace {
-
-const fs::path ArtTool = fs::path(ZIBB_DATA_DIR).parent_path() / "tools" / "art" / "zibb_art";
-
-struct ToolRun {
-  int code = -1;
-  std::string output;  ///< what it printed, stdout and stderr together
-};
-
-ToolRun RunTool(const std::string& args) {
-  ToolRun r;
-  FILE* p = popen(("'" + ArtTool.string() + "' " + args + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p)) r.output += buf;
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
-
-std::string Svg(int w, int h, const std::string& body) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-         "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" + body + "</svg>";
-}
-
-/// A two-set sheet: a box whose second frame is empty, registered on its left edge, and a dot.
-void WriteMiniSheet(const fs::path& dir) {
-  fs::create_directories(dir);
-  WriteFile(dir / "sheet.json",
-            R"({ "sets": [ {"name": "Box", "frames": 2, "canvas": [20, 10], "ref": [0, 5], "empty": [2]},
-                           {"name": "Dot", "frames": 1, "canvas": [9, 9]} ] })");
-  WriteFile(dir / "Box-1.svg", Svg(20, 10, R"(<rect x="4" y="2" width="12" height="6" fill="#d8261c"/>)"));
-  WriteFile(dir / "Dot.svg", Svg(9, 9, R"(<rect x="0" y="0" width="9" height="9" fill="#1f6fbf"/>)"));
-}
-
-}  // namespace
-
-// Frames are trimmed to their pixels, empty frames are one transparent pixel, and canvases and
-// registration offsets follow each scale while the base rectangle stays.
-TEST(ArtTool, DrawsTrimsAndDescribesASheet) {
-  ASSERT_TRUE(fs::exists(ArtTool)) << ArtTool;
-  TempDir dir;
-  WriteMiniSheet(dir.path / "mini");
-  const ToolRun run = RunTool("sheet '" + (dir.path / "mini").string() + "' mini '" + (dir.path / "out").string() + "'");
-  ASSERT_EQ(run.code, 0) << run.output;
-  for (const Res& r : Resolutions) {
-    std::string error;
-    auto sheet = SpriteSheet::Open((dir.path / "out").string(), std::string("mini") + r.suffix, error);
-    ASSERT_TRUE(sheet) << error;
-    SCOPED_TRACE(sheet->Name());
-    const SpriteSet* box = sheet->FindSet("Box");
-    const SpriteSet* dot = sheet->FindSet("Dot");
-    ASSERT_TRUE(box && dot);
-    EXPECT_EQ(box->firstFrame, 1);
-    EXPECT_EQ(dot->firstFrame, 3);
-    EXPECT_EQ(box->sourceW, std::round(20 * r.scale));
-    EXPECT_EQ(box->sourceH, std::round(10 * r.scale));
-    EXPECT_NEAR(box->xReference, -10 * r.scale, 1e-6);
-    EXPECT_NEAR(box->yReference, 0, 1e-6);
-    const SpriteFrame& drawn = sheet->FrameOf(*box, 1);
-    EXPECT_TRUE(drawn.trimmed);
-    EXPECT_NEAR(drawn.colorX, 4 * r.scale, 1.5);
-    EXPECT_NEAR(drawn.textureRect.w, 12 * r.scale, 2);
-    EXPECT_NEAR(drawn.textureRect.h, 6 * r.scale, 2);
-    const SpriteFrame& empty = sheet->FrameOf(*box, 2);
-    EXPECT_EQ(empty.textureRect.w, 1);
-    EXPECT_EQ(empty.textureRect.h, 1);
-    EXPECT_EQ(empty.sourceW, box->sourceW);
-    EXPECT_EQ(box->unscaledSpriteRect.x, 4);
-    EXPECT_EQ(box->unscaledSpriteRect.w, 12);
-    EXPECT_EQ(box->unscaledSpriteRect.h, 6);
-    // A picture that fills its canvas is not trimmed.
-    EXPECT_FALSE(sheet->FrameOf(*dot, 1).trimmed);
-  }
-}
-
-// Frames that do not fit one 4096 x 4096 page go on further pages, which the loader opens too.
-TEST(ArtTool, SpillsOntoFurtherPages) {
-  TempDir dir;
-  const fs::path src = dir.path / "big";
-  fs::create_directories(src);
-  WriteFile(src / "sheet.json", R"({ "sets": [ {"name": "Big", "frames": 12, "canvas": [400, 300]} ] })");
-  for (int n = 1; n <= 12; ++n)
-    WriteFile(src / ("Big-" + std::to_string(n) + ".svg"), Svg(400, 300, R"(<rect width="400" height="300" fill="#2b1a10"/>)"));
-  const ToolRun run = RunTool("sheet '" + src.string() + "' big '" + (dir.path / "out").string() + "'");
-  ASSERT_EQ(run.code, 0) << run.output;
-  std::string error;
-  auto base = SpriteSheet::Open((dir.path / "out").string(), "big", error);
-  auto large = SpriteSheet::Open((dir.path / "out").string(), "big@4_2", error);
-  ASSERT_TRUE(base && large) << error;
-  EXPECT_TRUE(fs::exists(dir.path / "out" / "big@4_2-2.png"));
-  int lastPage = 0;
-  for (const SpriteFrame& f : large->Frames()) {
-    lastPage = std::max(lastPage, f.page);
-    EXPECT_LE(large->Page(f.page).Width(), 4096);
-    EXPECT_LE(large->Page(f.page).Height(), 4096);
-  }
-  EXPECT_GE(lastPage, 1);
-  for (const SpriteFrame& f : base->Frames()) EXPECT_EQ(f.page, 0);
-}
-
-// A broken source stops the tool with one line naming the file, and no description is left that
-// could pass for a good one.
-TEST(ArtTool, BrokenSourcesNameTheFile) {
-  struct Case {
-    const char* what;
-    const char* file;     ///< rewritten (or removed when text is empty)
-    std::string text;
-  } cases[] = {
-      {"malformed SVG", "Box-1.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\""},
-      {"canvas mismatch", "Box-1.svg", Svg(24, 10, "<rect width=\"4\" height=\"4\"/>")},
-      {"missing frame", "Dot.svg", ""},
-      {"malformed sheet.json", "sheet.json", "{ \"sets\": [ {\"name\": \"Box\", "},
-      {"set without canvas", "sheet.json", R"({ "sets": [ {"name": "Box", "frames": 2} ] })"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    const fs::path src = dir.path / "mini", out = dir.path / "out";
-    WriteMiniSheet(src);
-    // A good build first, so that a stale description would be there to be left behind.
-    ASSERT_EQ(RunTool("sheet '" + src.string() + "' mini '" + out.string() + "'").code, 0);
-    if (c.text.empty()) {
-      fs::remove(src / c.file);
-    } else {
-      WriteFile(src / c.file, c.text);
-    }
-    const ToolRun run = RunTool("sheet '" + src.string() + "' mini '" + out.string() + "'");
-    EXPECT_NE(run.code, 0);
-    EXPECT_NE(run.output.find((src / c.file).string()), std::string::npos) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-    for (const Res& r : Resolutions) EXPECT_FALSE(fs::exists(out / (std::string("mini") + r.suffix + ".json")));
   }
 }

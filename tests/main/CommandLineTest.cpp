@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/PngSize.h"
 #include "tests/support/TestGame.h"
 #include "platform/JsonValue.h"
 
@@ -106,15 +107,7 @@ TEST(CommandLine, EveryDeviceGivesItsOwnProfileAndScreenshotSize) {
     EXPECT_EQ(s["hdStrForCappedTextures"].AsString(), c.capped);
     EXPECT_EQ(s["gtime"].AsNumber(), 3);
     EXPECT_EQ(s["frames"].AsNumber(), 90);
-    // The PNG's size is in its header: width and height as big-endian words at bytes 16 and 20.
-    const std::string head = Slurp(png).substr(0, 24);
-    ASSERT_EQ(head.size(), 24u);
-    auto word = [&](int at) {
-      return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
-             (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
-    };
-    EXPECT_EQ(word(16), c.pngW);
-    EXPECT_EQ(word(20), c.pngH);
+    EXPECT_EQ(PngSize(png), std::make_pair(c.pngW, c.pngH));
   }
 }
 

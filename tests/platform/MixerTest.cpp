@@ -31,7 +31,7 @@ struct Track {
   long samples;  // one loop, exactly
 };
 // The music is 36 bars at 125 beats a minute; the ambience 48 s.
-const Track kTracks[] = {{"track1", 36L * 4 * 21168}, {"ambience1", 48L * 44100}};
+const Track Tracks[] = {{"track1", 36L * 4 * 21168}, {"ambience1", 48L * 44100}};
 
 std::unique_ptr<SdlMixer> OpenDummy() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -60,7 +60,7 @@ TEST(SdlMixerTest, TracksDecodeToExactlyOneLoop) {
   // The decoder must drop the encoder's delay and padding, or the loop would stutter at its seam.
   auto mixer = OpenDummy();
   ASSERT_TRUE(mixer) << "no dummy audio device";
-  for (const Track& t : kTracks) {
+  for (const Track& t : Tracks) {
     SCOPED_TRACE(t.name);
     SoundClip* clip = mixer->Load(DataFile(t.name));
     ASSERT_NE(clip, nullptr);
@@ -100,11 +100,11 @@ std::vector<double> Decibels(std::vector<double> e) {
 
 /// How a sound is coloured: its level in sixth-octave bands from 50 Hz up (dB).
 std::vector<double> Colour(const std::vector<float>& x) {
-  const int kBands = 48;
-  std::vector<double> e(kBands, 0.0);
+  const int Bands = 48;
+  std::vector<double> e(Bands, 0.0);
   const size_t n = 2048;
   for (size_t at = 0; at + n <= x.size(); at += n) {
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = 0; b < Bands; ++b) {
       // One Goertzel filter at each band's centre frequency.
       const double f = 50 * std::pow(2.0, b / 6.0);
       const double w = 2 * M_PI * f / 44100, coeff = 2 * std::cos(w);
@@ -227,7 +227,7 @@ TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
   ASSERT_TRUE(sdl) << "no dummy audio device";
   RecordingMixer rec;
   std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
-  for (const Track& t : kTracks) names.push_back(t.name);
+  for (const Track& t : Tracks) names.push_back(t.name);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     SoundClip* a = sdl->Load(DataFile(name));
@@ -295,7 +295,7 @@ TEST(RecordingMixerTest, MissingFileAndForcedBusy) {
   m.SetBusy(4, false);
   EXPECT_FALSE(m.Busy(4));
   EXPECT_FALSE(m.Busy(0));
-  EXPECT_FALSE(m.Busy(RecordingMixer::kChannels + 1));
+  EXPECT_FALSE(m.Busy(MixerChannels + 1));
 }
 
 TEST(RecordingMixerTest, FileThatIsNotMpegAudioGetsAFixedLength) {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "LevelBackgroundApi.h"
 #include "Resolution.h"
 #include "Surface.h"
 #include "SvgRasterizer.h"
+#include "backgrounds/LevelBackground.h"
 #include "platform/JsonValue.h"
 
 namespace fs = std::filesystem;

@@ -2,22 +2,10 @@
 
 #include <cmath>
 
-#include "LevelBackgroundApi.h"
 #include "SheetManifest.h"
 #include "SvgRasterizer.h"
-
-namespace {
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-}  // namespace
+#include "backgrounds/Drawing.h"
+#include "backgrounds/LevelBackground.h"
 
 RenderedFrame MiniLevelRenderer::Render(int layout, double scale) {
   const double w = MiniLevelCanvasW, h = MiniLevelCanvasH;
@@ -29,12 +17,12 @@ RenderedFrame MiniLevelRenderer::Render(int layout, double scale) {
   cairo_scale(cr, scale, scale);
 
   // A soft drop shadow under the frame.
-  RoundedRect(cr, 1.5, 2.5, w - 2.5, h - 2.5, radius);
+  RoundRect(cr, 1.5, 2.5, w - 2.5, h - 2.5, radius);
   cairo_set_source_rgba(cr, 0.08, 0.05, 0.02, 0.35);
   cairo_fill(cr);
 
   cairo_save(cr);
-  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius - 2);
+  RoundRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius - 2);
   cairo_clip(cr);
   cairo_translate(cr, inset, inset);
   cairo_scale(cr, (w - 2 * inset) / 480.0, (h - 2 * inset) / 320.0);
@@ -42,11 +30,11 @@ RenderedFrame MiniLevelRenderer::Render(int layout, double scale) {
   cairo_restore(cr);
 
   // The border: a dark outline with a warm light rim inside it.
-  RoundedRect(cr, inset - 1, inset - 1, w - 2 * inset + 2, h - 2 * inset + 2, radius - 1);
+  RoundRect(cr, inset - 1, inset - 1, w - 2 * inset + 2, h - 2 * inset + 2, radius - 1);
   cairo_set_source_rgb(cr, 0.17, 0.10, 0.06);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  RoundedRect(cr, inset + 1, inset + 1, w - 2 * inset - 2, h - 2 * inset - 2, radius - 3);
+  RoundRect(cr, inset + 1, inset + 1, w - 2 * inset - 2, h - 2 * inset - 2, radius - 3);
   cairo_set_source_rgba(cr, 1.0, 0.86, 0.55, 0.85);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);

@@ -32,3 +32,9 @@ void Biquad::Set(Type type, double freq, double q, double gainDb) {
   }
   b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
 }
+
+Biquad Biquad::Raw(double b0, double b1, double b2, double a1, double a2) {
+  Biquad f;
+  f.b0_ = b0, f.b1_ = b1, f.b2_ = b2, f.a1_ = a1, f.a2_ = a2;
+  return f;
+}

@@ -8,6 +8,8 @@ class Biquad {
   Biquad() = default;
   Biquad(Type type, double freq, double q, double gainDb = 0) { Set(type, freq, q, gainDb); }
   void Set(Type type, double freq, double q, double gainDb = 0);
+  /// A filter given by its coefficients (a0 already divided out).
+  static Biquad Raw(double b0, double b1, double b2, double a1, double a2);
   float Process(float x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;

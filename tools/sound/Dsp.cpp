@@ -75,3 +75,27 @@ void FinishEffect(Samples& s, double fadeInMs, double fadeOutMs) {
   for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(out)));
   Normalize(s, -1);
 }
+
+void LimitPeaks(Samples& s, float ceiling, double attackMs, double releaseMs) {
+  const size_t n = s.size(), ahead = std::max<size_t>(1, Len(attackMs / 1000));
+  std::vector<float> need(n);
+  for (size_t i = 0; i < n; ++i) need[i] = std::fabs(s[i]) > ceiling ? ceiling / std::fabs(s[i]) : 1.0f;
+  // The least gain needed over the next stretch, then its running mean over the same length:
+  // every stretch in that mean covers the sample itself, so its peak is held (before the start,
+  // the first stretch stands in).
+  std::vector<float> least(n);
+  for (size_t i = n; i-- > 0;) {
+    float m = need[i];
+    for (size_t j = i + 1; j < std::min(n, i + ahead + 1) && m > 0; ++j) m = std::min(m, need[j]);
+    least[i] = m;
+  }
+  const double recover = std::exp(-1.0 / (std::max(releaseMs, 0.1) / 1000 * kRate));
+  double sum = 0, gain = 1;
+  for (size_t i = 0; i < n; ++i) {
+    sum += least[i];
+    if (i >= ahead) sum -= least[i - ahead];
+    const double mean = (sum + double(i < ahead ? ahead - 1 - i : 0) * least[0]) / double(ahead);
+    gain = std::min(mean, 1 - (1 - gain) * recover);
+    s[i] *= float(gain);
+  }
+}

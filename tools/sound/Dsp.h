@@ -61,3 +61,6 @@ double Rms(const Samples& s);
 void FinishEffect(Samples& s, double fadeInMs = 2, double fadeOutMs = 25);
 /// Peak normalisation to a level in dBFS.
 void Normalize(Samples& s, double dbfs);
+/// Holds every sample at or under the ceiling (linear) with a smooth gain: the gain dips over
+/// the attack time ahead of a peak and recovers over the release time, so nothing is squared off.
+void LimitPeaks(Samples& s, float ceiling, double attackMs = 2, double releaseMs = 60);

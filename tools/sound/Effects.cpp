@@ -93,6 +93,40 @@ Samples Shards(uint64_t seed, double seconds, int count, double fLo, double fHi,
   return s;
 }
 
+/// A struck hollow body: the input rung through parallel resonances (frequency, Q, level).
+struct Mode {
+  double f, q, level;
+};
+Samples Resonate(const Samples& in, const std::vector<Mode>& modes) {
+  Samples out(in.size(), 0.0f);
+  for (const Mode& m : modes) {
+    Biquad bp(BT::BandPass, m.f, m.q);
+    for (size_t i = 0; i < in.size(); ++i) out[i] += float(m.level) * bp.Process(in[i]);
+  }
+  return out;
+}
+
+/// Light saturation: the sound driven into a soft curve, for harmonics and a denser body.
+void Saturate(Samples& s, double drive) {
+  Normalize(s, 0);
+  for (float& v : s) v = SoftClip(float(drive) * v);
+}
+
+/// Crackle: many tiny bursts of band-passed noise at random times, denser early on.
+Samples Crackle(uint64_t seed, double seconds, int count, double fLo, double fHi, double spread) {
+  Noise n(seed);
+  Samples s(Len(seconds), 0.0f);
+  for (int k = 0; k < count; ++k) {
+    const double u = n.Uniform();
+    const double at = spread * u * u;
+    Samples grain = NoiseSweep(seed * 97 + uint64_t(k), 0.012, BT::BandPass, {{0, n.Range(fLo, fHi)}}, 2.5, 0.0003,
+                               n.Range(0.0008, 0.003));
+    MixAt(s, grain, at, float(n.Range(0.3, 1.0) * (1 - 0.5 * u)));
+  }
+  Cut(s, seconds);
+  return s;
+}
+
 /// One bubble: a short sine whose pitch rises as it closes.
 Samples Blip(double f, double tau, double rise) {
   Osc o;
@@ -163,53 +197,82 @@ Samples CoinReturn() {
 }
 
 Samples Tire(int v) {
-  // Eight different screeches: pitch, length, pitch contour (semitones over the length), wobble.
+  // Rubber on asphalt is a stick-slip squeal: the tread grips and lets go once a cycle, a pulse
+  // train whose period jitters a few per cent from cycle to cycle. It rings resonances at the
+  // squeal's pitch and its second and third harmonics, and every slip lets out a burst of hiss.
+  // Eight screeches: pitch, length, pitch contour (semitones over the length), wobble, how
+  // irregular the slipping is, how much hiss.
   struct Shape {
     double f, seconds;
     std::vector<std::pair<double, double>> contour;
-    double wobbleRate, wobbleDepth, rough, bright;
+    double wobbleRate, wobbleDepth, jitter, hiss;
     double second = 0;  // a second tire squealing at this pitch ratio, 0 for none
   };
   static const Shape kShapes[] = {
-      {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.3, 4000},
-      {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.5, 5000},
-      {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.2, 3200},
-      {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.6, 6500},
-      {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.4, 4500},
-      {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.35, 2800},
-      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.25, 7000},
-      {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.7, 3800, 1.41},
+      {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.035, 0.6},
+      {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.04, 0.7},
+      {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.03, 0.5},
+      {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.05, 0.8},
+      {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.035, 0.6},
+      {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.035, 0.6},
+      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.03, 0.5},
+      {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.06, 0.9, 1.41},
   };
   const Shape& sh = kShapes[std::clamp(v, 1, 8) - 1];
   Noise n(100 + uint64_t(v));
-  Osc a, b, b2, c, w;
-  Biquad formant(BT::BandPass, sh.f * 2, 2.5), rough(BT::LowPass, 60, 0.7), air(BT::HighPass, 3500, 0.7),
-      bright(BT::LowPass, sh.bright, 0.7), bright2(BT::LowPass, sh.bright, 0.7);
+  Osc w;
+  constexpr double kHissLo = 2000, kHissHi = 7000;
+  Biquad h1, h2, h3, hissHp(BT::HighPass, kHissLo, 0.7), hissLp(BT::LowPass, kHissHi, 0.7);
+  Biquad g1, g2;  // the second tire's resonances
+  double phase = 1, period = 1, phase2 = 1, gate = 0;
   Samples s = Render(sh.seconds, [&](double t) {
     const double u = t / sh.seconds;
-    const float jitter = rough.Process(n.White());  // stick-slip of the rubber on the road
-    const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate)) *
-                     (1 + 0.05 * sh.rough * jitter);
-    // Nearly a pure squeal, with a little of the saw's edge.
-    float tone = 0.7f * b.Sine(f) + 0.3f * b2.Sine(2 * f) + 0.2f * a.Saw(f);
-    if (sh.second > 0) tone += 0.6f * c.Sine(f * sh.second * (1 - 0.02 * u));
-    const float body = formant.Process(tone) * 2.0f + 0.25f * tone;
-    const float env = Trapezoid(t, 0.05, sh.seconds - 0.25, 0.2) * float(1 + sh.rough * 4 * jitter);
-    return bright2.Process(bright.Process(body * env)) + 0.05f * air.Process(n.White()) * env;
+    const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate));
+    // The pulse: one slip each time the phase runs past the jittered period.
+    float pulse = 0;
+    phase += f / kRate;
+    if (phase >= period) {
+      phase -= period;
+      const double dev = sh.jitter * (n.Uniform() + n.Uniform() + n.Uniform() - 1.5) * 2;
+      period = 1 + dev;
+      pulse = float(0.8 + 0.4 * n.Uniform());
+      gate = 0.4 + 0.6 * std::fabs(dev) / sh.jitter;
+    }
+    gate *= std::exp(-4.0 * f / kRate);  // each burst of hiss lasts about a quarter cycle
+    h1.Set(BT::BandPass, f, 25);
+    h2.Set(BT::BandPass, 2 * f, 30);
+    h3.Set(BT::BandPass, 3 * f, 35);
+    float tone = h1.Process(pulse) + 0.6f * h2.Process(pulse) + 0.35f * h3.Process(pulse);
+    if (sh.second > 0) {
+      float p2 = 0;
+      phase2 += f * sh.second * (1 - 0.02 * u) / kRate;
+      if (phase2 >= 1 + 0.5 * sh.jitter * (n.Uniform() - 0.5)) phase2 = 0, p2 = 1;
+      g1.Set(BT::BandPass, f * sh.second, 25);
+      g2.Set(BT::BandPass, 2 * f * sh.second, 30);
+      tone += 0.6f * (g1.Process(p2) + 0.5f * g2.Process(p2));
+    }
+    const float hiss = hissLp.Process(hissHp.Process(n.White())) * float(gate);
+    const float env = Trapezoid(t, 0.04, sh.seconds - 0.24, 0.2);
+    return env * (12.0f * tone + 5.0f * float(sh.hiss) * hiss);
   });
   return Done(s, 40);
 }
 
 Samples Hit(int v) {
-  // A car crash: the thump of the bodies, crumpling sheet metal, a clank, and debris falling.
+  // A car crash: the thump of the bodies, sheet metal crumpling for a good while (a dense crunch
+  // of small buckles thinning out), a clank, and debris falling and bouncing.
   v = std::clamp(v, 1, 3);
-  const double seconds = v == 1 ? 0.8 : v == 2 ? 1.1 : 1.3;
+  const double seconds = v == 1 ? 0.9 : v == 2 ? 1.1 : 1.3;
   Samples s(Len(seconds), 0.0f);
-  MixAt(s, Drop(v == 2 ? 90 : 120, 42, 0.06, 0.5, 0.12), 0, 1.0f);
-  MixAt(s, NoiseSweep(200 + uint64_t(v), 0.6, BT::LowPass, {{0, 7000}, {0.08, 2500}, {0.5, 600}}, 0.9, 0.001,
-                      v == 2 ? 0.14 : 0.09),
+  MixAt(s, Drop(v == 2 ? 140 : 170, 70, 0.05, 0.4, 0.1), 0, 0.6f);
+  MixAt(s, NoiseSweep(200 + uint64_t(v), 0.6, BT::LowPass, {{0, 7000}, {0.08, 3000}, {0.5, 900}}, 0.9, 0.001,
+                      v == 2 ? 0.16 : 0.12),
         0, 0.9f);
-  const double clank = v == 1 ? 320 : v == 2 ? 260 : 410;
+  // The crumple: buckles through the panels' resonances, thinning out over half a second.
+  Samples crunch = Crackle(240 + uint64_t(v), 0.7, v == 3 ? 70 : 90, 700, 4000, v == 2 ? 0.6 : 0.45);
+  MixAt(s, Resonate(crunch, {{650, 8, 1}, {1100, 10, 0.8}, {1900, 12, 0.6}, {2900, 12, 0.4}}), 0.005, 2.2f);
+  MixAt(s, crunch, 0.005, 0.5f);
+  const double clank = v == 1 ? 520 : v == 2 ? 430 : 610;
   MixAt(s, Struck(clank, 0.7, {{1, 1}, {1.47, 0.8}, {2.09, 0.6}, {2.56, 0.5}, {3.31, 0.35}}, 0.22), 0.004, 0.45f);
   if (v == 2) {
     // A long scrape of metal on metal.
@@ -222,7 +285,10 @@ Samples Hit(int v) {
     });
     MixAt(s, scrape, 0.12, 0.8f);
   }
-  MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 10 : 7, 700, 2200, 0.02, 0.06, 0.6), 0.08, 0.3f);
+  // Debris: pieces of trim and glass coming down over most of a second.
+  MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 14 : 12, 700, 2600, 0.02, 0.06, seconds * 0.7), 0.08,
+        0.45f);
+  MixAt(s, Crackle(225 + uint64_t(v), seconds - 0.2, 18, 2000, 6000, seconds * 0.6), 0.15, 0.35f);
   if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
   Cut(s, seconds);
   return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60, 3);
@@ -263,7 +329,7 @@ Samples Bubble(int v) {
   const int count = small ? 10 : 5;
   for (int k = 0; k < count; ++k) {
     const double at = (seconds - 0.25) * (k + 0.6 * n.Uniform()) / count;
-    const double f = small ? n.Range(500, 1100) : n.Range(180, 380);
+    const double f = small ? n.Range(650, 1200) : n.Range(380, 620);
     const double tau = small ? n.Range(0.015, 0.03) : n.Range(0.04, 0.07);
     MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, float(n.Range(0.6, 1.0)));
   }
@@ -272,28 +338,29 @@ Samples Bubble(int v) {
 }
 
 Samples Boom(int v) {
-  // An explosion: a crack, a roar of noise closing down, and a sub-bass punch; the second is a
-  // double blast, darker and longer.
+  // An explosion: a crack, a roar of noise from 150 Hz to 3 kHz closing down over a saturated
+  // low thump, and debris crackling as it comes down; the second is a double blast, darker and
+  // longer.
   const bool second = v >= 2;
   Samples s(Len(1.5), 0.0f);
   auto blast = [&](double at, uint64_t seed, double level, double dark) {
-    MixAt(s, NoiseSweep(seed, 0.02, BT::HighPass, {{0, 1500}}, 0.7, 0.0005, 0.006), at, float(0.8 * level));
-    MixAt(s, NoiseSweep(seed + 1, 1.3, BT::LowPass, {{0, 4000 * dark}, {0.15, 900 * dark}, {1.2, 120}}, 0.8, 0.004,
-                        second ? 0.42 : 0.32),
-          at, float(1.2 * level));
-    MixAt(s, Drop(second ? 75 : 95, 28, 0.15, 1.2, second ? 0.45 : 0.35), at, float(level));
+    MixAt(s, NoiseSweep(seed, 0.03, BT::BandPass, {{0, 2500}}, 0.8, 0.0003, 0.006), at, float(0.9 * level));
+    Samples roar = NoiseSweep(seed + 1, 1.3, BT::LowPass, {{0, 3000 * dark}, {0.2, 1400 * dark}, {1.2, 500}}, 0.7,
+                              0.005, second ? 0.4 : 0.3);
+    Biquad low(BT::HighPass, 150, 0.7);
+    for (float& x : roar) x = low.Process(x);
+    MixAt(s, roar, at, float(1.8 * level));
+    // The thump, driven hard so that its harmonics carry it up into the mids.
+    Samples thump = Drop(second ? 110 : 130, 45, 0.08, 0.8, second ? 0.25 : 0.2);
+    for (float& x : thump) x = SoftClip(5 * x);
+    MixAt(s, thump, at, float(0.25 * level));
   };
-  blast(0, second ? 510 : 500, 1.0, second ? 0.7 : 1.0);
-  if (second) blast(0.14, 520, 0.7, 0.6);
-  // Crackle of debris.
-  Noise n(530 + uint64_t(v));
-  for (int k = 0; k < 14; ++k) {
-    const double at = 0.1 + 1.0 * n.Uniform() * n.Uniform();
-    MixAt(s, NoiseSweep(540 + uint64_t(k), 0.015, BT::BandPass, {{0, n.Range(1500, 4000)}}, 2, 0.0005, 0.003), at,
-          float(n.Range(0.1, 0.3)));
-  }
-  for (float& x : s) x = SoftClip(1.6f * x);
-  Cut(s, 1.2);
+  blast(0, second ? 510 : 500, 1.0, second ? 0.75 : 1.0);
+  if (second) blast(0.16, 520, 0.75, 0.6);
+  MixAt(s, Crackle(530 + uint64_t(v), 1.3, second ? 45 : 35, 1200, 5000, 1.1), 0.06, 0.55f);
+  MixAt(s, Shards(535 + uint64_t(v), 1.2, 10, 600, 1800, 0.01, 0.03, 0.9), 0.2, 0.3f);  // pieces landing
+  Saturate(s, 1.8);
+  Cut(s, second ? 1.2 : 0.9);
   return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120, 1.5);
 }
 
@@ -312,14 +379,39 @@ Samples GlassBreak(int v) {
 }
 
 Samples Bomb(int v) {
-  // A rock landing on a car roof: a heavy dull thud and a dent; the second crunches gravel.
+  // A rock landing on a car: a sharp crack, and the roof's sheet metal denting: a burst of noise
+  // rung through the panel's resonances, their pitch sagging as the dent gives; the second
+  // lands on the bonnet and crunches the paint and glass.
   const bool second = v >= 2;
   Samples s(Len(0.8), 0.0f);
-  MixAt(s, Drop(second ? 75 : 95, second ? 38 : 48, 0.05, 0.7, 0.16), 0, 1.0f);
-  MixAt(s, NoiseSweep(700 + uint64_t(v), 0.4, BT::LowPass, {{0, 1500}, {0.1, 400}}, 0.8, 0.001, 0.06), 0, 0.9f);
-  MixAt(s, Struck(second ? 150 : 190, 0.6, {{1, 1}, {1.63, 0.7}, {2.41, 0.4}}, 0.12), 0.003, 0.35f);
-  if (second) MixAt(s, Shards(710, 0.5, 14, 400, 1400, 0.008, 0.02, 0.3), 0.02, 0.35f);
-  return Done(s, 60, 2.5);
+  Samples crack = NoiseSweep(700 + uint64_t(v), 0.03, BT::HighPass, {{0, 1000}}, 0.7, 0.0002, 0.004);
+  Biquad top(BT::LowPass, 3000, 0.7);
+  for (float& x : crack) x = top.Process(x);
+  MixAt(s, crack, 0, 0.7f);
+  Samples burst = NoiseSweep(705 + uint64_t(v), 0.6, BT::LowPass, {{0, 4000}}, 0.7, 0.0005, 0.02);
+  // The panel's modes, each ringing for its own time (Q = pi f tau).
+  const std::vector<std::pair<double, double>> modes =
+      second ? std::vector<std::pair<double, double>>{{470, 1}, {760, 0.8}, {1130, 0.7}, {1520, 0.5}, {2050, 0.4},
+                                                      {2400, 0.3}}
+             : std::vector<std::pair<double, double>>{{420, 1}, {650, 0.9}, {980, 0.7}, {1330, 0.6}, {1800, 0.45},
+                                                      {2450, 0.3}};
+  std::vector<Mode> panel;
+  for (const auto& [f, level] : modes) panel.push_back({f, kPi * f * (0.09 - 0.025 * f / 1000), level});
+  Samples ring = Resonate(burst, panel);
+  Normalize(ring, 0);
+  MixAt(s, ring, 0.001, 1.0f);
+  // The dent: the panel popping in, a short tone bending down.
+  Osc o, h;
+  const double dent = second ? 820 : 680;
+  Samples pop = Render(0.12, [&](double t) {
+    const double f = dent * (0.75 + 0.25 * std::exp(-t / 0.02));
+    return (o.Sine(f) + 0.4f * h.Sine(2.7 * f)) * AttackDecay(t, 0.001, 0.03);
+  });
+  MixAt(s, pop, 0.006, 0.5f);
+  MixAt(s, Drop(150, 80, 0.03, 0.3, 0.05), 0, 0.15f);
+  if (second) MixAt(s, Shards(710, 0.5, 14, 1200, 3200, 0.008, 0.02, 0.3), 0.02, 0.35f);
+  Saturate(s, 1.5);
+  return Done(s, 60);
 }
 
 Samples Buy(int v) {
@@ -340,26 +432,24 @@ Samples Buy(int v) {
 }
 
 Samples Flame(int v) {
-  // A whoosh of catching fire: noise through a band that opens and closes, a low roar, crackle.
+  // Catching fire: a whoosh of noise through a band that opens from 300 Hz to 3 kHz within 15 ms
+  // and closes as it settles, with flames crackling; the second flares twice.
   const bool second = v >= 2;
   const double seconds = second ? 1.25 : 0.9;
+  constexpr double kAttack = 0.015;
   Noise n(800 + uint64_t(v));
-  Biquad band, roar(BT::LowPass, 220, 0.7);
+  Biquad band, low(BT::HighPass, 250, 0.7), low2(BT::HighPass, 250, 0.7);
   const std::vector<std::pair<double, double>> centre =
-      second ? std::vector<std::pair<double, double>>{{0, 300}, {0.35, 1800}, {0.55, 900}, {0.8, 1500}, {1.25, 500}}
-             : std::vector<std::pair<double, double>>{{0, 400}, {0.45, 2600}, {0.9, 700}};
+      second ? std::vector<std::pair<double, double>>{{0, 300}, {kAttack, 2200}, {0.3, 1200}, {0.55, 2600},
+                                                      {0.8, 900}, {1.25, 500}}
+             : std::vector<std::pair<double, double>>{{0, 300}, {kAttack, 3000}, {0.35, 1300}, {0.9, 600}};
   Samples s = Render(seconds, [&](double t) {
-    band.Set(BT::BandPass, Curve(t, centre), 1.1);
-    const float w = n.White();
-    float env = Bump(t, seconds);
-    if (second) env *= float(0.7 + 0.3 * std::sin(kTwoPi * t / 0.6 - 1.2));
-    return (1.2f * band.Process(w) + 1.5f * roar.Process(n.Brown())) * env;
+    band.Set(BT::BandPass, Curve(t, centre), 0.8);
+    float env = AttackDecay(t, kAttack, second ? 0.5 : 0.35);
+    if (second) env *= float(0.6 + 0.4 * Bump(t - 0.4, 0.5) + 0.4 * (t < 0.4));
+    return low2.Process(low.Process(band.Process(n.White()))) * env;
   });
-  for (int k = 0; k < (second ? 18 : 10); ++k) {
-    const double at = n.Range(0.1, seconds - 0.1);
-    MixAt(s, NoiseSweep(820 + uint64_t(k), 0.01, BT::HighPass, {{0, 2500}}, 0.7, 0.0003, 0.002), at,
-          float(n.Range(0.1, 0.35)));
-  }
+  MixAt(s, Crackle(820 + uint64_t(v), seconds, second ? 40 : 25, 1500, 6000, seconds - 0.1), 0.02, 0.7f);
   Cut(s, seconds);
   return Done(s, 60);
 }
@@ -382,17 +472,19 @@ Samples Whistle() {
 }
 
 Samples Bounce(int v) {
-  // A rubbery boing: a soft thump, then a pitch that springs down with a wobble.
+  // A rubbery boing: a soft slap, then a pitch that springs down with a wobble, rich in
+  // harmonics; the second is a smaller, tighter ball.
   const bool second = v >= 2;
-  const double base = second ? 250 : 170;
-  Osc o, h, wob;
+  const double base = second ? 520 : 400;
+  Osc o, h2, h3, wob;
   Samples s = Render(second ? 0.45 : 0.6, [&](double t) {
-    const double spring = 1 + 0.7 * std::exp(-t / 0.04);
-    const double f = base * spring * (1 + 0.06 * std::exp(-t / 0.15) * wob.Sine(second ? 17 : 12));
-    const float v2 = o.Sine(f) + 0.3f * h.Triangle(f * 2);
-    return v2 * AttackDecay(t, 0.003, second ? 0.11 : 0.16);
+    const double spring = 1 + 0.5 * std::exp(-t / 0.035);
+    const double f = base * spring * (1 + 0.05 * std::exp(-t / 0.15) * wob.Sine(second ? 17 : 12));
+    const float tone = o.Triangle(f) + 0.5f * h2.Sine(f * 2) + 0.25f * h3.Sine(f * 3.01);
+    return tone * AttackDecay(t, 0.003, second ? 0.1 : 0.15);
   });
-  MixAt(s, Drop(110, 55, 0.02, 0.12, 0.03), 0, 0.6f);
+  MixAt(s, NoiseSweep(1150 + uint64_t(v), 0.03, BT::BandPass, {{0, 1800}}, 1.0, 0.0005, 0.005), 0, 0.5f);
+  MixAt(s, Drop(180, 110, 0.02, 0.1, 0.025), 0, 0.3f);
   return Done(s, 40);
 }
 
@@ -431,19 +523,25 @@ Samples Splash() {
 }
 
 Samples Thud(int v) {
-  // Something heavy dropping onto the road; the second bounces once.
+  // Something heavy dropping onto the road: a click at the contact, a short pitched knock of the
+  // asphalt, a band of noise, and a little weight under it, all lightly saturated; the second
+  // is heavier and bounces once.
   const bool second = v >= 2;
   Samples s(Len(0.7), 0.0f);
   auto one = [&](double at, double level, uint64_t seed) {
-    MixAt(s, Drop(second ? 60 : 80, second ? 36 : 45, 0.04, 0.5, second ? 0.14 : 0.1), at, float(level));
-    MixAt(s, NoiseSweep(seed, 0.3, BT::LowPass, {{0, 900}, {0.08, 250}}, 0.7, 0.001, 0.04), at, float(0.8 * level));
-    MixAt(s, NoiseSweep(seed + 1, 0.2, BT::BandPass, {{0, second ? 180 : 240}}, 3, 0.001, 0.04), at,
-          float(0.7 * level));
+    const double knock = second ? 400 : 470;
+    MixAt(s, NoiseSweep(seed, 0.01, BT::BandPass, {{0, 3200}}, 1.2, 0.0002, 0.0015), at, float(0.9 * level));
+    MixAt(s, Drop(knock * 1.35, knock, 0.015, 0.4, second ? 0.14 : 0.11, 0.001), at, float(level));
+    MixAt(s, Struck(knock * 2.3, 0.3, {{1, 1}, {1.6, 0.5}}, 0.06), at, float(0.35 * level));
+    MixAt(s, NoiseSweep(seed + 1, 0.3, BT::BandPass, {{0, 1400}, {0.15, 700}}, 0.9, 0.001, 0.06), at,
+          float(0.6 * level));
+    MixAt(s, Drop(110, 60, 0.03, 0.3, 0.06), at, float(0.2 * level));
   };
   one(0, 1, 1100 + uint64_t(v));
-  if (second) one(0.2, 0.4, 1110);
+  if (second) one(0.18, 0.7, 1110);
   Cut(s, 0.7);
-  return Done(s, 60, 2);
+  Saturate(s, 3.5);
+  return Done(s, 60);
 }
 
 Samples TirePop(int v) {
@@ -482,13 +580,16 @@ Samples Pot() {
 Samples Puddle() {
   // An oil can splatting: a thick low splat and a gloop, then a few sticky drips.
   Samples s(Len(0.9), 0.0f);
-  MixAt(s, NoiseSweep(1400, 0.3, BT::BandPass, {{0, 700}, {0.2, 350}}, 1.0, 0.002, 0.06), 0, 1.0f);
-  Osc o;
-  Samples gloop = Render(0.3, [&](double t) { return o.Sine(320 * std::exp(-t / 0.1) + 90) * Bump(t, 0.3); });
+  MixAt(s, NoiseSweep(1400, 0.3, BT::BandPass, {{0, 1100}, {0.2, 550}}, 1.0, 0.002, 0.06), 0, 1.0f);
+  Osc o, h;
+  Samples gloop = Render(0.3, [&](double t) {
+    const double f = 520 * std::exp(-t / 0.1) + 260;
+    return (o.Sine(f) + 0.35f * h.Sine(2 * f)) * Bump(t, 0.3);
+  });
   MixAt(s, gloop, 0.02, 0.7f);
-  MixAt(s, Blip(240, 0.03, 1.2), 0.38, 0.4f);
-  MixAt(s, Blip(300, 0.025, 1.2), 0.55, 0.3f);
-  MixAt(s, Blip(210, 0.03, 1.0), 0.7, 0.25f);
+  MixAt(s, Blip(480, 0.03, 1.2), 0.38, 0.4f);
+  MixAt(s, Blip(600, 0.025, 1.2), 0.55, 0.3f);
+  MixAt(s, Blip(420, 0.03, 1.0), 0.7, 0.25f);
   Cut(s, 0.9);
   return Done(s, 50);
 }

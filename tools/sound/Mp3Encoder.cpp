@@ -25,9 +25,13 @@ bool Mp3Encoder::Write(const std::string& path, const Samples& samples, int kbps
     error = "lame_init_params failed";
     return false;
   }
+  // The encoder scales its input down a little (by 0.95) by default; undone here, so the file
+  // decodes at the level it was made at.
+  const float scale = lame_get_scale(gf.get());
+  const float undo = scale > 0 ? 1.0f / scale : 1.0f;
   std::vector<short> pcm(samples.size());
   for (size_t i = 0; i < samples.size(); ++i) {
-    pcm[i] = short(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    pcm[i] = short(std::lround(std::clamp(samples[i] * undo, -1.0f, 1.0f) * 32767.0f));
   }
   std::vector<unsigned char> out;
   std::vector<unsigned char> buf(size_t(1.25 * 8192) + 7200 + 8192 * 2);

@@ -1,7 +1,10 @@
 // The music: an upbeat loop in C major at 125 beats a minute, 36 bars (69.12 s): drums, a
-// bouncing bass, off-beat chord stabs with a pad, and a lead melody. Every note is mixed into
-// one loop-long buffer with its tail wrapped to the start, so the end runs straight into the
-// beginning.
+// bouncing bass, off-beat chord stabs with a pad, and a lead melody. The sections differ: the
+// answer pushes harder than the theme, the theme's return is the fullest, the bridge drops to a
+// half-time beat with plucked arpeggios, a bell lead and long bass notes, and every phrase ends
+// on a fill of its own with a cymbal on the next downbeat. Hits vary a little in strength, as a
+// player's would. Every note is mixed into one loop-long buffer with its tail wrapped to the
+// start, so the end runs straight into the beginning.
 #include <map>
 #include <sstream>
 #include <string>
@@ -114,6 +117,48 @@ Samples Hat(double tau, uint64_t seed) {
   return Render(tau * 6, [&](double t) { return hp.Process(n.White()) * AttackDecay(t, 0.0005, tau); });
 }
 
+Samples Tom(double f) {
+  Osc o;
+  Noise n(32);
+  Biquad bp(BT::BandPass, f * 3, 1.2);
+  return Render(0.4, [&](double t) {
+    const double ff = f * (1 + 0.5 * std::exp(-t / 0.02));
+    return o.Sine(ff) * AttackDecay(t, 0.001, 0.12) + 0.3f * bp.Process(n.White()) * AttackDecay(t, 0.001, 0.03);
+  });
+}
+
+Samples Cymbal() {
+  Noise n(33);
+  Biquad hp(BT::HighPass, 4500, 0.7), bp(BT::BandPass, 6500, 0.8);
+  return Render(1.6, [&](double t) {
+    const float x = n.White();
+    return (hp.Process(x) + 0.5f * bp.Process(x)) * AttackDecay(t, 0.001, 0.45);
+  });
+}
+
+/// The bridge's arpeggio: a soft plucked string.
+Samples Pluck(int midi, double seconds) {
+  Osc a, b;
+  Biquad lp;
+  const double f = Midi(midi);
+  return Render(seconds + 0.1, [&](double t) {
+    lp.Set(BT::LowPass, 800 + 4000 * std::exp(-t / 0.04), 0.7);
+    return lp.Process(0.7f * a.Triangle(f) + 0.3f * b.Saw(f)) * AttackDecay(t, 0.002, 0.18) *
+           Trapezoid(t, 0, seconds, 0.1);
+  });
+}
+
+/// The bridge's lead: a bell-like tone, bright at the strike.
+Samples Bell(int midi, double seconds) {
+  Osc c, m;
+  const double f = Midi(midi);
+  return Render(seconds + 0.15, [&](double t) {
+    const double index = 1.2 * std::exp(-t / 0.15) + 0.2;
+    return c.Sine(f * (1 + 0.05 * index * m.Sine(f * 2))) * AttackDecay(t, 0.004, 0.5) *
+           Trapezoid(t, 0, seconds, 0.15);
+  });
+}
+
 Samples Bass(int midi, double seconds) {
   Osc saw, sub;
   Biquad lp;
@@ -174,42 +219,92 @@ Samples MakeTrack1() {
   const size_t length = kBar * kBars;
   Samples dry(length, 0.0f), wet(length, 0.0f);
 
-  const Samples kick = Kick(), snare = Snare(), hat = Hat(0.018, 41), openHat = Hat(0.09, 42);
+  const Samples kick = Kick(), snare = Snare(), hat = Hat(0.018, 41), openHat = Hat(0.09, 42), cymbal = Cymbal();
+  const Samples toms[3] = {Tom(196), Tom(147), Tom(110)};
+  Noise feel(44);  // the small differences from hit to hit, the same on every build
+  auto vary = [&](float v) { return v * float(feel.Range(0.85, 1.0)); };
   for (int bar = 0; bar < kBars; ++bar) {
     const size_t b0 = size_t(bar) * kBar;
+    const bool answer = bar >= 8 && bar < 16;
     const bool bridge = bar >= 24 && bar < 32;
     const bool turnaround = bar >= 32;
-    const bool fillBar = bar == 7 || bar == 15 || bar == 23 || bar == 31 || bar == 35;
-    // Drums.
-    for (int s = 0; s < 16; ++s) {
+    const bool phraseEnd = bar % 8 == 7 || bar == kBars - 1;
+    // How hard the band plays: the theme, a harder answer, the fullest return, a quiet bridge
+    // that builds, and the turnaround rising back into the top.
+    const float section = bridge ? float(0.65 + 0.35 * (bar - 24) / 7.0)
+                          : turnaround ? float(0.85 + 0.05 * (bar - 32))
+                          : answer ? 0.92f : bar >= 16 ? 1.0f : 0.8f;
+    // Drums. The last beats of a phrase carry its fill, so the beat stops under it.
+    const int fillFrom = !phraseEnd ? 16 : bar == 7 ? 12 : bar == 23 ? 10 : 8;
+    if (bar % 8 == 0) MixWrapped(dry, cymbal, b0, 0.22f * section);
+    for (int s = 0; s < fillFrom; ++s) {
       const size_t at = b0 + size_t(s) * kSixteenth;
-      const bool kickHere = s == 0 || s == 8 || (!bridge && s == 10 && bar % 2 == 1) || (bridge && (s == 4 || s == 12));
-      if (kickHere) MixWrapped(dry, kick, at, 0.9f);
-      if (s == 4 || s == 12) MixWrapped(dry, snare, at, 0.55f);
-      if (fillBar && s >= 12 && s != 12) MixWrapped(dry, snare, at, 0.2f + 0.08f * float(s - 12));
-      if (s % 2 == 0) MixWrapped(dry, hat, at, s % 4 == 0 ? 0.18f : 0.26f);
-      if (bridge && s % 2 == 1) MixWrapped(dry, hat, at, 0.1f);
-      if (s == 14 && !bridge) MixWrapped(dry, openHat, at, 0.16f);
+      const bool kickHere = bridge ? (s == 0 || s == 10) : (s == 0 || s == 8 || (s == 10 && bar % 2 == 1) ||
+                                                           (answer && s == 6 && bar % 4 == 2));
+      if (kickHere) MixWrapped(dry, kick, at, vary(0.9f) * section);
+      if (bridge ? s == 8 : (s == 4 || s == 12)) MixWrapped(dry, snare, at, vary(0.55f) * section);
+      if (!bridge && s % 2 == 0) MixWrapped(dry, hat, at, vary(s % 4 == 0 ? 0.18f : 0.26f) * section);
+      if (bridge && s % 4 == 2) MixWrapped(dry, openHat, at, vary(0.12f) * section);
+      if (s == 14 && !bridge && bar >= 8) MixWrapped(dry, openHat, at, vary(0.16f) * section);
     }
-    // Bass: root, root, octave, root, fifth, root, octave, fifth in eighths.
-    const Chord chord = ChordOf(kChords[bar]);
-    const int root = chord.root - 12;
-    const int pattern[8] = {0, 0, 12, 0, 7, 0, 12, 7};
-    for (int e = 0; e < 8; ++e) {
-      MixWrapped(dry, Bass(root + pattern[e], kSixteenthSec * 1.7), b0 + size_t(e) * 2 * kSixteenth, 0.5f);
-    }
-    // Chords: off-beat stabs, with a pad under the answer and the bridge.
-    const std::vector<int> voicing = Voicing(chord);
-    for (int beat = 0; beat < 4; ++beat) {
-      for (int n : voicing) {
-        Samples st = Stab(n, kSixteenthSec * 1.2);
-        const size_t at = b0 + size_t(beat * 4 + 2) * kSixteenth;
-        MixWrapped(dry, st, at, 0.12f);
-        MixWrapped(wet, st, at, 0.06f);
+    // The fills: a snare roll, tom runs, and the bridge's build of sixteenths.
+    for (int s = fillFrom; s < 16; ++s) {
+      const size_t at = b0 + size_t(s) * kSixteenth;
+      const float rise = 0.6f + 0.4f * float(s - fillFrom) / float(16 - fillFrom);
+      if (bar == 7) {
+        MixWrapped(dry, snare, at, vary(0.45f) * rise);
+      } else if (bar == 15 || bar == kBars - 1) {
+        MixWrapped(dry, toms[std::min(2, (s - fillFrom) / 3)], at, vary(0.6f) * rise);
+        if (s % 4 == 0) MixWrapped(dry, kick, at, vary(0.8f));
+      } else if (bar == 23) {
+        if (s % 2 == 0) MixWrapped(dry, snare, at, vary(0.5f) * rise);
+        else MixWrapped(dry, toms[(s / 2) % 3], at, vary(0.5f) * rise);
+      } else {
+        MixWrapped(dry, snare, at, vary(0.25f + 0.3f * float(s - fillFrom) / 8.0f));
+        if (s % 4 == 0) MixWrapped(dry, kick, at, vary(0.8f));
       }
     }
-    if ((bar >= 8 && bar < 16) || bridge || turnaround) {
-      for (int n : voicing) MixWrapped(wet, Pad(n + 12, double(kBar) / kRate), b0, 0.07f);
+    // Bass: root, root, octave, root, fifth, root, octave, fifth in eighths; the answer pushes
+    // off the beat; the bridge holds each chord's root and fifth.
+    const Chord chord = ChordOf(kChords[bar]);
+    const int root = chord.root - 12;
+    if (bridge) {
+      MixWrapped(dry, Bass(root, kSixteenthSec * 7.5), b0, vary(0.4f) * section);
+      MixWrapped(dry, Bass(root + 7, kSixteenthSec * 5.5), b0 + 8 * kSixteenth, vary(0.36f) * section);
+      MixWrapped(dry, Bass(root + 12, kSixteenthSec * 1.7), b0 + 14 * kSixteenth, vary(0.36f) * section);
+    } else {
+      const int pattern[8] = {0, 0, 12, 0, 7, 0, 12, 7};
+      const int pushed[8] = {0, 12, 0, 7, 0, 12, 10, 7};
+      for (int e = 0; e < 8; ++e) {
+        const int note = root + (answer ? pushed[e] : pattern[e]);
+        const size_t at = b0 + size_t(e) * 2 * kSixteenth + (answer && e % 2 == 1 ? kSixteenth : 0);
+        MixWrapped(dry, Bass(note, kSixteenthSec * 1.7), at, vary(e == 0 ? 0.55f : 0.46f) * section);
+      }
+    }
+    // Chords: off-beat stabs, with a pad under the answer and the bridge; in the bridge the
+    // stabs give way to a plucked arpeggio.
+    const std::vector<int> voicing = Voicing(chord);
+    if (bridge) {
+      for (int e = 0; e < 8; ++e) {
+        const int n = voicing[size_t(e % 3)] + (e >= 4 ? 12 : 0);
+        Samples p = Pluck(n, kSixteenthSec * 1.8);
+        const size_t at = b0 + size_t(e) * 2 * kSixteenth;
+        MixWrapped(dry, p, at, vary(0.09f) * section);
+        MixWrapped(wet, p, at, 0.06f * section);
+      }
+    } else {
+      for (int beat = 0; beat < 4; ++beat) {
+        const float level = vary(0.12f) * section;
+        for (int n : voicing) {
+          Samples st = Stab(n, kSixteenthSec * 1.2);
+          const size_t at = b0 + size_t(beat * 4 + 2) * kSixteenth;
+          MixWrapped(dry, st, at, level);
+          MixWrapped(wet, st, at, level / 2);
+        }
+      }
+    }
+    if (answer || bridge || turnaround) {
+      for (int n : voicing) MixWrapped(wet, Pad(n + 12, double(kBar) / kRate), b0, 0.07f * section);
     }
   }
 
@@ -223,9 +318,12 @@ Samples MakeTrack1() {
   AddMelody(melody, 32, kTurnaround);
   for (const Note& n : melody) {
     const bool bright = n.start >= 16 * kBar && n.start < 24 * kBar;
-    Samples s = Lead(n.midi, kSixteenthSec * n.sixteenths * 0.92, bright);
-    MixWrapped(dry, s, n.start, 0.2f);
-    MixWrapped(wet, s, n.start, 0.12f);
+    const bool bridge = n.start >= 24 * kBar && n.start < 32 * kBar;
+    const double seconds = kSixteenthSec * n.sixteenths * 0.92;
+    Samples s = bridge ? Bell(n.midi, seconds) : Lead(n.midi, seconds, bright);
+    const float level = bridge ? 0.17f : 0.2f;
+    MixWrapped(dry, s, n.start, level);
+    MixWrapped(wet, s, n.start, level * 0.6f);
   }
   for (const Note& n : doubled) {
     Samples s = Lead(n.midi - 12, kSixteenthSec * n.sixteenths * 0.92, false);

@@ -1,6 +1,11 @@
 #include "Recipes.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "Effects.h"
+#include "Levels.h"
+#include "Loudness.h"
 
 namespace {
 constexpr int kEffectKbps = 160;
@@ -58,8 +63,43 @@ const std::vector<Recipe>& AllRecipes() {
       {"chime2", [] { return Chime(); }, kEffectKbps},
       {"pinball1", [] { return Pinball(1); }, kEffectKbps},
       {"pinball2", [] { return Pinball(2); }, kEffectKbps},
-      {"track1", [] { return MakeTrack1(); }, kMusicKbps},
-      {"ambience1", [] { return MakeAmbience(); }, kAmbienceKbps},
+      {"track1", [] { return MakeTrack1(); }, kMusicKbps, true},
+      {"ambience1", [] { return MakeAmbience(); }, kAmbienceKbps, true},
   };
   return kAll;
+}
+
+namespace {
+
+double FromDb(double db) { return std::pow(10.0, db / 20); }
+
+/// Gain to the target; where that would lift a peak over the ceiling, the peaks are held down
+/// and the rest raised again, a few rounds until both hold. A loop only takes a plain gain (a
+/// limiter would have to run round its seam), held at the ceiling.
+void Level(Samples& s, double target, bool loops, const std::string& name) {
+  const float ceiling = float(FromDb(kCeilingDb));
+  constexpr int kRounds = 20;
+  constexpr double kClose = 0.05;  // dB
+  constexpr double kLimiterAttackMs = 2, kLimiterReleaseMs = 30;
+  for (int round = 0; round < kRounds; ++round) {
+    const double off = target - PhoneLoudness(s);
+    if (std::fabs(off) < kClose && Peak(s) <= ceiling) return;
+    Scale(s, float(FromDb(off)));
+    if (Peak(s) <= ceiling) continue;
+    if (loops) {
+      std::fprintf(stderr, "zibb_sound: %s: held at the ceiling, %.1f dB under its target\n", name.c_str(),
+                   20 * std::log10(Peak(s) / ceiling));
+      Normalize(s, kCeilingDb);
+      return;
+    }
+    LimitPeaks(s, ceiling, kLimiterAttackMs, kLimiterReleaseMs);
+  }
+}
+
+}  // namespace
+
+Samples Synthesize(const Recipe& r) {
+  Samples s = r.make();
+  if (const std::optional<double> target = LoudnessTarget(r.name)) Level(s, *target, r.loops, r.name);
+  return s;
 }

@@ -9,10 +9,17 @@ struct Recipe {
   std::string name;  ///< the file is name + ".mp3"
   Samples (*make)();
   int kbps;
+  bool loops = false;  ///< a track that plays round and round
 };
 
 /// Every sound file, effects first, then the music and the traffic ambience.
 const std::vector<Recipe>& AllRecipes();
+
+/// The file's sound, finished: synthesized, then brought to its loudness target (see Levels.h)
+/// with its peaks held under the ceiling.
+Samples Synthesize(const Recipe& r);
+/// The highest peak a finished sound may reach, in dBFS: the encoder overshoots a little.
+constexpr double kCeilingDb = -2;
 
 // The looping tracks (each exactly one loop long, its tail wrapped to the start).
 Samples MakeTrack1();

@@ -1,0 +1,77 @@
+#pragma once
+// Spectral measures of a decoded sound, for the tests of how the sounds are built.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <vector>
+
+namespace spectrum {
+
+constexpr double kRateHz = 44100;
+constexpr size_t kFrame = 2048;
+
+/// In-place radix-2 FFT (size a power of two).
+inline void Fft(std::vector<std::complex<double>>& a) {
+  const size_t n = a.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+}
+
+/// The power spectrum averaged over half-overlapping Hann frames (kFrame / 2 bins).
+inline std::vector<double> Power(const std::vector<float>& x) {
+  std::vector<double> p(kFrame / 2, 0.0);
+  std::vector<std::complex<double>> a(kFrame);
+  for (size_t at = 0; at + kFrame <= x.size(); at += kFrame / 2) {
+    for (size_t i = 0; i < kFrame; ++i) a[i] = x[at + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / kFrame));
+    Fft(a);
+    for (size_t k = 0; k < p.size(); ++k) p[k] += std::norm(a[k]);
+  }
+  return p;
+}
+
+inline size_t Bin(double hz) { return std::min(kFrame / 2, size_t(hz / kRateHz * double(kFrame))); }
+
+/// The share of the energy between two frequencies that lies in spectral lines (bins standing
+/// more than 10 dB over the median of their neighbourhood) rather than spread out as noise.
+inline double TonalShare(const std::vector<float>& x, double loHz, double hiHz) {
+  const std::vector<double> p = Power(x);
+  constexpr size_t kAround = 24;
+  constexpr double kLine = 10;  // times the median power
+  double all = 0, lines = 0;
+  for (size_t k = Bin(loHz); k < Bin(hiHz); ++k) {
+    std::vector<double> near(p.begin() + long(k > kAround ? k - kAround : 0),
+                             p.begin() + long(std::min(p.size(), k + kAround + 1)));
+    std::nth_element(near.begin(), near.begin() + long(near.size() / 2), near.end());
+    all += p[k];
+    if (p[k] > kLine * near[near.size() / 2]) lines += p[k];
+  }
+  return all > 0 ? lines / all : 0;
+}
+
+/// The share of the energy between two frequencies, of all of it.
+inline double BandShare(const std::vector<float>& x, double loHz, double hiHz) {
+  const std::vector<double> p = Power(x);
+  double all = 0, band = 0;
+  for (size_t k = 1; k < p.size(); ++k) {
+    all += p[k];
+    if (k >= Bin(loHz) && k < Bin(hiHz)) band += p[k];
+  }
+  return all > 0 ? band / all : 0;
+}
+
+}  // namespace spectrum

@@ -1,0 +1,42 @@
+#include "Levels.h"
+
+const std::vector<LoudnessGroup>& LoudnessGroups() {
+  static const std::vector<LoudnessGroup> kGroups = {
+      // Rewards of a hit, the loudest.
+      {"booms", {"boom", "boom2"}, -10},
+      {"crashes", {"hit1", "hit2", "hit3"}, -11},
+      {"rock landings", {"bomb1", "bomb2"}, -11},
+      {"glass", {"glassbreak1", "glassbreak2"}, -11.5},
+      {"thuds", {"thud1", "thud2"}, -13},
+      {"tire pops", {"tirepop1", "tirepop2"}, -12},
+      {"pot", {"pot"}, -12},
+      {"splash", {"splash"}, -12},
+      {"cats", {"cat1", "cat2"}, -12},
+      {"bounces", {"bounce1", "bounce2"}, -12.5},
+      {"bumpers", {"pinball1", "pinball2"}, -12.5},
+      {"puddle", {"puddle"}, -13},
+      // Car noises that come often and in numbers.
+      {"tires", {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"}, -12.5},
+      {"flames", {"flame1", "flame2"}, -13},
+      {"bubbles", {"bubble", "bubble2"}, -14},
+      // Signals and the interface.
+      {"whistle", {"whistle"}, -10},
+      {"purchases", {"buy1", "buy2", "buy3", "buy4", "buy5"}, -13},
+      {"coins", {"coin1", "coinreturn"}, -12},
+      {"jingles", {"startup", "chime2"}, -12.5},
+      {"beeps", {"bip", "bip2"}, -12.5},
+      {"clicks", {"clickdown", "clickup"}, -21},
+      // The traffic, at full volume under the music at 0.4, stays well beneath it.
+      {"ambience", {"ambience1"}, -26},
+  };
+  return kGroups;
+}
+
+std::optional<double> LoudnessTarget(const std::string& file) {
+  for (const LoudnessGroup& g : LoudnessGroups()) {
+    for (const std::string& f : g.files) {
+      if (f == file) return g.target;
+    }
+  }
+  return std::nullopt;
+}
