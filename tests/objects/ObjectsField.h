@@ -1,0 +1,114 @@
+#pragma once
+// A playing field for the thrown objects: sheets and sounds loaded, the physics world and the
+// music channels running, a recording mixer, and helpers that touch, drop and land objects the
+// way a player does.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestGame.h"
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "objects/BouncingBody.h"
+#include "objects/DropButton.h"
+#include "objects/Effect.h"
+#include "objects/Prop.h"
+#include "platform/Group.h"
+#include "platform/RecordingMixer.h"
+#include "platform/Sprite.h"
+#include "platform/TouchEvent.h"
+#include "traffic/Car.h"
+
+struct ObjectsField {
+  RecordingMixer* mixer = nullptr;
+  TestGame t;
+  Game& g;
+  explicit ObjectsField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1)
+      : t(device, seed, Recorder(mixer)), g(t.g()) {
+    std::string error;
+    // A broken asset build must fail the test, naming the file.
+    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
+    LoadSounds(g);
+    InitSolids(g);
+    // Effects play once the music holds channel 1.
+    PlayTrack1(g);
+    PlayTrack2(g);
+    t.RunFrames(1);
+    mixer->ClearPlays();
+  }
+  double hdmod() const { return g.profile.hdmod; }
+  void Run(int frames) { t.RunFrames(frames); }
+
+  /// One touch event through the display (focus first, then what lies under the point), and to the
+  /// global listener when nothing consumed it, as the main loop delivers it.
+  void TouchEventAt(TouchPhase phase, double x, double y, double x0, double y0, int finger = 0) {
+    TouchEvent ev;
+    ev.phase = phase;
+    ev.x = x;
+    ev.y = y;
+    ev.xStart = x0;
+    ev.yStart = y0;
+    ev.id = finger;
+    if (!g.display.DispatchTouch(ev)) Touch(g, ev);
+  }
+  /// A drag from (x0, y0) by (dx, dy) in `steps` moves, then the finger lifts.
+  void Drag(double x0, double y0, double dx, double dy, int steps = 4, bool lift = true) {
+    TouchEventAt(TouchPhase::Began, x0, y0, x0, y0);
+    for (int i = 1; i <= steps; ++i) TouchEventAt(TouchPhase::Moved, x0 + dx * i / steps, y0 + dy * i / steps, x0, y0);
+    if (lift) TouchEventAt(TouchPhase::Ended, x0 + dx, y0 + dy, x0, y0);
+  }
+  /// Drags a waiting prop so that its icon ends at (x, y).
+  void Place(Prop* p, double x, double y) { Drag(p->icon->x, p->icon->y, x - p->icon->x, y - p->icon->y); }
+
+  DropButton* Button() const {
+    for (const auto& a : g.actors)
+      if (auto* b = dynamic_cast<DropButton*>(a.get()); b && !b->killed) return b;
+    return nullptr;
+  }
+  int Count(const auto& pred) const {
+    int n = 0;
+    for (const auto& a : g.actors) n += !a->killed && pred(a.get()) ? 1 : 0;
+    return n;
+  }
+  template <class T>
+  std::vector<T*> Live() const {
+    std::vector<T*> out;
+    for (const auto& a : g.actors)
+      if (auto* x = dynamic_cast<T*>(a.get()); x && !x->killed) out.push_back(x);
+    return out;
+  }
+
+  /// Makes a prop, drags it to (x, y), waits for the drop button and touches it. The props then
+  /// fall; the landing comes 25 frames later.
+  Prop* DropAt(int id, double x, double y) {
+    Prop* p = NewProp(g, id);
+    Place(p, x, y);
+    Run(17);
+    DropButton* b = Button();
+    EXPECT_NE(b, nullptr);
+    if (b) TouchEventAt(TouchPhase::Began, b->clip->x, b->clip->y, b->clip->x, b->clip->y);
+    return p;
+  }
+  /// As DropAt, then runs the 25 frames of the fall: the landing frame is the last one run.
+  Prop* LandAt(int id, double x, double y) {
+    Prop* p = DropAt(id, x, y);
+    Run(25);
+    return p;
+  }
+
+  Car* MakeCar(double x, double y, double heading = 0, double speed = 0) { return NewCar(g, x, y, heading, speed); }
+
+  /// The stems of the files played since the last call ("thud2.mp3" gives "thud"), in order.
+  std::vector<std::string> Played() {
+    std::vector<std::string> out;
+    for (const RecordedPlay& p : mixer->Plays()) {
+      std::string stem = p.file.substr(0, p.file.find('.'));
+      while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
+      out.push_back(stem);
+    }
+    mixer->ClearPlays();
+    return out;
+  }
+};

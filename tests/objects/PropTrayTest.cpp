@@ -1,0 +1,166 @@
+// The tray, the drag, the drop button and the fall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/objects/ObjectsField.h"
+#include "frame/TutorialHint.h"
+#include "objects/ObjectsTuning.h"
+
+namespace {
+// Stands in for the tutorial: notes what the objects switch.
+struct Hint : Actor, TutorialHint {
+  int offs = 0;
+  void SetShouldShow(bool on) override { offs += on ? 0 : 1; }
+};
+}  // namespace
+
+TEST(PropTray, BoxesLieInARowAlongTheBottomOfTheVisibleScreen) {
+  // The iPad's screen is letterboxed: the visible rectangle reaches beyond the content.
+  for (const DeviceInfo& d : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android", 480, 320)}) {
+    ObjectsField f(d);
+    const DeviceProfile& p = f.g.profile;
+    SCOPED_TRACE(d.model);
+    for (int n = 0; n < TraySize; ++n) {
+      Prop* prop = NewProp(f.g, prop_rock);
+      EXPECT_DOUBLE_EQ(prop->box->x, p.screen.x0 + (30 + 50 * n) * p.hdmodx);
+      EXPECT_DOUBLE_EQ(prop->box->y, p.screen.y1 - 30 * p.hdmody);
+      EXPECT_EQ(prop->icon->x, prop->box->x);
+      EXPECT_EQ(prop->icon->y, prop->box->y);
+    }
+    EXPECT_DOUBLE_EQ(f.g.props.back()->box->x, p.screen.x0 + 230 * p.hdmodx);
+  }
+}
+
+TEST(PropTray, DraggingFartherThanTheThresholdStartsTheFadeForGood) {
+  struct Case {
+    const char* what;
+    double distance;  // base units, straight out to the upper right
+    bool back;        // brought back onto the box afterwards
+    bool fades;
+  } cases[] = {
+      {"a short drag", 10, false, false},
+      {"exactly the threshold", 25, false, false},
+      {"just beyond", 25.01, false, true},
+      {"far, then back onto the box", 200, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ObjectsField f;
+    Prop* p = NewProp(f.g, prop_rock);
+    const double x0 = p->box->x, y0 = p->box->y;
+    const double d = c.distance * f.hdmod() / std::sqrt(2.0);
+    // Grab the icon off its centre: the drag is relative, the icon never jumps to the finger.
+    f.Drag(x0 + 3, y0 - 2, d, -d, 5, false);
+    EXPECT_NEAR(p->icon->x, x0 + d, 1e-9);
+    EXPECT_NEAR(p->icon->y, y0 - d, 1e-9);
+    if (c.back) f.TouchEventAt(TouchPhase::Moved, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
+    f.TouchEventAt(TouchPhase::Ended, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
+    EXPECT_EQ(p->fading, c.fades);
+    f.Run(1);
+    EXPECT_EQ(p->box->alpha < 1, c.fades);
+    // Lifted, the icon no longer follows the finger.
+    const double x = p->icon->x;
+    f.TouchEventAt(TouchPhase::Moved, 0, 0, 100, 100);
+    EXPECT_EQ(p->icon->x, x);
+  }
+}
+
+TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
+  ObjectsField f;
+  auto* hint = NewActor<Hint>(f.g);
+  f.g.tutorial = hint;
+  Prop* a = NewProp(f.g, prop_rock);
+  Prop* b = NewProp(f.g, prop_egg);
+  Prop* c = NewProp(f.g, prop_nails);
+  f.Place(a, 300, 200);
+  f.Run(5);
+  f.Place(c, 500, 200);  // the third box starts fading before the second
+  f.Run(5);
+  f.Place(b, 700, 200);
+  // a faded out after 16 frames, c after 16 more than its start; b's box is the last to go.
+  int frames = 0;
+  while (!b->ready && frames < 40) {
+    EXPECT_EQ(f.Button(), nullptr) << "frame " << frames;
+    f.Run(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 16);  // a tray box takes 16 frames to fade
+  EXPECT_TRUE(a->ready && c->ready);
+  EXPECT_NE(f.Button(), nullptr);
+  EXPECT_EQ(hint->offs, 1);
+  // Dragging again does not bring a second button.
+  f.Place(a, 320, 220);
+  f.Run(20);
+  EXPECT_EQ(f.Count([](Actor* x) { return dynamic_cast<DropButton*>(x) != nullptr; }), 1);
+  EXPECT_EQ(hint->offs, 1);
+  f.g.tutorial = nullptr;
+}
+
+TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
+  ObjectsField f;
+  Prop* a = NewProp(f.g, prop_rock);
+  Prop* b = NewProp(f.g, prop_oil);
+  f.Place(a, 300, 200);
+  f.Place(b, 700, 200);
+  f.Run(17);
+  DropButton* button = f.Button();
+  ASSERT_NE(button, nullptr);
+  EXPECT_DOUBLE_EQ(button->clip->x, f.g.profile.W / 2);
+  EXPECT_DOUBLE_EQ(button->clip->y, f.g.profile.H * 0.75);
+  f.Played();
+  // A finger sliding onto it is enough; a second event before it goes does nothing more.
+  const double t0 = f.g.gtime;
+  f.TouchEventAt(TouchPhase::Moved, button->clip->x, button->clip->y, 0, 0);
+  f.TouchEventAt(TouchPhase::Ended, button->clip->x, button->clip->y, 0, 0);
+  EXPECT_TRUE(a->dropping && b->dropping);
+  EXPECT_TRUE(f.g.dropped);
+  EXPECT_TRUE(f.g.showResults);
+  EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, t0 + 3);
+  EXPECT_DOUBLE_EQ(f.g.nextResults, t0 + 9);
+  EXPECT_EQ(f.Played(), (std::vector<std::string>{"whistle"}));
+  f.Run(1);
+  EXPECT_EQ(f.Button(), nullptr);
+  // Touches on falling props are ignored.
+  const double x = a->icon->x;
+  f.Drag(a->icon->x, a->icon->y, 100, 0);
+  EXPECT_EQ(a->icon->x, x);
+}
+
+TEST(PropTray, EveryKindFallsFor25FramesAndLandsInTheLast) {
+  for (int id = 1; id <= NumItems; ++id) {
+    SCOPED_TRACE(id);
+    ObjectsField f;
+    Prop* p = f.DropAt(id, 500, 200);
+    int frames = 0;
+    double lastRotation = p->icon->rotation;
+    bool turned = false;
+    while (!p->landed && frames < 40) {
+      f.Run(1);
+      ++frames;
+      turned = turned || p->icon->rotation != lastRotation;
+      lastRotation = p->icon->rotation;
+    }
+    EXPECT_EQ(frames, 25);
+    EXPECT_DOUBLE_EQ(p->icon->xScale, 0.5);
+    EXPECT_LE(std::fabs(p->spin), 50);
+    // The tennis balls come down flat; every other kind turns at its own rate.
+    EXPECT_EQ(turned, id != prop_tennisBalls && p->spin != 0);
+    EXPECT_EQ(id == prop_tennisBalls, p->spin == 0);
+    // The landed behaviour ran in the landing frame: its first search is 0.1 s away.
+    EXPECT_DOUBLE_EQ(p->nextCheck, f.g.gtime + 0.1);
+  }
+}
+
+TEST(PropTray, AResetRetiresPropsInEveryState) {
+  ObjectsField f;
+  f.LandAt(prop_nails, 600, 200);  // stays on the road
+  NewProp(f.g, prop_rock);
+  Prop* fading = NewProp(f.g, prop_egg);
+  f.Place(fading, 400, 200);
+  ASSERT_EQ(f.Live<Prop>().size(), 3u);
+  FlushLevel(f.g);
+  EXPECT_TRUE(f.g.props.empty());
+  f.Run(1);
+  EXPECT_TRUE(f.Live<Prop>().empty());
+}
