@@ -7,6 +7,14 @@
 // the oil-mark spacing) are computed from hdmod when the game state is made (see Catalogue).
 
 constexpr double dt = 1.0 / 30.0;  ///< the fixed frame step, seconds
+constexpr int FramesPerSecond = 30;  ///< the game clock counts whole frames, dt apart
+
+// The round timers: the drop stops spawning 3 s later and opens the results 6 s after that; a
+// landing moves the stop of spawning to 2 s after it. Floating captions start 0.1 s apart.
+constexpr double StopSpawningAfterDrop = 3;
+constexpr double ResultsAfterStopSpawning = 6;
+constexpr double StopSpawningAfterLanding = 2;
+constexpr double FlashTextGap = 0.1;
 
 constexpr double HoursForNextDeposit = 2;
 constexpr double SecondsForNextDeposit = 3600 * HoursForNextDeposit;

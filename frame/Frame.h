@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop and the round's plumbing.
 //
-// The platform's main loop runs, per frame: (1) touch events, each to the touched objects and, if
-// none consumed it, to Touch; (2) Frame; (3) one physics step of dt; (4) the contacts that began
-// in that step, in order, to OnCollision; (5) drawing. Frame itself runs ten steps in order:
+// The platform's main loop runs, per frame: (0) sprite animations move on by dt; (1) touch events,
+// each to the touched objects and, if none consumed it, to Touch; (2) Frame; (3) one physics step
+// of dt; (4) the contacts that began in that step, in order, to OnCollision; (5) drawing. So a
+// sequence started in a frame shows its first frame in that frame. Frame itself runs ten steps:
 //   1 gtime += dt            2 audio ramps               3 splash hands slide
 //   4 OtherKilled notices    5 Kill and removal of the retired (including those retired meanwhile)
 //   6 clear the retired list 7 at most one floating caption (last queued first, 0.1 s apart)
@@ -25,6 +26,11 @@ void Touch(Game& g, const TouchEvent& ev);
 void OnCollision(Game& g, const CollisionEvent& ev);
 /// Appends a floating caption to the queue (id is flash_hit or flash_miss).
 void QueueFlashText(Game& g, int id, double x, double y);
+/// The objects were dropped: spawning stops 3 s from now and the results open 9 s from now (in
+/// the frames after 90 and 270 frames have passed).
+void StartRoundTimers(Game& g);
+/// An object landed: spawning now stops 2 s from now, whether that is earlier or later than before.
+void MoveStopOfSpawning(Game& g);
 /// Resets the playing field: round state, every actor's OnResetLevel, the props list, ambience out.
 void FlushLevel(Game& g);
 /// Flushes, fades the ambience in, then opens the next story dialog if due, else the shop.

@@ -11,9 +11,10 @@
 /// The desktop program's main loop over one of two back-ends: an SDL window at a fixed 30 frames
 /// per second (at most three frames caught up after a stall), or headless, frames back to back.
 ///
-/// One frame: (1) touch events since the last frame go to the display's objects and, when none
-/// consumed one, to `touch`; (2) `frame`; (3) one physics step of 1/30 s, objects follow their
-/// bodies; (4) the contacts that began go to `collision` in order; (5) in the window, drawing.
+/// One frame: (0) sprite animations move on to this frame's time; (1) touch events since the last
+/// frame go to the display's objects and, when none consumed one, to `touch`; (2) `frame`; (3) one
+/// physics step of 1/30 s, objects follow their bodies; (4) the contacts that began go to
+/// `collision` in order; (5) in the window, drawing.
 class App {
  public:
   struct Handlers {

@@ -10,8 +10,11 @@ Platform::Platform(const DeviceInfo& d, DocumentsFolder dc, std::unique_ptr<Mixe
 Platform::~Platform() = default;
 
 void Platform::RunFrame(const std::function<void()>& frame,
-                        const std::function<void(const CollisionEvent&)>& collision) {
+                        const std::function<void(const CollisionEvent&)>& collision,
+                        const std::function<void()>& input) {
   constexpr double kStep = 1.0 / 30.0;
+  display.Advance(kStep);
+  if (input) input();
   if (frame) frame();
   if (physics.Started()) physics.Step(kStep);
   if (collision) {
@@ -19,7 +22,6 @@ void Platform::RunFrame(const std::function<void()>& frame,
     const std::vector<CollisionEvent> hits = physics.Collisions();
     for (const CollisionEvent& c : hits) collision(c);
   }
-  display.Advance(kStep);
   clock.AdvanceFrame();
   mixer->Update();
   display.Collect();

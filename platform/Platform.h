@@ -30,10 +30,14 @@ struct Platform {
   std::unique_ptr<Renderer> renderer;
   bool debugPhysics = false;
 
-  /// The rest of one frame after the touches: the game's frame, one physics step of 1/30 s, the
-  /// collisions of that step in the order they occurred, the sprites' animations, the clocks and
-  /// mixer, and the release of removed objects. The main loop and the tests both run frames this way.
-  void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision);
+  /// One frame: the sprites' animations move on to this frame's time, then `input` (the touches
+  /// since the last frame, if any), the game's frame, one physics step of 1/30 s, the collisions of
+  /// that step in the order they occurred, the clocks and mixer, and the release of removed
+  /// objects. Because the animations move first, a sequence started anywhere in a frame is drawn
+  /// and reported at its first frame in that frame and moves on from the next frame. The main
+  /// loop and the tests both run frames this way.
+  void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision,
+                const std::function<void()>& input = nullptr);
 
   /// A headless platform for tests: the device's screen, no window, a silent mixer unless given.
   static std::unique_ptr<Platform> Headless(const DeviceInfo& device, const std::string& saveDir,
