@@ -97,7 +97,9 @@ TEST(FrameLoop, LateOrRepeatedRetirementThroughAHandleDoesNothing) {
     t.RunFrames(c.framesBetween);
     Probe* newcomer = c.newcomerInBetween ? NewActor<Probe>(g, &log, "newcomer", &g) : nullptr;
     KillActor(g, held);
-    if (c.framesBetween > 0) EXPECT_EQ(held.Get(g), nullptr);
+    if (c.framesBetween > 0) {
+      EXPECT_EQ(held.Get(g), nullptr);
+    }
     t.RunFrames(2);
     EXPECT_EQ(held.Get(g), nullptr);
     // The first retirement alone was carried out: once, and nobody else was retired.
