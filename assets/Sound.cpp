@@ -127,7 +127,7 @@ namespace {
 void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, double volume) {
   if (stamp < g.gtime) {
     PlaySound(g, group, volume);
-    stamp = g.gtime + gap;  // even when no channel was free
+    stamp = TimeAfter(g.gtime, gap);  // even when no channel was free
   }
 }
 }  // namespace

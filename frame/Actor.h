@@ -1,16 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/ActorRef.h"
 
 /// Every game object with behaviour is an actor in the game's one list. Its operations are
 /// optional: the defaults do nothing, and the frame loop calls them in its documented order.
 /// Actors are owned by the registry: made with NewActor-style constructors, retired with
-/// KillActor, finalized (Kill, then destroyed) at the start of the next frame.
+/// KillActor, finalized (Kill, then destroyed) at the start of the next frame. Whoever keeps an
+/// actor across frames keeps an ActorHandle to it, not the pointer.
 class Actor : public ActorRef {
  public:
   ~Actor() override = default;
 
   /// Set by KillActor; a retired actor is never revived.
   bool killed = false;
+  /// The registry's number for this actor: 1, 2, 3, ... in registration order, never reused.
+  uint64_t serial = 0;
 
   /// What kind of party a body's actor is, for the car's collision rule.
   bool isCar = false, isBeachBall = false, isBowlingBall = false, isTennisBall = false, isBumper = false;

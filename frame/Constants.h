@@ -10,6 +10,13 @@
 
 constexpr double dt = FrameSeconds;  ///< the fixed frame step, seconds
 
+// The round timers: the drop stops spawning 3 s later and opens the results 6 s after that; a
+// landing moves the stop of spawning to 2 s after it. Floating captions start 0.1 s apart.
+constexpr double StopSpawningAfterDrop = 3;
+constexpr double ResultsAfterStopSpawning = 6;
+constexpr double StopSpawningAfterLanding = 2;
+constexpr double FlashTextGap = 0.1;
+
 constexpr double HoursForNextDeposit = 2;
 constexpr double SecondsForNextDeposit = 3600 * HoursForNextDeposit;
 constexpr double SecondsForInitialNextDeposit = 6;

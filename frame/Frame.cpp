@@ -55,12 +55,11 @@ void StartUp(Game& g) {
 }
 
 void Frame(Game& g) {
-  // 1. The clock advances by the fixed step, whatever real time has passed.
-  g.gtime += dt;
-  // Keep the clock on whole frames: ninety steps make exactly 3 s, not 2.9999999999999.
-  const double ticks = g.gtime * FramesPerSecond;
-  if (std::fabs(ticks - std::round(ticks)) < 1e-6) g.gtime = std::round(ticks) / FramesPerSecond;
+  // 1. The clock advances by the fixed step, whatever real time has passed. It counts whole
+  // frames: ninety steps make exactly 3 s, and a stamp of TimeAfter that falls on a frame's time
+  // equals that frame's gtime.
   ++g.frames;
+  g.gtime = ClockAt(g.frames);
   // 2. Music and ambience ramps.
   AudioTick(g);
   // 3. The splash's hands slide in during the first 0.4 s.
@@ -76,7 +75,7 @@ void Frame(Game& g) {
   if (g.nextFlashQueue < g.gtime && !g.flashQueue.empty()) {
     const FlashEntry e = PickAndRemoveFromTable(g.flashQueue);
     if (g.captionMaker) g.captionMaker->NewFlashText(e.id, e.x, e.y);
-    g.nextFlashQueue = g.gtime + 0.1;
+    g.nextFlashQueue = TimeAfter(g.gtime, FlashTextGap);
   }
   // 8.
   if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
@@ -102,6 +101,15 @@ void OnCollision(Game& g, const CollisionEvent& ev) {
 }
 
 void QueueFlashText(Game& g, int id, double x, double y) { g.flashQueue.push_back(FlashEntry{id, x, y}); }
+
+void StartRoundTimers(Game& g) {
+  g.dropped = true;
+  g.nextStopSpawningCars = TimeAfter(g.gtime, StopSpawningAfterDrop);
+  g.showResults = true;
+  g.nextResults = TimeAfter(g.nextStopSpawningCars, ResultsAfterStopSpawning);
+}
+
+void MoveStopOfSpawning(Game& g) { g.nextStopSpawningCars = TimeAfter(g.gtime, StopSpawningAfterLanding); }
 
 void FlushLevel(Game& g) {
   g.dropped = false;

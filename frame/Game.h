@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/Actor.h"
+#include "frame/ActorHandle.h"
 #include "frame/CaptionMaker.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
@@ -75,8 +76,9 @@ struct Game {
   Rng rng;
 
   // The frame loop's state.
-  double gtime = 0;
+  double gtime = 0;  ///< seconds; always ClockAt(frames), set at the start of every frame
   std::vector<std::unique_ptr<Actor>> actors;  ///< live actors in registration (and tick) order
+  uint64_t actorsRegistered = 0;               ///< the serial number of the newest actor
   std::vector<Actor*> actorsDead;              ///< retired since the last frame started
   std::vector<Car*> cars;
   std::vector<Prop*> props;  ///< the round's props, in order of purchase
@@ -88,7 +90,7 @@ struct Game {
   bool showResults = false;
   double nextStopSpawningCars = 0;
   double nextResults = 0;
-  int64_t frames = 0;  ///< frames run so far
+  int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
 
   // The six layers, bottom to top.
   Group* layerBG = nullptr;
@@ -140,6 +142,16 @@ struct Game {
   SaveData saveDataLoaded;
 };
 
+/// The game clock after `frame` frames. gtime is derived from the whole count, never summed up,
+/// so a frame has the same time however the game got there.
+inline double ClockAt(int64_t frame) { return static_cast<double>(frame) / FramesPerSecond; }
+
+/// A stamp `seconds` after `from` (a clock time, usually gtime) for the rule "runs when the stamp
+/// is strictly earlier than gtime". A sum that falls on a frame's time, up to rounding noise, is
+/// that frame's gtime exactly, so the work runs in the frame after it whatever frame the stamp was
+/// set in; any other sum is returned as it is. Every fixed period and delay is stamped with it.
+double TimeAfter(double from, double seconds);
+
 /// Appends a new actor to the registry and returns it. Every constructor of a game class calls it
 /// first. The actor is ticked from the frame of its creation on. The class's own C++ constructor
 /// runs before the actor is appended, so it only stores its arguments: child actors (rows, items,
@@ -148,11 +160,18 @@ template <class T, class... Args>
 T* NewActor(Game& g, Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  raw->serial = ++g.actorsRegistered;
   g.actors.push_back(std::move(owned));
   return raw;
 }
 
 /// Retires an actor: marks it and queues it for finalizing at the start of the next frame. It
 /// stays in the list (and is still ticked this frame if the loop has not reached it). Retiring an
-/// actor again does nothing.
+/// actor again before it is finalized does nothing. The pointer must be to an actor still in the
+/// registry (see ActorHandle); null does nothing.
 void KillActor(Game& g, Actor* a);
+/// Retires the actor of a handle; once that actor has been finalized, does nothing.
+template <class T>
+void KillActor(Game& g, const ActorHandle<T>& a) {
+  KillActor(g, a.Get(g));
+}

@@ -200,34 +200,37 @@ bool App::PollWindow() {
 void App::RunOneFrame(const Handlers& h) {
   ++frame_;
   Platform& p = *platform_;
-  // 1. Input: the live touches since the last frame, or the script's touches for this frame.
-  std::vector<ScriptedTouch> now;
-  now.swap(pending_);
-  while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++]);
-  for (ScriptedTouch& t : now) {
-    t.frame = frame_;
-    Finger& f = fingers_[t.finger & 63];
-    if (t.phase == TouchPhase::Began) {
-      f.down = true;
-      f.startX = t.x;
-      f.startY = t.y;
-    } else if (!f.down) {
-      continue;  // a move or release without a touch that began
+  // 1. Input: the live touches since the last frame, or the script's touches for this frame. The
+  // platform delivers them once the animations have moved on to this frame.
+  auto input = [&] {
+    std::vector<ScriptedTouch> now;
+    now.swap(pending_);
+    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++]);
+    for (ScriptedTouch& t : now) {
+      t.frame = frame_;
+      Finger& f = fingers_[t.finger & 63];
+      if (t.phase == TouchPhase::Began) {
+        f.down = true;
+        f.startX = t.x;
+        f.startY = t.y;
+      } else if (!f.down) {
+        continue;  // a move or release without a touch that began
+      }
+      if (!options_.record.empty()) recorded_.push_back(t);
+      TouchEvent ev;
+      ev.phase = t.phase;
+      ev.x = t.x;
+      ev.y = t.y;
+      ev.xStart = f.startX;
+      ev.yStart = f.startY;
+      ev.id = t.finger;
+      if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) f.down = false;
+      const bool consumed = p.display.DispatchTouch(ev);
+      if (!consumed && h.touch) h.touch(ev);
     }
-    if (!options_.record.empty()) recorded_.push_back(t);
-    TouchEvent ev;
-    ev.phase = t.phase;
-    ev.x = t.x;
-    ev.y = t.y;
-    ev.xStart = f.startX;
-    ev.yStart = f.startY;
-    ev.id = t.finger;
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) f.down = false;
-    const bool consumed = p.display.DispatchTouch(ev);
-    if (!consumed && h.touch) h.touch(ev);
-  }
+  };
   // 2. to 4.
-  p.RunFrame(h.frame, h.collision);
+  p.RunFrame(h.frame, h.collision, input);
 }
 
 void App::Draw() {

@@ -10,8 +10,8 @@
 
 /// The desktop program's main loop over one of two back-ends: an SDL window at a fixed
 /// FramesPerSecond (at most three frames caught up after a stall), or headless, frames back to
-/// back. Each frame delivers the touches that arrived since the last one, then runs
-/// Platform::RunFrame (the one place that gives the order of a frame), then draws in the window.
+/// back. Each frame runs Platform::RunFrame (the one place that gives the order of a frame) with
+/// the touches that arrived since the last one as its input, then draws in the window.
 class App {
  public:
   struct Handlers {

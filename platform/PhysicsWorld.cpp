@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/DisplayObject.h"
 #include "platform/Renderer.h"
@@ -58,6 +59,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Start(int positionIterations, int velocityIterations, double scale, double gx, double gy) {
+  if (!impl_->bodies.empty()) throw std::logic_error("the physics world was started again under live bodies");
   impl_->world = std::make_unique<b2World>(b2Vec2(float(gx / scale), float(gy / scale)));
   impl_->world->SetContactListener(&impl_->contacts);
   impl_->contacts.out = &collisions_;
@@ -69,7 +71,7 @@ void PhysicsWorld::Start(int positionIterations, int velocityIterations, double 
 }
 
 Body* PhysicsWorld::AddBody(DisplayObject& obj, const BodyDef& def) {
-  if (!started_) Start(8, 8, 30, 0, 0);
+  if (!started_) throw std::logic_error("a body was added before the physics world was started");
   if (obj.body_) obj.body_->Destroy();
   b2BodyDef bd;
   bd.type = def.type == BodyDef::Type::Static ? b2_staticBody : b2_dynamicBody;

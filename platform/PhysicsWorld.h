@@ -28,13 +28,15 @@ class PhysicsWorld {
   PhysicsWorld();
   ~PhysicsWorld();
 
-  /// Starts (or restarts) the world; the game calls this once.
+  /// Starts the world; the game calls this once, when the playing field is set up. Starting it
+  /// again while bodies live would pull the world from under them: that throws std::logic_error.
   void Start(int positionIterations, int velocityIterations, double scale, double gravityX, double gravityY);
   bool Started() const { return started_; }
   double Scale() const { return scale_; }
 
   /// Gives the object a body placed at its position and rotation. The object must live in a group
   /// whose coordinates are content coordinates (a layer). Returns the body the object now carries.
+  /// Before Start there is no world and no scale to place the body by: that throws std::logic_error.
   Body* AddBody(DisplayObject& obj, const BodyDef& def);
 
   /// One step of dt seconds: bodies whose objects were moved are moved first; afterwards every

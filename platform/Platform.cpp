@@ -11,7 +11,10 @@ Platform::Platform(const DeviceInfo& d, DocumentsFolder dc, std::unique_ptr<Mixe
 Platform::~Platform() = default;
 
 void Platform::RunFrame(const std::function<void()>& frame,
-                        const std::function<void(const CollisionEvent&)>& collision) {
+                        const std::function<void(const CollisionEvent&)>& collision,
+                        const std::function<void()>& input) {
+  display.Advance(FrameSeconds);
+  if (input) input();
   if (frame) frame();
   if (physics.Started()) physics.Step(FrameSeconds);
   if (collision) {
@@ -19,7 +22,6 @@ void Platform::RunFrame(const std::function<void()>& frame,
     const std::vector<CollisionEvent> hits = physics.Collisions();
     for (const CollisionEvent& c : hits) collision(c);
   }
-  display.Advance(FrameSeconds);
   clock.AdvanceFrame();
   mixer->Update();
   display.Collect();

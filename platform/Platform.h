@@ -30,13 +30,16 @@ struct Platform {
   std::unique_ptr<Renderer> renderer;
   bool debugPhysics = false;
 
-  /// The order of one frame. The main loop first delivers the touches that arrived since the last
-  /// frame (each to the topmost visible listener under it, downwards while none consumes it, then
-  /// to the game's global listener; a touch with focus goes to its holder first). Then this runs
-  /// the rest: the game's frame, one physics step of FrameSeconds, the collisions of that step in
-  /// the order they occurred, the sprites' animations, the clocks and mixer, and the release of
-  /// removed objects; the window then draws. The main loop and the tests both run frames this way.
-  void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision);
+  /// The order of one frame: the sprites' animations move on to this frame's time; then `input`,
+  /// the touches that arrived since the last frame (each to the topmost visible listener under it,
+  /// downwards while none consumes it, then to the game's global listener; a touch with focus goes
+  /// to its holder first); the game's frame; one physics step of FrameSeconds; the collisions of
+  /// that step in the order they occurred; the clocks and mixer; the release of removed objects.
+  /// The window then draws. Because the animations move first, a sequence started anywhere in a
+  /// frame is drawn and reported at its first frame in that frame and moves on from the next one.
+  /// The main loop and the tests both run frames this way.
+  void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision,
+                const std::function<void()>& input = nullptr);
 
   /// A headless platform for tests: the device's screen, no window, a silent mixer unless given.
   static std::unique_ptr<Platform> Headless(const DeviceInfo& device, const std::string& saveDir,

@@ -103,13 +103,13 @@ static void BM_Area5TrafficFrame(benchmark::State& state) {
     }
     tr.Frighten();
     const auto t0 = std::chrono::steady_clock::now();
+    tr.g.display.Advance(dt);
     Frame(tr.g);
     const auto t1 = std::chrono::steady_clock::now();
     tr.g.physics.Step(dt);
     const auto t2 = std::chrono::steady_clock::now();
     const auto hits = tr.g.physics.Collisions();
     for (const auto& c : hits) OnCollision(tr.g, c);
-    tr.g.display.Advance(dt);
     tr.g.display.Collect();
     const auto t3 = std::chrono::steady_clock::now();
     ++tr.frame;

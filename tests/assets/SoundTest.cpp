@@ -103,7 +103,7 @@ TEST_F(SoundTest, RateLimitedPlaysKeepTheirGap) {
     g.gtime = t0 + r.gap;  // the stamp must be strictly earlier than the clock
     r.play(g, 1);
     EXPECT_EQ(Plays(), before + 1);
-    g.gtime = t0 + r.gap + 1.0 / 30;
+    g.gtime = t0 + r.gap + FrameSeconds;
     r.play(g, 1);
     EXPECT_EQ(Plays(), before + 2);
   }

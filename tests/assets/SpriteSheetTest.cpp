@@ -222,14 +222,14 @@ TEST(SpriteSheets, SequencesEndOnTheirLastFrameOrRepeat) {
   fire.Play();
   // 54 frames at 60 a second: 0.9 s to the end.
   for (int i = 0; i < 20; ++i) {
-    once.Advance(1.0 / 30);
-    fire.Advance(1.0 / 30);
+    once.Advance(FrameSeconds);
+    fire.Advance(FrameSeconds);
   }
   EXPECT_TRUE(once.IsPlaying());
   EXPECT_NEAR(once.Frame(), 41, 1);
   for (int i = 0; i < 60; ++i) {
-    once.Advance(1.0 / 30);
-    fire.Advance(1.0 / 30);
+    once.Advance(FrameSeconds);
+    fire.Advance(FrameSeconds);
   }
   EXPECT_FALSE(once.IsPlaying());
   EXPECT_EQ(once.Frame(), cars->frameCount);
@@ -288,6 +288,66 @@ TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
         {f.sf_select.get(), "select"}, {f.sf_props.get(), "props"},     {f.sf_buttons.get(), "buttons"},
         {f.sf_narrative.get(), "narrative"}};
     for (const auto& [sheet, stem] : opened) EXPECT_EQ(sheet->Name(), std::string(stem) + c.suffix);
+  }
+}
+
+// A sequence started in a frame, by a tick or by the touches before it, is drawn at its first
+// frame in that frame and moves on two frames (60 a second) in each frame after; what a tick
+// reports is what that frame draws.
+TEST(SpriteSheets, ASequenceShowsItsFirstFrameInTheFrameItStarts) {
+  FactoryGame fg;
+  ASSERT_TRUE(fg.open);
+  Game& g = fg.g;
+  struct Case {
+    const char* set;
+    bool prop;             // from the props sheet, else from solids
+    std::vector<int> shown;  // in the frame of the start and the frames after it
+  };
+  const Case cases[] = {
+      {"_Prop1Effect", true, {1, 3, 5, 7, 9, 9, 9, 9, 9, 9, 9}},          // rock impact, played once
+      {"_FlameAnim", false, {1, 3, 5, 7, 9, 11, 13, 15, 17, 1, 3}},        // road fire, repeats
+      {"_Lock", false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},                 // a single frame
+  };
+  struct Starter : Actor {
+    Game& g;
+    const Case& c;
+    bool startInTick = true;  // else the test starts it as a touch would
+    Sprite* sprite = nullptr;
+    std::vector<int> reported;  // by this actor's ticks once the sequence has started
+    Starter(Game& game, const Case& cs) : g(game), c(cs) {}
+    void Start() {
+      sprite = c.prop ? CreateProp(g, c.set) : CreateSolid(g, 1, c.set);
+      g.layerCars->Insert(sprite);
+      sprite->SetFrame(sprite->FrameCount());  // whatever it showed before, the start shows frame 1
+      sprite->Play();
+    }
+    void Tick() override {
+      if (sprite) {
+        reported.push_back(sprite->Frame());
+      } else if (startInTick) {
+        Start();
+      }
+    }
+  };
+  for (const Case& c : cases) {
+    for (bool inTick : {true, false}) {
+      SCOPED_TRACE(std::string(c.set) + (inTick ? ", started in a tick" : ", started by a touch"));
+      Starter* s = NewActor<Starter>(g, g, c);
+      s->startInTick = inTick;
+      std::vector<int> shown;
+      for (size_t i = 0; i < c.shown.size(); ++i) {
+        // The frame as the main loop runs it: a touch may start the sequence before the ticks.
+        fg.t.platform->RunFrame([&] { Frame(g); }, nullptr, [&] { if (!inTick && i == 0) s->Start(); });
+        shown.push_back(s->sprite->Frame());
+      }
+      EXPECT_EQ(shown, c.shown);
+      // A touch's start comes before the ticks of its frame, a tick's start after its own.
+      if (inTick) shown.erase(shown.begin());
+      EXPECT_EQ(s->reported, shown);
+      KillActor(g, s);
+      s->sprite->RemoveSelf();
+      fg.t.RunFrames(1);
+    }
   }
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/App.h"
 #include "tests/support/TestGame.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "platform/Image.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Texture.h"
 #include "platform/TouchEvent.h"
 
 namespace {
@@ -71,6 +75,80 @@ TEST(FrameLoop, WhatAKillRetiresIsFinalizedInTheSamePassWithoutNotice) {
                                            "other.OtherKilled(screen)", "screen.Kill", "row.Kill", "other.Tick"}));
   EXPECT_EQ(g.actors.size(), 1u);
   EXPECT_EQ(g.actors[0].get(), other);
+}
+
+// Whoever keeps an actor across frames keeps a handle. Retiring it through the handle after it
+// was finalized does nothing and reads nothing of the freed actor (the sanitizer build checks),
+// even once a new actor has been given the same address.
+TEST(FrameLoop, LateOrRepeatedRetirementThroughAHandleDoesNothing) {
+  struct Case {
+    const char* what;
+    int framesBetween;      // frames run between the first retirement and the late one
+    bool newcomerInBetween;  // an actor of the same kind is made after the finalizing (outside the
+                             // sanitizer it usually gets the freed actor's address)
+  };
+  const Case cases[] = {
+      {"again in the same frame", 0, false},
+      {"the frame after it was finalized", 2, false},
+      {"many frames later", 10, false},
+      {"after a newcomer took its place", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    Game& g = t.g();
+    std::vector<std::string> log;
+    ActorHandle<Probe> held = NewActor<Probe>(g, &log, "held", &g);
+    Probe* other = NewActor<Probe>(g, &log, "other", &g);
+    EXPECT_EQ(held.Get(g)->name, "held");
+    KillActor(g, held);
+    t.RunFrames(c.framesBetween);
+    Probe* newcomer = c.newcomerInBetween ? NewActor<Probe>(g, &log, "newcomer", &g) : nullptr;
+    KillActor(g, held);
+    if (c.framesBetween > 0) {
+      EXPECT_EQ(held.Get(g), nullptr);
+    }
+    t.RunFrames(2);
+    EXPECT_EQ(held.Get(g), nullptr);
+    // The first retirement alone was carried out: once, and nobody else was retired.
+    std::vector<std::string> retiring;
+    for (const std::string& line : log)
+      if (line.find("Kill") != std::string::npos) retiring.push_back(line);
+    EXPECT_EQ(retiring, (std::vector<std::string>{"held.OtherKilled(held)", "other.OtherKilled(held)", "held.Kill"}));
+    EXPECT_FALSE(other->killed);
+    EXPECT_TRUE(InActors(g, other));
+    if (newcomer) {
+      EXPECT_FALSE(newcomer->killed);
+      EXPECT_TRUE(InActors(g, newcomer));
+    }
+  }
+  // An empty handle and a handle of an actor retired from inside a Kill of the same pass.
+  TestGame t;
+  Game& g = t.g();
+  std::vector<std::string> log;
+  KillActor(g, ActorHandle<Probe>());
+  Probe* first = NewActor<Probe>(g, &log, "first", &g);
+  Probe* second = NewActor<Probe>(g, &log, "second", &g);
+  struct LateKiller : Probe {
+    using Probe::Probe;
+    ActorHandle<Probe> target;
+    void Kill() override {
+      Probe::Kill();
+      EXPECT_EQ(target.Get(*g), nullptr);  // finalized earlier in this pass
+      KillActor(*g, target);
+    }
+  };
+  auto* killer = NewActor<LateKiller>(g, &log, "killer", &g);
+  killer->target = first;
+  KillActor(g, first);
+  KillActor(g, killer);
+  t.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.OtherKilled(first)", "second.OtherKilled(first)",
+                                           "killer.OtherKilled(first)", "first.OtherKilled(killer)",
+                                           "second.OtherKilled(killer)", "killer.OtherKilled(killer)", "first.Kill",
+                                           "killer.Kill", "second.Tick"}));
+  EXPECT_EQ(g.actors.size(), 1u);
+  EXPECT_EQ(g.actors[0].get(), second);
 }
 
 TEST(FrameLoop, RetiredActorIsStillTickedInItsFrameIfNotYetReached) {
@@ -156,6 +234,39 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
   FlushLevel(g);
   EXPECT_TRUE(g.spawningCars);
   EXPECT_FALSE(g.dropped);
+}
+
+// The round timers count from the frame of the drop whatever that frame is: a stamp that falls
+// on a frame's time equals that frame's clock, so no rounding makes a timer fire a frame early.
+TEST(FrameLoop, RoundTimersAndCaptionsFireOnTheirFrameWhateverTheDropFrame) {
+  std::vector<int> drops = {8, 17, 23, 34, 100};
+  for (int d = 101; d <= 400; ++d) drops.push_back(d);
+  for (bool landing : {false, true}) {
+    for (int drop : drops) {
+      SCOPED_TRACE("dropped after frame " + std::to_string(drop) + (landing ? ", landing 25 frames later" : ""));
+      TestGame t;
+      Game& g = t.g();
+      int64_t results = -1, spawningOff = -1;
+      std::vector<int64_t> captions;
+      g.seams.newResults = [&] { results = g.frames; };
+      g.captionMaker = std::make_unique<CaptionLog>([&](int, double, double) { captions.push_back(g.frames); });
+      t.RunFrames(drop);
+      // The drop, between frames as a touch is; the landing happens in a tick.
+      StartRoundTimers(g);
+      for (int i = 0; i < 5; ++i) QueueFlashText(g, flash_miss, i, 0);
+      while (g.frames < drop + 280) {
+        t.RunFrames(1);
+        if (!g.spawningCars && spawningOff < 0) spawningOff = g.frames;
+        if (landing && g.frames == drop + 25) MoveStopOfSpawning(g);  // at that frame's time
+      }
+      // 3 s are 90 frames and the stop comes in the frame after; 2 s after a landing are 60.
+      EXPECT_EQ(spawningOff - drop, landing ? 25 + 61 : 91);
+      EXPECT_EQ(results - drop, 271);
+      ASSERT_EQ(captions.size(), 5u);
+      EXPECT_EQ(captions[0], drop + 1);
+      for (size_t i = 1; i < captions.size(); ++i) EXPECT_EQ(captions[i] - captions[i - 1], 4) << i;
+    }
+  }
 }
 
 TEST(FrameLoop, FloatingTextsShowLastQueuedFirstAtMostOneEveryTenthOfASecond) {
@@ -292,6 +403,66 @@ TEST(FrameLoop, UnconsumedTouchReachesEveryActorInOrder) {
   EXPECT_EQ(log.size(), 8u);
   EXPECT_EQ(log[0], "a.OnTouchSomethingElse");
   EXPECT_EQ(log[1], "b.OnTouchSomethingElse");
+}
+
+// A touch that an object under the finger consumes goes no further; any other touch, of any
+// phase, reaches every actor's OnTouchSomethingElse. Played through the program's own frames from
+// a touch script.
+TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
+  TempDir dir;
+  const std::string script = (dir.path / "touches.txt").string();
+  std::ofstream(script) << "1 began 100 100\n2 moved 100 100\n3 ended 100 100\n4 began 100 100\n5 cancelled 100 100\n";
+  const char* const phases[] = {"began", "moved", "ended", "began", "cancelled"};
+  struct Listener : Actor {
+    std::vector<std::string>* log;
+    const Game* g;
+    const char* const* phases;
+    Listener(std::vector<std::string>* l, const Game* game, const char* const* p) : log(l), g(game), phases(p) {}
+    // Touches come before the frame, so the frame count is still the last frame's.
+    void OnTouchSomethingElse() override { log->push_back(std::string("actors ") + phases[g->frames]); }
+  };
+  for (bool under : {true, false})
+    for (bool consumes : {true, false})
+      for (bool hidden : {false, true}) {
+        SCOPED_TRACE(std::string(under ? "under the finger" : "beside it") + (consumes ? ", consumes" : ", passes on") +
+                     (hidden ? ", hidden" : ""));
+        const std::unique_ptr<Texture> tex = Texture::Solid(40, 40, 0xffffffff);
+        Options o;
+        o.headless = true;
+        o.mute = true;
+        o.replay = script;
+        o.frames = 5;
+        o.saveDir = dir.path.string();
+        o.dataDir = ZIBB_DATA_DIR;
+        std::string error;
+        int code = 0;
+        std::unique_ptr<App> app = App::Create(o, TestDevice(), error, code);
+        ASSERT_TRUE(app) << error;
+        Game g(app->platform(), 1);
+        StartUp(g);
+        std::vector<std::string> log;
+        Image* button = g.display.NewImage(*tex, g.layerUI);
+        button->x = under ? 110 : 300;
+        button->y = 100;
+        button->isVisible = !hidden;
+        button->touch = [&log, consumes](const TouchEvent& ev) {
+          log.push_back(std::string("object ") + TouchPhaseName(ev.phase));
+          return consumes;
+        };
+        NewActor<Listener>(g, &log, &g, phases);
+        App::Handlers h;
+        h.touch = [&g](const TouchEvent& ev) { Touch(g, ev); };
+        h.frame = [&g] { Frame(g); };
+        EXPECT_EQ(app->Run(h), 0);
+
+        std::vector<std::string> want;
+        const bool reached = under && !hidden;
+        for (const char* phase : phases) {
+          if (reached) want.push_back(std::string("object ") + phase);
+          if (!reached || !consumes) want.push_back(std::string("actors ") + phase);
+        }
+        EXPECT_EQ(log, want);
+      }
 }
 
 TEST(FrameLoop, InitSolidsStartsThePhysicsWorldOnceAtTheProfileScale) {

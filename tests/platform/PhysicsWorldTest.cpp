@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,4 +92,25 @@ TEST(PhysicsWorld, RemovingTheObjectDestroysItsBodyAndClearsTheBackReference) {
   EXPECT_EQ(g.physics.BodyCount(), 1);
   t.RunFrames(30);  // nothing left to hit
   EXPECT_TRUE(log.empty());
+}
+
+// There is one world, started once when the playing field is set up, at the profile's scale. A
+// body made before that, or a second start under live bodies, is a fault of the caller and says so.
+TEST(PhysicsWorld, ABodyBeforeTheStartOrAStartUnderLiveBodiesIsAnError) {
+  TestGame t;
+  Game& g = t.g();
+  std::vector<std::string> log;
+  auto* a = NewActor<Bumpable>(g, &log, "a");
+  EXPECT_THROW(Box(g, a, 100, 0), std::logic_error);
+  EXPECT_FALSE(g.physics.Started());
+  EXPECT_EQ(g.physics.BodyCount(), 0);
+  InitSolids(g);
+  Body* b = Box(g, a, 100, 0);
+  EXPECT_THROW(g.physics.Start(8, 8, 30, 0, 0), std::logic_error);
+  EXPECT_DOUBLE_EQ(g.physics.Scale(), 5.5 * g.profile.hdmod);
+  EXPECT_TRUE(b->IsAlive());
+  // Once the bodies are gone the world may be set up afresh.
+  b->object()->RemoveSelf();
+  g.physics.Start(8, 8, 30, 0, 0);
+  EXPECT_DOUBLE_EQ(g.physics.Scale(), 30);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -130,6 +131,46 @@ TEST(CarLeaving, PlainCarIsRetiredJustPastEitherBoundAndACrazedOneNever) {
     if (c.craze > 0) car->Craze(c.craze);
     k.t.RunFrames(3);
     EXPECT_EQ(!k.Alive(car), c.retired) << c.what;
+  }
+}
+
+// The results price the cars still on the road when they open: a car that drove off the screen
+// in the frame before is gone by then, one that drives off in the same frame is still there
+// (the results open before the cars tick).
+TEST(CarLeaving, ACarThatLeftTheFrameBeforeTheResultsIsNotAmongThemOneLeavingThenIs) {
+  const auto run = [](int64_t resultsFrame, int64_t& leftIn) {
+    TrafficField f;
+    Game& g = f.g;
+    const double margin = 200 * f.hdmod(), speed = 150 * f.hdmod();
+    // Just inside the bound, crossing it a few frames in.
+    Car* car = f.MakeCar(g.profile.W + margin - 3.5 * speed * dt, 300, 0, speed);
+    bool listed = false;
+    g.seams.newResults = [&] { listed = std::find(g.cars.begin(), g.cars.end(), car) != g.cars.end(); };
+    g.showResults = true;
+    g.nextResults = ClockAt(resultsFrame - 1);
+    leftIn = -1;
+    for (int i = 0; i < 10; ++i) {
+      f.t.RunFrames(1);
+      if (leftIn < 0 && car->killed) leftIn = g.frames;
+    }
+    return listed;
+  };
+  int64_t left = -1;
+  run(100, left);  // the frame in which the car leaves
+  ASSERT_GT(left, 1);
+  struct Case {
+    const char* what;
+    int64_t resultsFrame;
+    bool listed;
+  } cases[] = {
+      {"results the frame before it leaves", left - 1, true},
+      {"results the frame it leaves", left, true},
+      {"results the frame after it left", left + 1, false},
+  };
+  for (const Case& c : cases) {
+    int64_t leftIn = -1;
+    EXPECT_EQ(run(c.resultsFrame, leftIn), c.listed) << c.what;
+    EXPECT_EQ(leftIn, left) << c.what;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,39 @@ TEST(CarSpawn, NoCarWhileSpawningIsOffAndNoBurstWhenItResumes) {
   }
   EXPECT_GE(sent, 1);
   EXPECT_LE(sent, 2);
+}
+
+// A car that a spawn point sends is ticked in the frame that sends it: by the end of that frame
+// it has measured its speed and driven one step at its lane's speed, on every profile.
+TEST(CarSpawn, ACarSentInATickIsTickedInTheSameFrame) {
+  struct Device {
+    const char* model;
+    int w, h;
+  } devices[] = {{"Android", 800, 480}, {"iPhone", 1136, 640}, {"iPad", 1024, 768}, {"iPad", 2048, 1536}};
+  for (const Device& d : devices) {
+    SCOPED_TRACE(std::string(d.model) + " " + std::to_string(d.w));
+    TrafficField f(TestDevice(d.model, d.w, d.h));
+    Game& g = f.g;
+    LoadLevel(g, 3);
+    const auto spawns = Spawns(g);
+    std::vector<const Car*> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      f.t.RunFrames(1);
+      for (const Car* c : g.cars) {
+        if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+        seen.push_back(c);
+        const CarSpawn* lane = nullptr;
+        for (const CarSpawn* s : spawns)
+          if (std::fabs(c->group->y - s->y) < 0.5) lane = s;
+        ASSERT_NE(lane, nullptr);
+        const double speed = 140 * lane->speedMod * g.profile.hdmod;
+        // The body keeps its velocity in single precision.
+        EXPECT_NEAR(c->speed, speed, speed * 1e-6);
+        EXPECT_NEAR(c->distTraveled, speed * dt, speed * dt * 1e-6);
+      }
+    }
+    EXPECT_GE(seen.size(), spawns.size());  // every lane has sent one by 1.5 s
+  }
 }
 
 TEST(CarSpawn, OnlyTheReturnToTheMenuRetiresSpawnPoints) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../support/TestGame.h"
+#include "tests/support/TestGame.h"
 #include "platform/SpriteSheet.h"
 #include "platform/Texture.h"
 
