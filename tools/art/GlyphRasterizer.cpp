@@ -45,7 +45,7 @@ void UseFont(cairo_t* cr, double px) {
 
 char GlyphRasterizer::GlyphOf(int frame) { return Order[frame - 1]; }
 
-std::vector<RenderedFrame> GlyphRasterizer::Render(const FontSpec& font, double scale) {
+std::vector<RenderedFrame> GlyphRasterizer::Render(const FontStyle& font, double scale) {
   const double px = font.size * scale;
   const Rgba fill = Palette::Parse(font.fill);
   const bool outlined = !font.stroke.empty() && font.strokeWidth > 0;

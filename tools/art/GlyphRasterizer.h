@@ -25,5 +25,5 @@ class GlyphRasterizer {
   static char GlyphOf(int frame);
   /// Renders all glyphs of the font at a scale; throws std::runtime_error when the font is missing
   /// or a colour is malformed.
-  static std::vector<RenderedFrame> Render(const FontSpec& font, double scale);
+  static std::vector<RenderedFrame> Render(const FontStyle& font, double scale);
 };

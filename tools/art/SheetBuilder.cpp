@@ -38,7 +38,7 @@ struct RenderedSet {
   double xReference = 0, yReference = 0;
 };
 
-RenderedSet RenderSet(const std::string& sheetDir, const SetSpec& set, double scale) {
+RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double scale) {
   RenderedSet out;
   if (set.font) {
     if (set.frames != GlyphRasterizer::GlyphCount)
@@ -92,7 +92,7 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
   std::vector<std::vector<RenderedSet>> all;  // [resolution][set]
   for (const Resolution& res : Resolutions) {
     std::vector<RenderedSet> sets;
-    for (const SetSpec& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
+    for (const SetEntry& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
     all.push_back(std::move(sets));
   }
 
@@ -129,12 +129,12 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
     JsonValue frameList = JsonValue::Array(), setList = JsonValue::Array(), shapes = JsonValue::Object();
     size_t index = 0;
     for (size_t s = 0; s < sets.size(); ++s) {
-      const SetSpec& spec = manifest.sets[s];
+      const SetEntry& entry = manifest.sets[s];
       const RenderedFrame& first = sets[s].frames.front();
       const RenderedFrame& base = all[0][s].frames.front();
       JsonValue set = JsonValue::Object();
-      set.Set("name", spec.name);
-      set.Set("frameCount", spec.frames);
+      set.Set("name", entry.name);
+      set.Set("frameCount", entry.frames);
       set.Set("firstFrame", static_cast<int>(index + 1));
       set.Set("xReference", Tidy(sets[s].xReference));
       set.Set("yReference", Tidy(sets[s].yReference));
@@ -142,12 +142,12 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
       set.Set("unscaledSpriteRect", Numbers({double(base.colorX), double(base.colorY), double(base.pixels.Width()),
                                              double(base.pixels.Height())}));
       setList.Push(std::move(set));
-      shapes.Set(spec.name, JsonValue::Array());
+      shapes.Set(entry.name, JsonValue::Array());
       for (size_t n = 0; n < sets[s].frames.size(); ++n, ++index) {
         const RenderedFrame& f = sets[s].frames[n];
         const AtlasPacker::Placement& at = packer.Placements()[index];
         JsonValue fr = JsonValue::Object();
-        fr.Set("name", spec.name + "-" + std::to_string(n + 1));
+        fr.Set("name", entry.name + "-" + std::to_string(n + 1));
         fr.Set("page", at.page);
         fr.Set("textureRect", Numbers({double(at.x), double(at.y), double(f.pixels.Width()), double(f.pixels.Height())}));
         fr.Set("spriteSourceSize", Numbers({double(f.canvasW), double(f.canvasH)}));

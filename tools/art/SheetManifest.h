@@ -5,7 +5,7 @@
 #include <vector>
 
 /// A bitmap font set: glyphs rendered from DejaVu Sans Bold.
-struct FontSpec {
+struct FontStyle {
   double size = 14;            // em size in base units
   std::string fill = "#ffffff";
   std::string stroke;          // outline colour; empty for a plain font
@@ -17,13 +17,13 @@ struct FontSpec {
 constexpr double MiniLevelCanvasW = 150, MiniLevelCanvasH = 100;
 
 /// One set of a sheet, as the artists describe it in sheet.json.
-struct SetSpec {
+struct SetEntry {
   std::string name;
   int frames = 1;
   double canvasW = 0, canvasH = 0;  // base units; unused by fonts
   double refX = 0, refY = 0;        // registration point from the canvas's top-left corner
   std::set<int> empty;              // 1-based frames that are empty one-pixel frames
-  std::optional<FontSpec> font;
+  std::optional<FontStyle> font;
   std::string generated;            // "minilevel" or empty
 
   /// The source file of a frame: <Set>.svg for a one-frame set, <Set>-<N>.svg otherwise.
@@ -36,5 +36,5 @@ class SheetManifest {
   /// Reads and checks the file; throws std::runtime_error naming it when it is missing or malformed.
   static SheetManifest Load(const std::string& path);
 
-  std::vector<SetSpec> sets;
+  std::vector<SetEntry> sets;
 };
