@@ -44,13 +44,12 @@ RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double s
     if (set.frames != GlyphRasterizer::GlyphCount)
       throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": a font has " +
                                std::to_string(GlyphRasterizer::GlyphCount) + " frames");
-    out.frames = GlyphRasterizer::Render(*set.font, scale);
-    // Glyphs hang from the top-left corner of their canvas.
-    out.xReference = -out.frames.front().canvasW / 2.0;
-    out.yReference = -out.frames.front().canvasH / 2.0;
-    return out;
-  }
-  if (set.generated == "minilevel") {
+    try {
+      out.frames = GlyphRasterizer::Render(set, scale);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": " + e.what());
+    }
+  } else if (set.generated == "minilevel") {
     if (set.frames > 5)
       throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": there are only 5 layouts");
     for (int n = 1; n <= set.frames; ++n) out.frames.push_back(MiniLevelRenderer::Render(n, scale));
@@ -62,7 +61,10 @@ RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double s
         continue;
       }
       const std::string svg = sheetDir + "/" + set.SvgName(n);
-      out.frames.push_back(RenderedFrame::Trim(SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)));
+      out.frames.push_back(RenderedFrame::Trim(
+          set.DrawnOnOwnCanvas() ? SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)
+                    : SvgRasterizer::RenderMoved(svg, set.sourceW, set.sourceH, set.canvasW, set.canvasH,
+                                                 set.refX - set.sourceRefX, set.refY - set.sourceRefY, scale)));
     }
   }
   out.xReference = (set.refX - set.canvasW / 2) * scale;

@@ -67,12 +67,25 @@ SetEntry ParseSet(const JsonValue& j) {
     } else if (s.generated == "minilevel") {
       s.canvasW = MiniLevelCanvasW;
       s.canvasH = MiniLevelCanvasH;
-    } else if (!s.font) {
+    } else {
       throw std::runtime_error("\"canvas\" is missing");
     }
     s.refX = s.canvasW / 2;
     s.refY = s.canvasH / 2;
     if (j.Has("ref")) Pair(j, "ref", s.refX, s.refY);
+    s.sourceW = s.canvasW;
+    s.sourceH = s.canvasH;
+    s.sourceRefX = s.refX;
+    s.sourceRefY = s.refY;
+    if (j.Has("source")) {
+      const JsonValue& src = j["source"];
+      if (!src.IsObject() || !src.Has("canvas") || !src.Has("ref"))
+        throw std::runtime_error("\"source\" must be an object with a \"canvas\" and a \"ref\"");
+      if (s.font || !s.generated.empty()) throw std::runtime_error("only SVG frames have a \"source\"");
+      Pair(src, "canvas", s.sourceW, s.sourceH);
+      if (s.sourceW <= 0 || s.sourceH <= 0) throw std::runtime_error("the source \"canvas\" must be positive");
+      Pair(src, "ref", s.sourceRefX, s.sourceRefY);
+    }
     if (j.Has("empty")) {
       if (!j["empty"].IsArray()) throw std::runtime_error("\"empty\" must be a list of frame numbers");
       for (const JsonValue& e : j["empty"].Elements()) {
