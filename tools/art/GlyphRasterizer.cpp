@@ -27,7 +27,7 @@ constexpr const char* Order =
 constexpr double BoldSmearEm = 0.07;
 constexpr double BoldOutlineEm = 0.025;
 constexpr int BoldSmearSteps = 4;
-constexpr double TrackingEm = 0;
+constexpr double TrackingEm = 0.05;
 // The least gap between a stem and its dot ("!", "?", "i", "j"): the face's own is too narrow to
 // stay open at the smallest sizes once the strokes are made heavy.
 constexpr double MinDotGapEm = 0.12;

@@ -62,6 +62,12 @@ void CheckCanvas(const OpenedSvg& svg, const std::string& path, double canvasW, 
 Surface Draw(OpenedSvg& svg, const std::string& path, int w, int h, const RsvgRectangle& viewport) {
   Surface out(w, h);
   cairo_t* cr = cairo_create(out.Get());
+  // Lettering is laid out unhinted, so that a caption keeps its shape and place at every scale.
+  cairo_font_options_t* fonts = cairo_font_options_create();
+  cairo_font_options_set_hint_style(fonts, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fonts, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, fonts);
+  cairo_font_options_destroy(fonts);
   GError* err = nullptr;
   const gboolean ok = rsvg_handle_render_document(svg.handle, cr, &viewport, &err);
   cairo_destroy(cr);
