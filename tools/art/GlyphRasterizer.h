@@ -12,7 +12,7 @@
 /// that hangs from the registration point: as tall as the font's line band, so that every frame is
 /// as tall as frame 1 and glyphs share a baseline, and as wide as the glyph's advance divided by
 /// BaseSpacing, so that a text at the game's spacing shows the face's own letter spacing. The ink
-/// starts at least InkInset right of and below the point.
+/// starts 1 unit right of and below the point (a glyph's own side bearing may add to it).
 ///
 /// Every glyph of a size takes the same place whatever the colours or the outline, so an outline
 /// font drawn behind the plain one of its size outlines it exactly; an outline font's frames are
