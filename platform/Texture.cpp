@@ -38,3 +38,12 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, unsigned rgba) {
   t->path_ = "solid";
   return t;
 }
+
+int Texture::Alpha(int x, int y) const {
+  const SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+  const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+  return a;
+}

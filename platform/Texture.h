@@ -17,6 +17,9 @@ class Texture {
   /// A solid-colour picture of the given size (RGBA bytes), for tests and debug drawing.
   static std::unique_ptr<Texture> Solid(int width, int height, unsigned rgba);
 
+  /// The opacity (0 to 255) of the pixel at (x, y); 0 outside the picture.
+  int Alpha(int x, int y) const;
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::string& Path() const { return path_; }

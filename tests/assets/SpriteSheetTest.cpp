@@ -103,11 +103,7 @@ TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
         EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.y, base.unscaledSpriteRect.y);
         EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.w, base.unscaledSpriteRect.w);
         EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.h, base.unscaledSpriteRect.h);
-        if (want.Has("font")) {
-          // Glyphs hang from the top-left corner of their canvas.
-          EXPECT_DOUBLE_EQ(got.xReference, -got.sourceW / 2);
-          EXPECT_DOUBLE_EQ(got.yReference, -got.sourceH / 2);
-        } else if (want.Has("canvas")) {
+        if (want.Has("canvas")) {
           const double cw = want["canvas"][0].AsNumber(), ch = want["canvas"][1].AsNumber();
           EXPECT_EQ(got.sourceW, std::round(cw * scale));
           EXPECT_EQ(got.sourceH, std::round(ch * scale));

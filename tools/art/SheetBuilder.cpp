@@ -38,19 +38,18 @@ struct RenderedSet {
   double xReference = 0, yReference = 0;
 };
 
-RenderedSet RenderSet(const std::string& sheetDir, const SetSpec& set, double scale) {
+RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double scale) {
   RenderedSet out;
   if (set.font) {
     if (set.frames != GlyphRasterizer::GlyphCount)
       throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": a font has " +
                                std::to_string(GlyphRasterizer::GlyphCount) + " frames");
-    out.frames = GlyphRasterizer::Render(*set.font, scale);
-    // Glyphs hang from the top-left corner of their canvas.
-    out.xReference = -out.frames.front().canvasW / 2.0;
-    out.yReference = -out.frames.front().canvasH / 2.0;
-    return out;
-  }
-  if (set.generated == "minilevel") {
+    try {
+      out.frames = GlyphRasterizer::Render(set, scale);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": " + e.what());
+    }
+  } else if (set.generated == "minilevel") {
     if (set.frames > 5)
       throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": there are only 5 layouts");
     for (int n = 1; n <= set.frames; ++n) out.frames.push_back(MiniLevelRenderer::Render(n, scale));
@@ -62,7 +61,10 @@ RenderedSet RenderSet(const std::string& sheetDir, const SetSpec& set, double sc
         continue;
       }
       const std::string svg = sheetDir + "/" + set.SvgName(n);
-      out.frames.push_back(RenderedFrame::Trim(SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)));
+      out.frames.push_back(RenderedFrame::Trim(
+          set.DrawnOnOwnCanvas() ? SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)
+                    : SvgRasterizer::RenderMoved(svg, set.sourceW, set.sourceH, set.canvasW, set.canvasH,
+                                                 set.refX - set.sourceRefX, set.refY - set.sourceRefY, scale)));
     }
   }
   out.xReference = (set.refX - set.canvasW / 2) * scale;
@@ -92,7 +94,7 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
   std::vector<std::vector<RenderedSet>> all;  // [resolution][set]
   for (const Resolution& res : Resolutions) {
     std::vector<RenderedSet> sets;
-    for (const SetSpec& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
+    for (const SetEntry& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
     all.push_back(std::move(sets));
   }
 
@@ -129,12 +131,12 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
     JsonValue frameList = JsonValue::Array(), setList = JsonValue::Array(), shapes = JsonValue::Object();
     size_t index = 0;
     for (size_t s = 0; s < sets.size(); ++s) {
-      const SetSpec& spec = manifest.sets[s];
+      const SetEntry& entry = manifest.sets[s];
       const RenderedFrame& first = sets[s].frames.front();
       const RenderedFrame& base = all[0][s].frames.front();
       JsonValue set = JsonValue::Object();
-      set.Set("name", spec.name);
-      set.Set("frameCount", spec.frames);
+      set.Set("name", entry.name);
+      set.Set("frameCount", entry.frames);
       set.Set("firstFrame", static_cast<int>(index + 1));
       set.Set("xReference", Tidy(sets[s].xReference));
       set.Set("yReference", Tidy(sets[s].yReference));
@@ -142,12 +144,12 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
       set.Set("unscaledSpriteRect", Numbers({double(base.colorX), double(base.colorY), double(base.pixels.Width()),
                                              double(base.pixels.Height())}));
       setList.Push(std::move(set));
-      shapes.Set(spec.name, JsonValue::Array());
+      shapes.Set(entry.name, JsonValue::Array());
       for (size_t n = 0; n < sets[s].frames.size(); ++n, ++index) {
         const RenderedFrame& f = sets[s].frames[n];
         const AtlasPacker::Placement& at = packer.Placements()[index];
         JsonValue fr = JsonValue::Object();
-        fr.Set("name", spec.name + "-" + std::to_string(n + 1));
+        fr.Set("name", entry.name + "-" + std::to_string(n + 1));
         fr.Set("page", at.page);
         fr.Set("textureRect", Numbers({double(at.x), double(at.y), double(f.pixels.Width()), double(f.pixels.Height())}));
         fr.Set("spriteSourceSize", Numbers({double(f.canvasW), double(f.canvasH)}));

@@ -7,7 +7,7 @@
 
 #include "platform/JsonValue.h"
 
-std::string SetSpec::SvgName(int frame) const {
+std::string SetEntry::SvgName(int frame) const {
   return frames == 1 ? name + ".svg" : name + "-" + std::to_string(frame) + ".svg";
 }
 
@@ -37,9 +37,9 @@ void Pair(const JsonValue& j, const char* key, double& a, double& b) {
   b = v[1].AsNumber();
 }
 
-SetSpec ParseSet(const JsonValue& j) {
+SetEntry ParseSet(const JsonValue& j) {
   if (!j.IsObject()) throw std::runtime_error("every set must be an object");
-  SetSpec s;
+  SetEntry s;
   s.name = Text(j, "name", "");
   if (s.name.empty()) throw std::runtime_error("a set has no \"name\"");
   try {
@@ -52,7 +52,7 @@ SetSpec ParseSet(const JsonValue& j) {
     if (j.Has("font")) {
       const JsonValue& f = j["font"];
       if (!f.IsObject()) throw std::runtime_error("\"font\" must be an object");
-      FontSpec font;
+      FontStyle font;
       font.size = Number(f, "size", 0);
       if (font.size <= 0) throw std::runtime_error("\"font\" needs a positive \"size\"");
       font.fill = Text(f, "fill", font.fill);
@@ -67,12 +67,25 @@ SetSpec ParseSet(const JsonValue& j) {
     } else if (s.generated == "minilevel") {
       s.canvasW = MiniLevelCanvasW;
       s.canvasH = MiniLevelCanvasH;
-    } else if (!s.font) {
+    } else {
       throw std::runtime_error("\"canvas\" is missing");
     }
     s.refX = s.canvasW / 2;
     s.refY = s.canvasH / 2;
     if (j.Has("ref")) Pair(j, "ref", s.refX, s.refY);
+    s.sourceW = s.canvasW;
+    s.sourceH = s.canvasH;
+    s.sourceRefX = s.refX;
+    s.sourceRefY = s.refY;
+    if (j.Has("source")) {
+      const JsonValue& src = j["source"];
+      if (!src.IsObject() || !src.Has("canvas") || !src.Has("ref"))
+        throw std::runtime_error("\"source\" must be an object with a \"canvas\" and a \"ref\"");
+      if (s.font || !s.generated.empty()) throw std::runtime_error("only SVG frames have a \"source\"");
+      Pair(src, "canvas", s.sourceW, s.sourceH);
+      if (s.sourceW <= 0 || s.sourceH <= 0) throw std::runtime_error("the source \"canvas\" must be positive");
+      Pair(src, "ref", s.sourceRefX, s.sourceRefY);
+    }
     if (j.Has("empty")) {
       if (!j["empty"].IsArray()) throw std::runtime_error("\"empty\" must be a list of frame numbers");
       for (const JsonValue& e : j["empty"].Elements()) {
@@ -103,7 +116,7 @@ SheetManifest SheetManifest::Load(const std::string& path) {
       throw std::runtime_error("expected an object with a non-empty \"sets\" list");
     std::set<std::string> seen;
     for (const JsonValue& j : doc["sets"].Elements()) {
-      SetSpec s = ParseSet(j);
+      SetEntry s = ParseSet(j);
       if (!seen.insert(s.name).second) throw std::runtime_error("set " + s.name + " is listed twice");
       m.sets.push_back(std::move(s));
     }

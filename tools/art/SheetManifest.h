@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-/// A bitmap font set: glyphs rendered from DejaVu Sans Bold.
-struct FontSpec {
+/// The look of a bitmap font set: size and colours of the game's lettering face.
+struct FontStyle {
   double size = 14;            // em size in base units
   std::string fill = "#ffffff";
   std::string stroke;          // outline colour; empty for a plain font
@@ -17,15 +17,23 @@ struct FontSpec {
 constexpr double MiniLevelCanvasW = 150, MiniLevelCanvasH = 100;
 
 /// One set of a sheet, as the artists describe it in sheet.json.
-struct SetSpec {
+struct SetEntry {
   std::string name;
   int frames = 1;
-  double canvasW = 0, canvasH = 0;  // base units; unused by fonts
+  double canvasW = 0, canvasH = 0;  // base units
   double refX = 0, refY = 0;        // registration point from the canvas's top-left corner
+  // The canvas the frame SVGs are drawn on and the point of it that lands on the registration
+  // point: the set's own canvas and point unless the set names a "source" of its own.
+  double sourceW = 0, sourceH = 0;
+  double sourceRefX = 0, sourceRefY = 0;
   std::set<int> empty;              // 1-based frames that are empty one-pixel frames
-  std::optional<FontSpec> font;
+  std::optional<FontStyle> font;
   std::string generated;            // "minilevel" or empty
 
+  /// Whether the frame SVGs are drawn on the set's own canvas around its own point.
+  bool DrawnOnOwnCanvas() const {
+    return sourceW == canvasW && sourceH == canvasH && sourceRefX == refX && sourceRefY == refY;
+  }
   /// The source file of a frame: <Set>.svg for a one-frame set, <Set>-<N>.svg otherwise.
   std::string SvgName(int frame) const;
 };
@@ -36,5 +44,5 @@ class SheetManifest {
   /// Reads and checks the file; throws std::runtime_error naming it when it is missing or malformed.
   static SheetManifest Load(const std::string& path);
 
-  std::vector<SetSpec> sets;
+  std::vector<SetEntry> sets;
 };

@@ -19,6 +19,11 @@ class SvgRasterizer {
   /// naming the file when it is missing or malformed, or when its width, height or viewBox is not
   /// the canvas.
   static Surface Render(const std::string& path, double canvasW, double canvasH, double scale);
+  /// Renders an SVG drawn on a canvas of its own (sourceW × sourceH base units) into a canvas of
+  /// canvasW × canvasH, moved by (dx, dy) base units. Throws std::runtime_error naming the file when
+  /// the SVG is not its source canvas, or when part of the drawing would fall outside the canvas.
+  static Surface RenderMoved(const std::string& path, double sourceW, double sourceH, double canvasW, double canvasH,
+                             double dx, double dy, double scale);
   /// Renders a picture at its own size (width and height in base units) times the scale.
   static Surface RenderImage(const std::string& path, double scale);
 };

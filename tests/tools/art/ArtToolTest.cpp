@@ -137,6 +137,8 @@ TEST(ArtTool, BrokenSourcesNameTheFile) {
       {"missing frame", "Dot.svg", ""},
       {"malformed sheet.json", "sheet.json", "{ \"sets\": [ {\"name\": \"Box\", "},
       {"set without canvas", "sheet.json", R"({ "sets": [ {"name": "Box", "frames": 2} ] })"},
+      {"font larger than its canvas", "sheet.json",
+       R"({ "sets": [ {"name": "F", "frames": 88, "canvas": [6, 6], "ref": [1, 1], "font": {"size": 14}} ] })"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
