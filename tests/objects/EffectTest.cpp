@@ -1,0 +1,121 @@
+// Ground and car effects: reach, fading, riding on a car, the end of impact animations.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/objects/ObjectsField.h"
+#include "objects/ObjectsTuning.h"
+
+namespace {
+constexpr double X = 500, Y = 300;
+}  // namespace
+
+TEST(Effect, APuddleOrCatReachesCarsStrictlyCloserThanItsReachOnce) {
+  struct Case {
+    int kind;
+    double distance;  // base units from the check point
+    bool reached;
+  } cases[] = {
+      {effect_redPaint, 17.4, true}, {effect_redPaint, 17.5, false}, {effect_cat, 17.4, true},
+      {effect_cat, 17.5, false},     {effect_oil, 13.9, true},       {effect_oil, 14.1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.distance));
+    ObjectsField f;
+    Car* car = f.MakeCar(X + c.distance * f.hdmod(), Y);
+    NewEffect(f.g, c.kind, X, Y, f.g.layerGround, PropEffectScale);
+    f.Run(1);  // the first search runs in the first tick
+    EXPECT_EQ(car->craze > 0, c.reached);
+    // Staying in the puddle for seconds frightens the car only once.
+    f.Run(90);
+    EXPECT_NEAR(car->craze, c.reached ? (c.kind == effect_oil ? 0.1 : 0.25) : 0, 1e-9);
+    EXPECT_EQ(car->oiled, c.reached && c.kind == effect_oil);
+  }
+}
+
+TEST(Effect, AnEggFadesOnTheRoadButNotOnACar) {
+  ObjectsField f;
+  Car* car = f.MakeCar(X, Y + 100);
+  Effect* road = NewEffect(f.g, effect_egg, X, Y, f.g.layerCars, PropEffectScale);
+  Effect* onCar = NewEffect(f.g, effect_egg, X, Y + 100, f.g.layerCars, PropEffectScale);
+  onCar->AttachToCar(car);
+  f.Run(60);
+  EXPECT_EQ(road->clip->alpha, 1);  // fully opaque for 2 s
+  f.Run(16);
+  EXPECT_EQ(road->clip->alpha, 0);
+  EXPECT_FALSE(road->killed);  // invisible until the reset
+  EXPECT_EQ(onCar->clip->alpha, 1);
+  EXPECT_EQ(onCar->clip->parent(), car->group);
+  EXPECT_EQ(car->group->IndexOf(onCar->clip), 2);  // above the car's picture, below its fire
+}
+
+TEST(Effect, ARiddenSplatStaysWhereItWasOnTheScreenAndMovesWithTheCar) {
+  ObjectsField f;
+  Car* car = f.MakeCar(X, Y, 30);
+  Effect* e = NewEffect(f.g, effect_cat, X + 5, Y - 4, f.g.layerCars, PropEffectScale, 12);
+  e->AttachToCar(car);
+  double wx, wy;
+  e->clip->WorldTransform().Apply(e->clip->xReference, e->clip->yReference, wx, wy);
+  EXPECT_NEAR(wx, X + 5, 1e-9);
+  EXPECT_NEAR(wy, Y - 4, 1e-9);
+  EXPECT_NEAR(e->clip->rotation + car->group->rotation, 12, 1e-9);
+  EXPECT_EQ(e->clip->xScale, PropEffectScale);
+}
+
+TEST(Effect, ACatOnACarScaresCarsAtItsLandingPointNotBesideTheCar) {
+  ObjectsField f;
+  const double hd = f.hdmod();
+  Car* carrier = f.MakeCar(X, Y, 0, 200 * hd);
+  Effect* cat = NewEffect(f.g, effect_cat, X, Y, f.g.layerCars, PropEffectScale);
+  cat->AttachToCar(carrier);
+  f.Run(30);  // the carrier has driven on, 200 units
+  ASSERT_GT(carrier->group->x, X + 150 * hd);
+  Car* alongside = f.MakeCar(carrier->group->x, carrier->group->y + 40 * hd);
+  Car* atPoint = f.MakeCar(X, Y + 10 * hd);
+  f.Run(8);
+  EXPECT_EQ(alongside->craze, 0);
+  EXPECT_EQ(atPoint->craze, 0.25);
+}
+
+TEST(Effect, ImpactAnimationsEndOnTheirLastFrame) {
+  for (int kind : {effect_rock, effect_flowerpot}) {
+    SCOPED_TRACE(kind);
+    ObjectsField f;
+    Effect* e = NewEffect(f.g, kind, X, Y, f.g.layerCars, PropEffectScale);
+    int frames = 0;
+    while (!e->killed && frames < 40) {
+      f.Run(1);
+      ++frames;
+    }
+    EXPECT_TRUE(e->killed);
+    EXPECT_EQ(e->clip->Frame(), e->numFrames);
+    EXPECT_LT(frames, 30);  // well before the deadline of 1 s
+  }
+}
+
+TEST(Effect, AnImpactThatStallsEndsAtOneSecondWithAConsoleLine) {
+  ObjectsField f;
+  Effect* e = NewEffect(f.g, effect_rock, X, Y, f.g.layerCars, PropEffectScale);
+  e->clip->Pause();  // stuck on its first picture
+  testing::internal::CaptureStdout();
+  f.Run(30);
+  EXPECT_FALSE(e->killed);
+  f.Run(1);
+  EXPECT_TRUE(e->killed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Effect nextWarn < gtime type 1\n");
+}
+
+TEST(Effect, AResetRemovesEveryEffectAndACarTakesItsSplatAlong) {
+  ObjectsField f;
+  Car* car = f.MakeCar(X, Y);
+  NewEffect(f.g, effect_oil, X, Y - 100, f.g.layerGround, PropEffectScale);
+  NewEffect(f.g, effect_flame, X + 100, Y, f.g.layerGround, FireEffectScale);
+  Effect* egg = NewEffect(f.g, effect_egg, X, Y, f.g.layerCars, PropEffectScale);
+  egg->AttachToCar(car);
+  const int ground = f.g.layerGround->NumChildren();
+  FlushLevel(f.g);
+  f.Run(1);
+  EXPECT_TRUE(f.Live<Effect>().empty());
+  EXPECT_TRUE(f.g.cars.empty());
+  EXPECT_EQ(f.g.layerGround->NumChildren(), ground - 2);
+}

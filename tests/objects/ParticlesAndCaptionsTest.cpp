@@ -1,0 +1,114 @@
+// Particle bursts and clouds, and the floating captions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/objects/ObjectsField.h"
+#include "frame/MathUtil.h"
+#include "objects/FlashText.h"
+#include "objects/Peff.h"
+
+TEST(Particles, BurstsFlyFiveWaysSixtyDegreesApartLeavingA120DegreeGap) {
+  ObjectsField f;
+  for (int i = 0; i < 20; ++i) {
+    const bool water = i % 2 == 1;
+    Peff* e = ExplosionPeff(f.g, 400, 300, water ? &ExpWaterFrames : nullptr);
+    ASSERT_EQ(e->particles.size(), 5u);
+    EXPECT_EQ(e->group->xScale, water ? 0.9 : 0.7);
+    EXPECT_EQ(e->group->parent(), f.g.layerTop);
+    std::vector<double> dirs;
+    for (const PeffParticle& p : e->particles) {
+      const double d = std::atan2(p.vely, p.velx);
+      dirs.push_back(d);
+      // Each points the way it flies and does not spin.
+      EXPECT_NEAR(std::remainder(ToRadians(p.clip->rotation) - d, 2 * M_PI), 0, 1e-9);
+      EXPECT_EQ(p.dRotation, 0);
+      // It starts a quarter second of travel out, as the scaled group shows it.
+      EXPECT_NEAR(p.posx * e->group->xScale, 400 + 0.25 * p.velx, 1e-9);
+      const double speed = Length(p.velx, p.vely) / f.hdmod();
+      EXPECT_GE(speed, (water ? 40 : 60) * 0.8 - 1e-9);
+      EXPECT_LE(speed, (water ? 40 : 60) * 1.2 + 1e-9);
+    }
+    std::sort(dirs.begin(), dirs.end());
+    std::vector<double> gaps;
+    for (size_t k = 0; k < dirs.size(); ++k) {
+      const double next = k + 1 < dirs.size() ? dirs[k + 1] : dirs[0] + 2 * M_PI;
+      gaps.push_back(ToDegrees(next - dirs[k]));
+    }
+    std::sort(gaps.begin(), gaps.end());
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(gaps[static_cast<size_t>(k)], 60, 1e-6);
+    EXPECT_NEAR(gaps[4], 120, 1e-6);
+  }
+}
+
+TEST(Particles, ShrinkAtFullOpacityThenHideAndTheEmitterGoesAfterTheLast) {
+  ObjectsField f;
+  Peff* e = DefaultPeff(f.g, 200, 150, 40, 30, 100, PeffRainbowStarFrames, f.g.layerUI, 3, 14);
+  ASSERT_EQ(e->particles.size(), 14u);
+  double longest = 0;
+  for (const PeffParticle& p : e->particles) {
+    longest = std::max(longest, p.maxage);
+    EXPECT_GE(p.maxage, 1.5);
+    EXPECT_LT(p.maxage, 3.75);
+    EXPECT_LE(std::fabs(p.velx), 25);
+    EXPECT_LE(std::fabs(p.dRotation), 150);
+  }
+  double lastScale = 2;
+  const PeffParticle* first = &e->particles[0];
+  while (!e->killed && f.g.gtime < 10) {
+    f.Run(1);
+    for (const PeffParticle& p : e->particles) EXPECT_EQ(p.clip->alpha, 1);
+    if (first->Alive()) {
+      EXPECT_LT(first->clip->xScale, lastScale);
+      lastScale = first->clip->xScale;
+      EXPECT_TRUE(first->clip->isVisible);
+    } else {
+      EXPECT_FALSE(first->clip->isVisible);
+    }
+    if (!e->killed) {
+      EXPECT_LT(e->age, longest + 1e-9);
+    }
+  }
+  EXPECT_TRUE(e->killed);
+  EXPECT_GE(e->age, longest - 1e-9);
+}
+
+TEST(Captions, FloatUpForTwoSecondsThenFadeAndGo) {
+  ObjectsField f;
+  FlashText* t = NewFlashText(f.g, flash_hit, 300, 200);
+  f.Run(59);
+  EXPECT_EQ(t->clip->alpha, 1);
+  EXPECT_NEAR(t->clip->y, 200 - 59 * 5 * dt, 1e-6);  // the same rise on every device
+  f.Run(14);
+  EXPECT_FALSE(t->killed);
+  f.Run(1);
+  EXPECT_TRUE(t->killed);  // 74 frames
+}
+
+TEST(Captions, QueuedCaptionsFloatUpLastFirstAfterAFlush) {
+  ObjectsField f;
+  QueueFlashText(f.g, flash_hit, 100, 10);
+  QueueFlashText(f.g, flash_miss, 200, 20);
+  QueueFlashText(f.g, flash_hit, 300, 30);
+  FlushLevel(f.g);
+  std::vector<double> xs;
+  std::vector<int64_t> frames;
+  for (int i = 0; i < 12; ++i) {
+    f.Run(1);
+    for (FlashText* t : f.Live<FlashText>()) {
+      if (std::find(xs.begin(), xs.end(), t->clip->x) == xs.end()) {
+        xs.push_back(t->clip->x);
+        frames.push_back(f.g.frames);
+      }
+    }
+  }
+  EXPECT_EQ(xs, (std::vector<double>{300, 200, 100}));
+  EXPECT_EQ(frames[1] - frames[0], 4);  // 0.1 s apart, the next frame strictly after
+  EXPECT_EQ(frames[2] - frames[1], 4);
+  // The captions float on across another reset.
+  FlushLevel(f.g);
+  f.Run(1);
+  EXPECT_EQ(f.Live<FlashText>().size(), 3u);
+}
