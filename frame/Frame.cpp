@@ -81,7 +81,7 @@ void Frame(Game& g) {
   if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
   // 9.
   if (g.showResults && g.nextResults < g.gtime) {
-    if (g.seams.newResults) g.seams.newResults();
+    if (g.resultsMaker) g.resultsMaker->NewResults();
     g.showResults = false;
   }
   // 10. Actors appended while the loop runs are ticked too, after all older ones.
@@ -137,7 +137,7 @@ void ResetLevel(Game& g) {
 void InitSolids(Game& g) {
   if (g.solidsInitialized) return;
   g.solidsInitialized = true;
-  if (g.seams.initSolidsWidgets) g.seams.initSolidsWidgets();
+  if (g.widgetsMaker) g.widgetsMaker->NewWidgets();
   // Every length and speed is multiplied by hdmod and so is the scale, so the simulation behaves
   // the same at every content scale.
   g.physics.Start(20, 20, 5.5 * g.profile.hdmod, 0, 0);

@@ -12,11 +12,13 @@
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/ExplosionMaker.h"
+#include "frame/ResultsMaker.h"
 #include "frame/Rng.h"
 #include "frame/SaveData.h"
 #include "frame/SoundBank.h"
 #include "frame/SpriteSheets.h"
 #include "frame/TrayShortcut.h"
+#include "frame/WidgetsMaker.h"
 #include "platform/Texture.h"
 
 class Display;
@@ -41,11 +43,9 @@ struct FlashEntry {
 /// interface owned here, filled by its folder, as that folder lands: these remain only because
 /// nothing fills them yet.
 struct GameSeams {
-  std::function<void()> newResults;
   std::function<bool()> dialogDue;  ///< whether the next story dialog is due
   std::function<void()> newDialog;  ///< opens dialog number currDialog (and advances it)
   std::function<void()> newShop;
-  std::function<void()> initSolidsWidgets;  ///< coin counter and progress meter
   std::function<void()> initSolidsCharacters;  ///< go-back button, bridge, Zibb, boss
   std::function<void()> bridgeShow;
   std::function<void()> hideLevelSelect;
@@ -137,9 +137,13 @@ struct Game {
 
   bool solidsInitialized = false;
 
-  // progression/: the save record as it stands, and as it was when loaded at start-up.
+  // progression/: the save record as it stands, and as it was when loaded at start-up; the
+  // results screen the frame loop opens and the widgets InitSolids makes (InstallProgression sets
+  // them).
   SaveData saveData;
   SaveData saveDataLoaded;
+  std::unique_ptr<ResultsMaker> resultsMaker;
+  std::unique_ptr<WidgetsMaker> widgetsMaker;
 };
 
 /// The game clock after `frame` frames. gtime is derived from the whole count, never summed up,

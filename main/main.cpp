@@ -17,6 +17,8 @@
 #include "platform/ExitCode.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsDump.h"
+#include "progression/InstallProgression.h"
+#include "progression/ProgressionDump.h"
 #include "progression/SaveFile.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
@@ -27,6 +29,7 @@ JsonValue DumpGame(const Game& g) {
   JsonValue s = DumpState(g);
   DumpTraffic(g, s);
   DumpObjects(g, s);
+  DumpProgression(g, s);
   return s;
 }
 
@@ -50,6 +53,7 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps)
   StartUp(game);
   // The save record is loaded after the layers and before anything is shown.
   LoadSaveData(game);
+  InstallProgression(game);
   InstallObjects(game);
   if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
   if (!options.gallery.empty()) {

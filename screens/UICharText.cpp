@@ -26,14 +26,14 @@ constexpr unsigned char BreakByte = '*';
 constexpr unsigned char LineFeedByte = '\n';
 constexpr unsigned char TokenByte = ';';
 
-/// The height of a font's first glyph, the text's line height.
-double LineHeight(const Game& g, const std::string& font) {
+}  // namespace
+
+double FontLineHeight(const Game& g, const std::string& font) {
   const SpriteSheet* sheet = g.sprites.sf_solids.get();
   const SpriteSet* set = sheet ? sheet->FindSet(font) : nullptr;
   if (!set) throw DataError("sprite sheet solids has no font " + font);
   return sheet->FrameOf(*set, 1).textureRect.h;
 }
-}  // namespace
 
 int GlyphFrameOf(unsigned char byte) {
   for (const GlyphRun& r : GlyphTable) {
@@ -73,7 +73,7 @@ void UICharText::Draw() {
   frontGroup = g.display.NewGroup(group);
 
   const double hdmod = g.profile.hdmod;
-  const double lineHeight = LineHeight(g, font);
+  const double lineHeight = FontLineHeight(g, font);
   double penX = 0, penY = 0, lastAdvance = 0;
   for (const char c : *text) {
     const auto byte = static_cast<unsigned char>(c);

@@ -20,6 +20,9 @@ constexpr double TokenSignOffsetX = 13;
 constexpr double TokenSignOffsetY = 11;
 constexpr double TokenSignAdvanceShare = 0.8;
 
+/// The height of a font's first glyph: a text's line height in that font, content units.
+double FontLineHeight(const Game& g, const std::string& font);
+
 /// The frame of a font set that a byte of text draws (1 to 88), or 0 for a byte no glyph stands
 /// for. Spaces, line breaks ("*" and line feed) and the token sign (";") are not glyphs.
 int GlyphFrameOf(unsigned char byte);

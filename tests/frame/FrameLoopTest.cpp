@@ -208,7 +208,7 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
     }
   };
   g.captionMaker = std::make_unique<CaptionLog>([&](int id, double, double) { log.push_back("flash " + std::to_string(id)); });
-  g.seams.newResults = [&] { log.push_back("results at " + std::to_string(g.gtime)); };
+  g.resultsMaker = std::make_unique<ResultsCall>([&] { log.push_back("results at " + std::to_string(g.gtime)); });
   NewActor<Clocked>(g, &g, &log);
   // Dropped at time 0: spawning stops once the clock passes 3, the results once it passes 9.
   g.dropped = true;
@@ -248,7 +248,7 @@ TEST(FrameLoop, RoundTimersAndCaptionsFireOnTheirFrameWhateverTheDropFrame) {
       Game& g = t.g();
       int64_t results = -1, spawningOff = -1;
       std::vector<int64_t> captions;
-      g.seams.newResults = [&] { results = g.frames; };
+      g.resultsMaker = std::make_unique<ResultsCall>([&] { results = g.frames; });
       g.captionMaker = std::make_unique<CaptionLog>([&](int, double, double) { captions.push_back(g.frames); });
       t.RunFrames(drop);
       // The drop, between frames as a touch is; the landing happens in a tick.
@@ -334,10 +334,10 @@ TEST(FrameLoop, ActorRetiredTheFrameBeforeTheResultsIsGoneWhenTheyOpen) {
   std::vector<std::string> log;
   Probe* car = NewActor<Probe>(g, &log, "car", &g);
   NewActor<Probe>(g, &log, "spawn", &g);
-  g.seams.newResults = [&] {
+  g.resultsMaker = std::make_unique<ResultsCall>([&] {
     log.push_back(std::string("results, car ") + (InActors(g, car) ? "listed" : "gone"));
     NewActor<Probe>(g, &log, "results", &g);
-  };
+  });
   g.showResults = true;
   g.nextResults = 1.5 / 30;  // due in the second frame
   t.RunFrames(1);

@@ -2,6 +2,7 @@
 // A fresh game over a headless platform in one line, for tests.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -62,6 +63,13 @@ inline std::unique_ptr<Mixer> Recorder(RecordingMixer*& out) {
   out = m.get();
   return m;
 }
+
+/// Stands in for the results screen: the frame loop's call runs a function instead.
+struct ResultsCall : ResultsMaker {
+  std::function<void()> opened;
+  explicit ResultsCall(std::function<void()> f) : opened(std::move(f)) {}
+  void NewResults() override { opened(); }
+};
 
 /// A headless platform and a started game on it.
 struct TestGame {

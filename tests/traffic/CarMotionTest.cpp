@@ -145,7 +145,7 @@ TEST(CarLeaving, ACarThatLeftTheFrameBeforeTheResultsIsNotAmongThemOneLeavingThe
     // Just inside the bound, crossing it a few frames in.
     Car* car = f.MakeCar(g.profile.W + margin - 3.5 * speed * dt, 300, 0, speed);
     bool listed = false;
-    g.seams.newResults = [&] { listed = std::find(g.cars.begin(), g.cars.end(), car) != g.cars.end(); };
+    g.resultsMaker = std::make_unique<ResultsCall>([&] { listed = std::find(g.cars.begin(), g.cars.end(), car) != g.cars.end(); });
     g.showResults = true;
     g.nextResults = ClockAt(resultsFrame - 1);
     leftIn = -1;

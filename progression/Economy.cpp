@@ -1,0 +1,52 @@
+#include "progression/Economy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "progression/Progress.h"
+#include "progression/SaveFile.h"
+
+namespace {
+/// Levels per area: each area opens four levels after the one before it.
+constexpr int LevelsPerArea = 4;
+/// Items of an area that are unlocked one per level; the others are always offered.
+constexpr int UnlockableItemsPerArea = 3;
+constexpr int NumAreas = static_cast<int>(ExpMultiplierByLevel.size());
+}  // namespace
+
+double ExpForCoins(int area, int64_t amount) {
+  return static_cast<double>(amount) * ExpMultiplierByLevel[static_cast<size_t>(std::clamp(area, 1, NumAreas) - 1)];
+}
+
+void GiveMoney(Game& g, int64_t amount, bool withExp) {
+  g.saveData.coins += amount;
+  if (withExp) {
+    g.saveData.exp += ExpForCoins(g.CurrentLevel, amount);
+    if (auto* progress = static_cast<Progress*>(g.progress)) {
+      progress->Pulse();
+      progress->Update();
+    }
+  }
+  SaveGame(g);
+}
+
+void SpendMoney(Game& g, int64_t amount) { g.saveData.coins -= amount; }
+
+bool CanAfford(const Game& g, int64_t cost) { return cost <= g.saveData.coins; }
+
+double GetLevelT(const Game& g) { return Saturate(double(g.saveData.charlevel - 1) / double(MaxLevel - 1)); }
+
+int GetExpNeeded(const Game& g) {
+  return static_cast<int>(ExpNeeded0 + (ExpNeeded1 - ExpNeeded0) * std::pow(GetLevelT(g), ExpNeededPow));
+}
+
+int GetCurrentUnlockedLevel(const Game& g) { return (g.saveData.charlevel - 1) / LevelsPerArea + 1; }
+
+int GetNumUnlockedItemsForThisLevel(const Game& g, int area) {
+  const int highest = GetCurrentUnlockedLevel(g);
+  if (area > highest) return 0;
+  if (area == highest) return g.saveData.charlevel - 1 - LevelsPerArea * (highest - 1);
+  return UnlockableItemsPerArea;
+}

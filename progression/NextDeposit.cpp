@@ -1,0 +1,76 @@
+#include "progression/NextDeposit.h"
+
+#include <cmath>
+
+#include "assets/Sound.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/WallClock.h"
+#include "progression/Economy.h"
+#include "progression/Picture.h"
+#include "progression/ProgressionTuning.h"
+#include "progression/SaveFile.h"
+#include "screens/Button.h"
+#include "screens/UICharText.h"
+
+std::string DepositText(int64_t secondsLeft) {
+  const double r = static_cast<double>(secondsLeft);
+  const auto h = static_cast<int64_t>(std::floor(r / SecondsPerHour));
+  const auto m = static_cast<int64_t>(std::floor(r / SecondsPerMinute - h * 60));
+  const int64_t s = secondsLeft - h * SecondsPerHour - m * SecondsPerMinute;
+  std::string text = "FREE ; in ";
+  if (h > 0) text += std::to_string(h) + " hrs, ";
+  if (h > 0 || m > 0) text += std::to_string(m) + " mins, ";
+  return text + std::to_string(s) + " secs";
+}
+
+int64_t DepositWait(int64_t n) {
+  const double factor = n >= 1 && n <= static_cast<int64_t>(TimeDelayForNextDeposit.size())
+                            ? TimeDelayForNextDeposit[static_cast<size_t>(n - 1)]
+                            : 1.0;
+  return static_cast<int64_t>(SecondsForNextDeposit * factor);
+}
+
+NextDeposit::NextDeposit(Game& game) : g(game) {}
+NextDeposit::~NextDeposit() = default;
+
+NextDeposit* NewNextDeposit(Game& g) {
+  NextDeposit* d = NewActor<NextDeposit>(g, g);
+  const double hdmod = g.profile.hdmod;
+  d->group = g.display.NewGroup(g.layerBG);
+  d->group->x = g.profile.screen.x0 + DepositX * hdmod;
+  d->group->y = g.profile.screen.y0 + DepositY * hdmod;
+  d->nextText = NewUICharText(g, DepositTextX * hdmod, DepositTextY * hdmod, "_TahomaBold14", DepositSpacing);
+  d->nextText->SetBack("_TahomaBold14Outline");
+  d->group->Insert(d->nextText->group);
+  d->getFree = NewButton(g, "_GetFreeButton", [&g, d](Actor*) { NextDepositGetFree(g, d); }, d);
+  d->group->Insert(d->getFree->group);
+  PlaceLeftMiddle(*d->getFree->group, DepositButtonX * hdmod, DepositButtonY * hdmod);
+  d->getFree->group->isVisible = false;
+  g.nextDeposit = d;
+  return d;
+}
+
+void NextDeposit::Tick() {
+  if (!nextText->group->isVisible) return;
+  const int64_t r = g.saveData.nextDeposit - g.clock.Now();
+  nextText->SetText(DepositText(r));
+  if (r <= 0) {
+    nextText->group->isVisible = false;
+    getFree->group->isVisible = true;
+  }
+}
+
+void NextDepositGetFree(Game& g, NextDeposit* widget) {
+  SaveData& s = g.saveData;
+  ++s.numTimesDeposited;
+  s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
+  widget->getFree->group->isVisible = false;
+  widget->nextText->group->isVisible = true;
+  GiveMoney(g, RandomInt(g.rng, MinGiveMoney, MaxGiveMoney));
+  SaveGame(g);
+  widget->Tick();
+  PlaySound(g, g.sound.snd_coinreturn);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frame/Actor.h"
+
+struct Game;
+class Group;
+class Sprite;
+class UICharText;
+
+/// One row of the results: a damage category's name, its amount and a small token sign on the
+/// row's line. The line shows at once; the rest shows, and the amount is paid as coins and
+/// experience, when the row's time has come. Retired by its screen; its pictures go with the
+/// screen's group.
+class ResultSlot : public Actor {
+ public:
+  explicit ResultSlot(Game& game);
+  ~ResultSlot() override;
+
+  Game& g;
+  /// In the screen's group, at the row's left edge and middle.
+  Group* group = nullptr;
+  Sprite* line = nullptr;
+  std::unique_ptr<UICharText> text, textAmount;
+  Sprite* dollar = nullptr;
+  int64_t amount = 0;
+  double nextShow = 0;
+  bool shouldShow = true;
+
+  /// Shows and pays the row once its time has passed: the coin sound, then GiveMoney with
+  /// experience (which saves).
+  void Tick() override;
+};
+
+/// Builds a row in `parent` with its left edge and middle at (x, y): hidden but for its line, due
+/// to show `delay` seconds from now.
+ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, const std::string& name,
+                          int64_t amount, double x, double y);

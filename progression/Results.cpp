@@ -1,0 +1,131 @@
+#include "progression/Results.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Frame.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "progression/Picture.h"
+#include "progression/Progress.h"
+#include "progression/ProgressionTuning.h"
+#include "progression/ResultSlot.h"
+#include "progression/SaveFile.h"
+#include "screens/Button.h"
+#include "screens/UICharText.h"
+#include "traffic/Car.h"
+
+std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars) {
+  std::array<int64_t, 9> amounts{};
+  for (size_t i = 0; i < amounts.size(); ++i) {
+    double sum = 0;
+    for (const Car* c : cars) {
+      const double d = 1 - Saturate(c->health / c->maxHealth);
+      if (d - MinDamage[i] > 0) sum += (d - MinDamage[i]) / (1 - MinDamage[i]) * ResultCosts[i];
+    }
+    amounts[i] = static_cast<int64_t>(std::floor(sum));
+  }
+  return amounts;
+}
+
+Results::Results(Game& game) : g(game) {}
+Results::~Results() = default;
+
+Results* NewResults(Game& g) {
+  Results* r = NewActor<Results>(g, g);
+  const double hdmod = g.profile.hdmod;
+  r->group = g.display.NewGroup(g.layerUI);
+  r->group->x = g.profile.screen.centerx;
+  r->group->y = g.profile.screen.centery;
+  r->clipboard = NewPicture(g, "clipboard" + g.profile.hdStr + ".png", r->group);
+
+  // The rows, priced in screen order; the random additions are drawn row by row.
+  const std::array<int64_t, 9> priced = PriceDamage(g.cars);
+  double rowY = ResultFirstRowY * hdmod;
+  for (size_t i = 0; i < priced.size(); ++i) {
+    int64_t amount = priced[i];
+    if (amount > ResultRandomAbove) amount += RandomInt(g.rng, 0, ResultRandomMax);
+    r->sum += amount;
+    const ResultCategory& c = ResultCategories[i];
+    r->slots[i] = NewResultSlot(g, r->group, c.lineFrame, ResultRowDelay * double(i + 1), c.name, amount,
+                                ResultRowsLeft * hdmod, rowY);
+    if (i + 1 < priced.size()) rowY += ResultRowStep * hdmod;
+  }
+
+  r->title = CreateSolid(g, ResultTitleFrame);
+  r->group->Insert(r->title);
+  PlaceTopLeft(*r->title, ResultTitleLeft * hdmod, ResultTitleTop * hdmod);
+  r->car = CreateSolid(g, ResultCarFrame);
+  r->group->Insert(r->car);
+  PlaceTopRight(*r->car, ResultCarRight * hdmod, ResultCarTop * hdmod);
+
+  // The total row, in the column of the amounts.
+  r->totalGroup = g.display.NewGroup(r->group);
+  r->totalGroup->x = ResultRowsLeft * hdmod;
+  r->totalGroup->y = rowY + ResultTotalBelow * hdmod;
+  const char* font = "_TahomaBold18Blue";
+  const double top = -FontLineHeight(g, font) / 2;
+  r->total = NewUICharText(g, ResultRowNameX * hdmod, top, font, ResultTotalSpacing);
+  r->totalGroup->Insert(r->total->group);
+  r->total->SetText("Total");
+  r->totalAmount = NewUICharText(g, 0, top, font, ResultTotalSpacing);
+  r->totalGroup->Insert(r->totalAmount->group);
+  r->totalAmount->SetText(std::to_string(r->sum));
+  r->totalAmount->group->x = ResultAmountRight * hdmod - r->totalAmount->group->Width();
+  r->totalDollar = CreateSolid(g, ResultTotalSignFrame);
+  r->totalGroup->Insert(r->totalDollar);
+  PlaceLeftMiddle(*r->totalDollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
+  r->totalGroup->isVisible = false;
+
+  r->okbutton = NewButton(g, "_OkayButton", [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
+  PlaceBottomRight(*r->okbutton->group, r->group->x + ClipboardOkRight * hdmod, r->group->y + ClipboardOkBottom * hdmod);
+  r->okbutton->group->isVisible = false;
+
+  r->nextTotalShow = g.gtime + ResultTotalDelay;
+  const std::optional<int64_t>& stored = g.saveData.best;
+  if ((!stored || *stored < r->sum) && r->sum > 0) {
+    r->best = CreateSolid(g, ResultBestFrame);
+    r->group->Insert(r->best);
+    PlaceCentre(*r->best, ResultBestX * hdmod, ResultBestY * hdmod);
+    r->best->isVisible = false;
+    r->nextBest = r->nextTotalShow + ResultBestDelay;
+  }
+  return r;
+}
+
+void Results::Tick() {
+  if (nextTotalShow >= 0 && nextTotalShow < g.gtime) {
+    nextTotalShow = -1;
+    totalGroup->isVisible = true;
+    okbutton->group->isVisible = true;
+    if (auto* progress = static_cast<Progress*>(g.progress)) progress->CheckLevelUp();
+    PlaySound(g, g.sound.snd_coinreturn);
+  }
+  if (nextBest && *nextBest < g.gtime) {
+    nextBest.reset();
+    best->isVisible = true;
+    g.saveData.best = sum;
+    SaveGame(g);
+  }
+}
+
+void Results::Kill() {
+  for (ResultSlot* s : slots) KillActor(g, s);
+  if (okbutton) {
+    okbutton->group->isVisible = false;
+    KillActor(g, okbutton);
+  }
+  if (group) group->RemoveSelf();
+  group = nullptr;
+}
+
+void ResultsClickOk(Game& g, Results* screen) {
+  KillActor(g, screen);
+  ResetLevel(g);
+}

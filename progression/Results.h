@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "frame/Actor.h"
+
+struct Game;
+class Button;
+class Car;
+class DisplayObject;
+class Group;
+class Sprite;
+class UICharText;
+class ResultSlot;
+
+/// What the nine damage categories come to over a list of cars, before the random additions:
+/// each car scores in a category by the part of its damage above the category's threshold, scaled
+/// so that a wrecked car scores the category's price; the sum is cut down to whole coins.
+std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars);
+
+/// The repair bill at the end of a round, on a clipboard: nine rows that show and pay one after
+/// another, then the total with the OK button and the level-up check, then, for a new best total,
+/// the badge. OK starts the next round.
+class Results : public Actor {
+ public:
+  explicit Results(Game& game);
+  ~Results() override;
+
+  Game& g;
+  /// Centred on the visible screen, in the interface layer.
+  Group* group = nullptr;
+  DisplayObject* clipboard = nullptr;
+  Sprite* title = nullptr;
+  Sprite* car = nullptr;
+  std::array<ResultSlot*, 9> slots{};
+  int64_t sum = 0;
+  /// The total row, hidden until the total shows.
+  Group* totalGroup = nullptr;
+  std::unique_ptr<UICharText> total, totalAmount;
+  Sprite* totalDollar = nullptr;
+  /// Hidden until the total shows; above every layer.
+  Button* okbutton = nullptr;
+  /// When the total shows; −1 once it has.
+  double nextTotalShow = 0;
+  /// Only for a new best total: the badge and when it shows (cleared once it has).
+  Sprite* best = nullptr;
+  std::optional<double> nextBest;
+
+  /// The total, the OK button, the level-up check and the coin sound; then the badge, which stores
+  /// the new best and saves.
+  void Tick() override;
+  /// Retires the rows and the OK button and removes the pictures.
+  void Kill() override;
+};
+
+/// Prices every car on the road and opens the results screen; the frame loop calls it once per
+/// round, nine seconds after the drop.
+Results* NewResults(Game& g);
+/// The OK button's callback: retires the screen and starts the next round (ResetLevel).
+void ResultsClickOk(Game& g, Results* screen);

@@ -1,0 +1,239 @@
+// Coins, experience, the level curve, what each level unlocks, the level-up and its dialog.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frame/Frame.h"
+#include "objects/Peff.h"
+#include "platform/Group.h"
+#include "platform/Sprite.h"
+#include "progression/Economy.h"
+#include "progression/Progress.h"
+#include "progression/UnlockDialog.h"
+#include "screens/Button.h"
+#include "screens/UICharText.h"
+#include "tests/progression/ProgressionField.h"
+
+namespace {
+
+TEST(Economy, TheExperienceCurveRisesWithTheSquareOfTheLevel) {
+  TestGame t;
+  Game& g = t.g();
+  const int needed[20] = {20,   39,   97,   194,  329,  503,  716,  967,  1257, 1586,
+                          1953, 2359, 2804, 3287, 3809, 4370, 4969, 5607, 6284, 7000};
+  int total = 0;
+  for (int level = 1; level <= 20; ++level) {
+    g.saveData.charlevel = level;
+    EXPECT_EQ(GetExpNeeded(g), needed[level - 1]) << "level " << level;
+    EXPECT_DOUBLE_EQ(GetLevelT(g), (level - 1) / 19.0);
+    if (level < 20) total += GetExpNeeded(g);
+  }
+  EXPECT_EQ(total, 41150);
+}
+
+TEST(Economy, AreasAndItemsUnlockByLevel) {
+  struct Row {
+    int level;
+    int highestArea;
+    int items[5];  // unlocked items of areas 1 to 5
+  };
+  const Row rows[] = {
+      {1, 1, {0, 0, 0, 0, 0}},  {2, 1, {1, 0, 0, 0, 0}},  {4, 1, {3, 0, 0, 0, 0}},  {5, 2, {3, 0, 0, 0, 0}},
+      {6, 2, {3, 1, 0, 0, 0}},  {8, 2, {3, 3, 0, 0, 0}},  {9, 3, {3, 3, 0, 0, 0}},  {12, 3, {3, 3, 3, 0, 0}},
+      {13, 4, {3, 3, 3, 0, 0}}, {16, 4, {3, 3, 3, 3, 0}}, {17, 5, {3, 3, 3, 3, 0}}, {20, 5, {3, 3, 3, 3, 3}},
+  };
+  TestGame t;
+  Game& g = t.g();
+  for (const Row& r : rows) {
+    g.saveData.charlevel = r.level;
+    EXPECT_EQ(GetCurrentUnlockedLevel(g), r.highestArea) << "level " << r.level;
+    for (int a = 1; a <= 5; ++a) EXPECT_EQ(GetNumUnlockedItemsForThisLevel(g, a), r.items[a - 1]) << "level " << r.level << " area " << a;
+  }
+}
+
+TEST(Economy, EachLevelUpAnnouncesExactlyWhatTheRulesUnlock) {
+  // Walking up the levels, the entry announced on leaving level k is the one thing that becomes
+  // available at level k + 1: the next area, or the next of an area's last three items.
+  TestGame t;
+  Game& g = t.g();
+  for (int k = 1; k < MaxLevel; ++k) {
+    g.saveData.charlevel = k;
+    const int areaBefore = GetCurrentUnlockedLevel(g);
+    int itemsBefore[5];
+    for (int a = 1; a <= 5; ++a) itemsBefore[a - 1] = GetNumUnlockedItemsForThisLevel(g, a);
+    g.saveData.charlevel = k + 1;
+    const int entry = Unlocks[static_cast<size_t>(k - 1)];
+    SCOPED_TRACE("leaving level " + std::to_string(k));
+    if (entry >= level_1) {
+      EXPECT_EQ(GetCurrentUnlockedLevel(g), entry - 100);
+      EXPECT_EQ(areaBefore, entry - 101);
+    } else {
+      EXPECT_EQ(GetCurrentUnlockedLevel(g), areaBefore);
+      const int a = areaBefore;
+      const int n = GetNumUnlockedItemsForThisLevel(g, a);
+      EXPECT_EQ(n, itemsBefore[a - 1] + 1);
+      EXPECT_EQ(LevelItems[static_cast<size_t>(a - 1)][static_cast<size_t>(3 + n - 1)], entry);
+    }
+  }
+}
+
+TEST(Economy, ExperienceIsTheAreasShareOfTheCoins) {
+  ProgressionField f;
+  Game& g = f.g;
+  NewProgress(g);
+  const double share[5] = {0.7, 0.8, 0.9, 1, 1};
+  for (int area = 1; area <= 5; ++area) {
+    g.CurrentLevel = area;
+    g.saveData.coins = 500;
+    g.saveData.exp = 0;
+    GiveMoney(g, 100, true);
+    EXPECT_EQ(g.saveData.coins, 600) << "area " << area;
+    EXPECT_DOUBLE_EQ(g.saveData.exp, 100 * share[area - 1]) << "area " << area;
+    EXPECT_DOUBLE_EQ(f.Saved().exp, 100 * share[area - 1]) << "area " << area;
+  }
+  // Fractions are kept.
+  g.CurrentLevel = 1;
+  g.saveData.exp = 0;
+  GiveMoney(g, 3, true);
+  EXPECT_DOUBLE_EQ(g.saveData.exp, 3 * 0.7);
+}
+
+TEST(Economy, EveryPaymentSavesButASpendingDoesNot) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* meter = NewProgress(g);
+  g.CurrentLevel = 2;
+  g.saveData.coins = 300;
+
+  f.ForgetSave();
+  GiveMoney(g, 0, true);  // nothing paid: still a pulse and a save
+  EXPECT_EQ(f.Saved().coins, 300);
+  EXPECT_DOUBLE_EQ(meter->group->xScale, 0.78);
+  f.Run(2);
+
+  f.ForgetSave();
+  GiveMoney(g, 2500);  // a gift or a refund: no experience, no pulse
+  EXPECT_EQ(f.Saved().coins, 2800);
+  EXPECT_DOUBLE_EQ(g.saveData.exp, 0);
+  EXPECT_DOUBLE_EQ(meter->group->xScale, 0.75);
+
+  EXPECT_TRUE(CanAfford(g, 2800));
+  EXPECT_FALSE(CanAfford(g, 2801));
+  SpendMoney(g, 2801);  // no refusal: the shop asks first
+  EXPECT_EQ(g.saveData.coins, -1);
+  EXPECT_EQ(f.Saved().coins, 2800);  // a run ending now starts the next with the coins unspent
+}
+
+// ---- The level-up ----
+
+struct LevelUpCase {
+  int level;
+  double exp;
+  int levelAfter;
+  double expAfter;
+  int announced;  // the unlock entry, 0 for no dialog
+};
+
+class LevelUp : public ::testing::TestWithParam<LevelUpCase> {};
+
+TEST_P(LevelUp, RaisesOneLevelAtMostWhenTheExperienceIsAboveTheRequirement) {
+  const LevelUpCase& c = GetParam();
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* meter = NewProgress(g);
+  g.saveData.charlevel = c.level;
+  g.saveData.exp = c.exp;
+  f.ForgetSave();
+  meter->CheckLevelUp();
+  EXPECT_EQ(g.saveData.charlevel, c.levelAfter);
+  EXPECT_DOUBLE_EQ(g.saveData.exp, c.expAfter);
+  const std::vector<UnlockDialog*> dialogs = f.Live<UnlockDialog>();
+  if (c.announced == 0) {
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(f.Saved().version, 0);  // nothing saved
+  } else {
+    ASSERT_EQ(dialogs.size(), 1u);
+    const UnlockDialog& d = *dialogs[0];
+    if (c.announced >= level_1) {
+      EXPECT_EQ(d.level->Frame(), LevelRemap[static_cast<size_t>(c.announced - 101)]);
+      EXPECT_EQ(d.levelText->Frame(), c.announced - 100);
+      EXPECT_EQ(GetCurrentUnlockedLevel(g), c.announced - 100);  // playable from now on
+    } else {
+      EXPECT_EQ(d.propType->index, c.announced);
+    }
+    EXPECT_EQ(f.Saved().charlevel, c.levelAfter);
+    EXPECT_EQ(meter->group->isVisible, c.levelAfter < 20);
+    if (c.levelAfter < 20) {
+      EXPECT_DOUBLE_EQ(meter->bar->x, -70 * g.profile.hdmodx);  // a new level starts empty
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelUp,
+                         ::testing::Values(LevelUpCase{1, 20, 1, 20, 0},          // exactly the requirement
+                                           LevelUpCase{1, 20.1, 2, 0, prop_nails},  // just above it
+                                           LevelUpCase{1, 500, 2, 0, prop_nails},   // far above: one level only
+                                           LevelUpCase{4, 194.5, 5, 0, level_2}, LevelUpCase{5, 329.01, 6, 0, prop_grenade},
+                                           LevelUpCase{16, 4371, 17, 0, level_5},
+                                           LevelUpCase{19, 6284.5, 20, 0, prop_bowlingBall},
+                                           LevelUpCase{20, 1e6, 20, 1e6, 0}));  // the last level
+
+// ---- The unlock dialog ----
+
+TEST(UnlockDialogTest, AnItemDialogShowsTheItemRocksItAndClosesOnOk) {
+  ProgressionField f;
+  Game& g = f.g;
+  UnlockDialog* d = NewUnlockDialog(g, prop_stuffedCat);
+  EXPECT_EQ(f.Plays("chime2.mp3"), 1);
+  EXPECT_EQ(d->group->parent(), g.layerUI);
+  EXPECT_EQ(d->logo->SetName(), "_Text");
+  EXPECT_EQ(d->logo->Frame(), 1);
+  EXPECT_EQ(d->bot->Frame(), 9);
+  EXPECT_EQ(d->prop->SetName(), "_Prop7");
+  EXPECT_EQ(*d->name->text, "Stuffed Cat");
+  EXPECT_EQ(d->name->font, "_TahomaBold18Blue");
+  EXPECT_EQ(*d->desc->text, g.catalogue.Item(prop_stuffedCat).desc);
+  EXPECT_EQ(d->desc->font, "_TahomaBold14Dark");
+  EXPECT_EQ(d->level, nullptr);
+  // The star burst: 14 rainbow stars in the interface layer, above the dialog.
+  std::vector<Peff*> bursts = f.Live<Peff>();
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_EQ(bursts[0]->particles.size(), 14u);
+  // The OK button lies above every layer.
+  EXPECT_EQ(d->okbutton->group->parent(), &g.display.Stage());
+
+  f.Run(7);
+  EXPECT_NEAR(d->prop->rotation, 5 * std::sin(5 * g.gtime), 1e-9);
+  EXPECT_NE(d->prop->rotation, 0);
+
+  // A reset of the field or a return to the menu leaves it alone.
+  FlushLevel(g);
+  for (auto& a : g.actors) a->OnGoToMM();
+  f.Run(1);
+  ASSERT_FALSE(d->killed);
+
+  Button* ok = d->okbutton;
+  const Group* group = d->group;
+  f.Tap(*ok->base);
+  EXPECT_TRUE(d->killed);
+  f.Run(1);
+  EXPECT_TRUE(f.Live<UnlockDialog>().empty());
+  EXPECT_TRUE(f.Live<Button>().empty());  // the OK button went with it, in the same frame
+  EXPECT_EQ(g.layerUI->IndexOf(group), 0);
+}
+
+TEST(UnlockDialogTest, AnAreaDialogShowsItsThumbnailAndTitle) {
+  for (int area = 2; area <= 5; ++area) {
+    ProgressionField f;
+    UnlockDialog* d = NewUnlockDialog(f.g, 100 + area);
+    EXPECT_EQ(d->logo->Frame(), 5);
+    EXPECT_EQ(d->level->SetName(), "_MiniLevel");
+    EXPECT_EQ(d->level->Frame(), LevelRemap[static_cast<size_t>(area - 1)]);
+    EXPECT_EQ(d->levelText->SetName(), "_LevelText");
+    EXPECT_EQ(d->levelText->Frame(), area);
+    EXPECT_EQ(d->prop, nullptr);
+    EXPECT_EQ(f.Live<Peff>().size(), 1u);
+  }
+}
+
+}  // namespace
