@@ -127,11 +127,7 @@ void ResetLevel(Game& g) {
     g.trayShortcut->FillTray();
     return;
   }
-  if (g.seams.dialogDue && g.seams.dialogDue()) {
-    if (g.seams.newDialog) g.seams.newDialog();
-  } else if (g.seams.newShop) {
-    g.seams.newShop();
-  }
+  if (g.screenFlow) g.screenFlow->OpenRoundScreen();
 }
 
 void InitSolids(Game& g) {
@@ -141,5 +137,5 @@ void InitSolids(Game& g) {
   // Every length and speed is multiplied by hdmod and so is the scale, so the simulation behaves
   // the same at every content scale.
   g.physics.Start(20, 20, 5.5 * g.profile.hdmod, 0, 0);
-  if (g.seams.initSolidsCharacters) g.seams.initSolidsCharacters();
+  if (g.screenFlow) g.screenFlow->InitCharacters();
 }

@@ -13,8 +13,8 @@ struct CollisionEvent;
 struct TouchEvent;
 
 /// The start-up that follows loading the modules: the six layers, bottom to top. The round state
-/// already has its initial values from the Game. Loading the save record and then showing the
-/// splash belong here, after the layers, once those modules exist.
+/// already has its initial values from the Game. The program then loads the save record and shows
+/// the splash (main/main.cpp), which lie in the folders above this one.
 void StartUp(Game& g);
 /// One frame of the game (the per-frame event).
 void Frame(Game& g);

@@ -15,6 +15,7 @@
 #include "frame/ResultsMaker.h"
 #include "frame/Rng.h"
 #include "frame/SaveData.h"
+#include "frame/ScreenFlow.h"
 #include "frame/SoundBank.h"
 #include "frame/SpriteSheets.h"
 #include "frame/TrayShortcut.h"
@@ -36,20 +37,6 @@ struct Platform;
 struct FlashEntry {
   int id = 0;
   double x = 0, y = 0;
-};
-
-/// Calls from the frame and the traffic into the folders above them (objects/, progression/,
-/// screens/) that are not built yet; each does nothing while it is empty. Each becomes a typed
-/// interface owned here, filled by its folder, as that folder lands: these remain only because
-/// nothing fills them yet.
-struct GameSeams {
-  std::function<bool()> dialogDue;  ///< whether the next story dialog is due
-  std::function<void()> newDialog;  ///< opens dialog number currDialog (and advances it)
-  std::function<void()> newShop;
-  std::function<void()> initSolidsCharacters;  ///< go-back button, bridge, Zibb, boss
-  std::function<void()> bridgeShow;
-  std::function<void()> hideLevelSelect;
-  std::function<void()> splashTouched;  ///< what the first touch of the splash runs
 };
 
 /// The whole state of one game: everything the game's globals hold, with the platform it runs
@@ -120,8 +107,6 @@ struct Game {
   SoundBank sound;
   SpriteSheets sprites;
 
-  GameSeams seams;
-
   // objects/: what the frame loop and the cars call in the objects folder (InstallObjects sets
   // them), and the development shortcut that fills the tray at every round start.
   std::unique_ptr<CaptionMaker> captionMaker;
@@ -144,6 +129,13 @@ struct Game {
   SaveData saveDataLoaded;
   std::unique_ptr<ResultsMaker> resultsMaker;
   std::unique_ptr<WidgetsMaker> widgetsMaker;
+
+  // screens/: the round's screens that the frame loop and the area loader open (InstallScreens
+  // sets it), the splash's pictures while it is up, and the hands' sheet it opens for itself.
+  std::unique_ptr<ScreenFlow> screenFlow;
+  Group* splashGroup = nullptr;
+  DisplayObject* zibbPic = nullptr;
+  std::unique_ptr<SpriteSheet> handsSheet;
 };
 
 /// The game clock after `frame` frames. gtime is derived from the whole count, never summed up,

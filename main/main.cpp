@@ -20,6 +20,9 @@
 #include "progression/InstallProgression.h"
 #include "progression/ProgressionDump.h"
 #include "progression/SaveFile.h"
+#include "screens/InstallScreens.h"
+#include "screens/ScreensDump.h"
+#include "screens/Splash.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
 
@@ -30,6 +33,7 @@ JsonValue DumpGame(const Game& g) {
   DumpTraffic(g, s);
   DumpObjects(g, s);
   DumpProgression(g, s);
+  DumpScreens(g, s);
   return s;
 }
 
@@ -55,14 +59,17 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps)
   LoadSaveData(game);
   InstallProgression(game);
   InstallObjects(game);
+  InstallScreens(game);
   if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
   if (!options.gallery.empty()) {
     if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
       ErrorLine("zibb: " + error);
       return Code(ExitCode::BadOption);
     }
-  } else if (options.area > 0) {
-    StartAreaShortcut(game, options.area);
+  } else {
+    // The game opens on the splash; everything after it is reached by touch.
+    LoadSplash(game);
+    if (options.area > 0) StartAreaShortcut(game, options.area);
   }
 
   App::Handlers handlers;

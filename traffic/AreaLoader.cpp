@@ -58,7 +58,7 @@ void LoadLevel(Game& g, int area) {
   if (area < 1 || area > 5) return;
   const AreaDef& def = AreaLanes(area);
   g.CurrentLevel = area;
-  if (g.seams.hideLevelSelect) g.seams.hideLevelSelect();
+  if (g.screenFlow) g.screenFlow->HideLevelSelect();
 
   // The background covers the visible screen: its full height, and 10 % more than its width.
   if (g.bg) {
@@ -79,12 +79,12 @@ void LoadLevel(Game& g, int area) {
   for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 
   ResetLevel(g);
-  if (g.seams.bridgeShow) g.seams.bridgeShow();
+  if (g.screenFlow) g.screenFlow->ShowBridge();
 }
 
 void StartAreaShortcut(Game& g, int area) {
-  if (g.seams.splashTouched) {
-    g.seams.splashTouched();
+  if (g.screenFlow) {
+    g.screenFlow->TouchSplash();
   } else {
     if (!g.sprites.IsOpen()) {
       std::string error;

@@ -39,6 +39,20 @@ struct CaptionLog : CaptionMaker {
   void NewFlashText(int id, double x, double y) override { shown(id, x, y); }
 };
 
+// Stands in for the screens: writes what the frame loop and the area loader ask of them.
+struct LoggedScreens : ScreenFlow {
+  Game& g;
+  std::vector<std::string>& log;
+  LoggedScreens(Game& game, std::vector<std::string>& l) : g(game), log(l) {}
+  void OpenRoundScreen() override {
+    log.push_back(std::string("round screen, traffic ") + (g.sound.playingTrack2 ? "in" : "out"));
+  }
+  void InitCharacters() override { log.push_back("characters"); }
+  void HideLevelSelect() override { log.push_back("hide area select"); }
+  void ShowBridge() override { log.push_back("bridge up"); }
+  void TouchSplash() override { log.push_back("splash touched"); }
+};
+
 bool InActors(Game& g, Actor* a) {
   for (auto& p : g.actors)
     if (p.get() == a) return true;
@@ -312,17 +326,13 @@ TEST(FrameLoop, ResetLevelOpensTheDueDialogElseTheShop) {
   TestGame t;
   Game& g = t.g();
   std::vector<std::string> log;
-  bool due = true;
   NewActor<Probe>(g, &log, "car", &g);
   // The field is flushed first, and the dialog or shop opens with the traffic fading in.
-  g.seams.dialogDue = [&] { return due; };
-  g.seams.newDialog = [&] { log.push_back(std::string("dialog, traffic ") + (g.sound.playingTrack2 ? "in" : "out")); };
-  g.seams.newShop = [&] { log.push_back(std::string("shop, traffic ") + (g.sound.playingTrack2 ? "in" : "out")); };
+  g.screenFlow = std::make_unique<LoggedScreens>(g, log);
   ResetLevel(g);
-  due = false;
   ResetLevel(g);
-  EXPECT_EQ(log, (std::vector<std::string>{"car.OnResetLevel", "dialog, traffic in", "car.OnResetLevel",
-                                           "shop, traffic in"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"car.OnResetLevel", "round screen, traffic in", "car.OnResetLevel",
+                                           "round screen, traffic in"}));
   EXPECT_TRUE(g.sound.playingTrack2);
 }
 
@@ -468,11 +478,11 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
 TEST(FrameLoop, InitSolidsStartsThePhysicsWorldOnceAtTheProfileScale) {
   TestGame t(TestDevice("iPad", 2048, 1536));
   Game& g = t.g();
-  int made = 0;
-  g.seams.initSolidsCharacters = [&] { ++made; };
+  std::vector<std::string> log;
+  g.screenFlow = std::make_unique<LoggedScreens>(g, log);
   InitSolids(g);
   InitSolids(g);
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"characters"}));
   EXPECT_TRUE(g.physics.Started());
   EXPECT_DOUBLE_EQ(g.physics.Scale(), 5.5 * 4.2);
 }

@@ -126,6 +126,8 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameState) {
                    " --record " + rec.string() + " --dump-state " + s1.string(),
                dir);
   ASSERT_EQ(r.code, 0) << r.err;
+  // The replay starts from the same save record: the first run has seen the first story dialog.
+  std::filesystem::remove_all(dir.path / "saves");
   r = Zibb("--headless --seed 4 --wall-clock 1700000000 --frames 60 --area 5 --replay " + rec.string() +
                " --dump-state " + s2.string(),
            dir);

@@ -264,13 +264,24 @@ TEST(StartAreaShortcut, StartsThePlayingFieldThenTheArea) {
     // Once the splash exists, the shortcut runs what its first touch runs.
     TestGame t;
     Game& g = t.g();
-    int touched = 0;
-    g.seams.splashTouched = [&] {
-      ++touched;
-      InitSolids(g);
+    struct SplashOnly : ScreenFlow {
+      Game& g;
+      int touched = 0;
+      explicit SplashOnly(Game& game) : g(game) {}
+      void OpenRoundScreen() override {}
+      void InitCharacters() override {}
+      void HideLevelSelect() override {}
+      void ShowBridge() override {}
+      void TouchSplash() override {
+        ++touched;
+        InitSolids(g);
+      }
     };
+    auto flow = std::make_unique<SplashOnly>(g);
+    SplashOnly* screens = flow.get();
+    g.screenFlow = std::move(flow);
     StartAreaShortcut(g, 1);
-    EXPECT_EQ(touched, 1);
+    EXPECT_EQ(screens->touched, 1);
     EXPECT_EQ(Spawns(g).size(), 2u);
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include "frame/Actor.h"
+
+struct Game;
+class Group;
+class Sprite;
+
+/// The boss, who rises into the bottom-left corner to speak a story dialog and sinks away after
+/// it, nodding through his idle keyframes all the while. Made once (hidden) when play starts.
+class Boss : public Actor {
+ public:
+  explicit Boss(Game& game) : g(game) {}
+
+  Game& g;
+  /// In layerTop, mirrored (horizontal scale −1), at the visible screen's left.
+  Group* group = nullptr;
+  Sprite* torso = nullptr;
+  Sprite* head = nullptr;
+  int frame = 1;
+  double y0 = 0;  ///< the group's y when shown
+  double y1 = 0;  ///< and when hidden
+  static constexpr int Hidden = 1, Shown = 2;
+  int state = Hidden;  ///< hidden or hiding; shown or showing
+  double t = 1;        ///< the slide, 0 to 1
+
+  /// Starts rising from the hidden height.
+  void Show();
+  /// Starts sinking from the shown height.
+  void Hide();
+  void Tick() override;
+};
+
+/// Makes the boss out of sight and registers him as the game's `boss`.
+Boss* NewBoss(Game& g);

@@ -1,0 +1,95 @@
+#include "screens/Dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Sprite.h"
+#include "progression/SaveFile.h"
+#include "screens/Boss.h"
+#include "screens/ScreensTuning.h"
+#include "screens/Shop.h"
+#include "screens/UICharText.h"
+
+Dialog::~Dialog() = default;
+
+Dialog* NewDialog(Game& g, int number) {
+  Dialog* d = NewActor<Dialog>(g, g, DialogText[static_cast<size_t>(number - 1)]);
+  d->number = number;
+  const double hdmod = g.profile.hdmod;
+  const double x = std::floor(g.profile.W / 2 * BubbleXShare), y = g.profile.H / 2;
+  d->group = g.display.NewGroup();
+  for (Sprite** bubble : {&d->bubble1, &d->bubble2}) {
+    *bubble = CreateNarrative(g, bubble == &d->bubble1 ? "SpeechBubble1" : "SpeechBubble2");
+    d->group->Insert(*bubble);
+    (*bubble)->x = x;
+    (*bubble)->y = y;
+    (*bubble)->isVisible = false;
+    (*bubble)->touch = [d](const TouchEvent& ev) { return d->DialogClick(ev); };
+  }
+  d->tapToContinue = CreateNarrative(g, "TapToContinue");
+  d->group->Insert(d->tapToContinue);
+  d->tapToContinue->x = x;
+  d->tapToContinue->y = y + TapToContinueDrop * hdmod;
+  d->text = NewUICharText(g, x, y, "_TahomaBold14Dark", DialogSpacing);
+  d->group->Insert(d->text->group);
+  if (auto* boss = static_cast<Boss*>(g.boss)) boss->Show();
+  d->Next();
+  g.layerUI->Insert(d->group);
+  return d;
+}
+
+bool OpenDueDialog(Game& g) {
+  if (!DialogDue(g)) return false;
+  NewDialog(g, g.saveData.currDialog);
+  ++g.saveData.currDialog;
+  SaveGame(g);
+  return true;
+}
+
+int Dialog::TextLines(const std::string& s) {
+  return 1 + static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == '*'; }));
+}
+
+void Dialog::Next() {
+  PlaySound(g, g.sound.arrBip);
+  animSpasm = 0;
+  ++currIndex;
+  if (currIndex > static_cast<int>(dialog->size())) {
+    Done();
+    return;
+  }
+  const DialogLine& line = (*dialog)[static_cast<size_t>(currIndex - 1)];
+  bubble2->isVisible = line.speaker == Boss_speaker;
+  bubble1->isVisible = !bubble2->isVisible;
+  text->y = bubble1->y - (DialogTextRaise + DialogTextRaisePerLine * TextLines(line.text)) * g.profile.hdmod;
+  text->SetText(line.text, true);
+}
+
+void Dialog::Done() {
+  if (auto* boss = static_cast<Boss*>(g.boss)) boss->Hide();
+  KillActor(g, this);
+  NewShop(g);
+}
+
+bool Dialog::DialogClick(const TouchEvent& ev) {
+  // Taps after the last line has closed the dialog find it retired: nothing more happens.
+  if (ev.phase == TouchPhase::Began && !killed) Next();
+  return false;
+}
+
+void Dialog::Tick() {
+  animSpasm = AnimSpasmTick(*bubble1, 1, 1, WobbleAmplitude, WobbleRate, animSpasm);
+  bubble2->xScale = bubble1->xScale;
+  bubble2->yScale = bubble1->yScale;
+}
+
+void Dialog::Kill() {
+  if (group) group->RemoveSelf();
+  group = nullptr;
+}

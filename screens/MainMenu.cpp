@@ -1,0 +1,85 @@
+#include "screens/MainMenu.h"
+
+#include <algorithm>
+
+#include "assets/Sound.h"
+#include "frame/Frame.h"
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "progression/NextDeposit.h"
+#include "progression/Picture.h"
+#include "progression/Progress.h"
+#include "screens/Bridge.h"
+#include "screens/Button.h"
+#include "screens/GoBackToLevelSelect.h"
+#include "screens/ScreensTuning.h"
+#include "screens/Select.h"
+#include "screens/Tutorial.h"
+
+DisplayObject* NewBackground(Game& g, const std::string& file, Group* parent) {
+  Image* img = NewPicture(g, file, parent);
+  if (!img) return nullptr;
+  const ScreenRect& screen = g.profile.screen;
+  img->xReference = img->Width() / 2;
+  img->yReference = 0;
+  img->x = screen.centerx;
+  img->y = screen.y0;
+  img->xScale = std::max(1.0, screen.width / img->Width()) + BackgroundExtraScale;
+  return img;
+}
+
+namespace {
+void BuildMainMenu(Game& g) {
+  MainMenu* mm = NewActor<MainMenu>(g, g);
+  g.mm = mm;
+  mm->group = g.display.NewGroup(g.layerBG);
+  mm->woodBG = NewBackground(g, "bg" + g.profile.hdStr + ".png", mm->group);
+  NewLevelSelect(g);
+  NewNextDeposit(g);
+  auto* progress = static_cast<Progress*>(g.progress);
+  if (progress && progress->nextUnlockPic) progress->nextUnlockPic->isVisible = true;
+  ShowLevelSelect(g);
+  if (progress) progress->Update();
+  mm->music = NewButton(g, "_AudioButton", [&g](Actor*) { ClickAudio(g); });
+  mm->music2 = NewButton(g, "_AudioButtonDisabled", [&g](Actor*) { ClickAudioOff(g); });
+  for (Button* b : {mm->music, mm->music2}) {
+    PlaceInTopRightCorner(g, *b);
+    mm->group->Insert(b->group);
+  }
+  mm->music2->group->isVisible = false;
+}
+
+void ReturnToMainMenu(Game& g) {
+  FlushLevel(g);
+  for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnGoToMM();
+  if (g.bg) {
+    g.bg->RemoveSelf();
+    g.bg = nullptr;
+  }
+  static_cast<MainMenu*>(g.mm)->group->isVisible = true;
+  ShowLevelSelect(g);
+  if (auto* bridge = static_cast<Bridge*>(g.bridge)) bridge->Hide();
+}
+}  // namespace
+
+void LoadMainMenu(Game& g) {
+  if (auto* tutorial = static_cast<Tutorial*>(g.tutorial)) tutorial->SetShouldShow(false);
+  if (g.mm) {
+    ReturnToMainMenu(g);
+  } else {
+    BuildMainMenu(g);
+  }
+}
+
+void ClickAudio(Game& g) {
+  static_cast<MainMenu*>(g.mm)->music2->group->isVisible = true;
+  ToggleMusic(g, false);
+}
+
+void ClickAudioOff(Game& g) {
+  static_cast<MainMenu*>(g.mm)->music2->group->isVisible = false;
+  ToggleMusic(g, true);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+struct Game;
+class JsonValue;
+
+/// Adds the screens' part to a state dump: `screen`, the screen on show ("splash", "menu",
+/// "dialog", "shop", "play" or "results"), with what it shows (the area select's area and icons,
+/// the dialog's number and line, the shop's tiles, boxes and spending), and `buttons`: every
+/// visible button with the content position of its centre, so that a replay can be written from
+/// a dump.
+void DumpScreens(const Game& g, JsonValue& s);

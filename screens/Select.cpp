@@ -1,0 +1,137 @@
+#include "screens/Select.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Sprite.h"
+#include "progression/Economy.h"
+#include "progression/NextDeposit.h"
+#include "progression/Progress.h"
+#include "screens/Button.h"
+#include "screens/MainMenu.h"
+#include "screens/ScreensTuning.h"
+#include "traffic/AreaLoader.h"
+
+Select* NewLevelSelect(Game& g) {
+  Select* s = NewActor<Select>(g, g);
+  const DeviceProfile& p = g.profile;
+  s->group = g.display.NewGroup();
+  s->staticGroup = g.display.NewGroup();
+  s->select = CreateSelect(g, LevelRemap[0], "_MiniLevel");
+  s->group->Insert(s->select);
+  s->select->x = std::floor(p.W / 2);
+  s->select->y = std::floor(p.H / 2);
+
+  s->leftButton = NewButton(g, "_LeftButton", [&g](Actor*) { LevelSelectClickLeft(g); });
+  s->rightButton = NewButton(g, "_RightButton", [&g](Actor*) { LevelSelectClickRight(g); });
+  s->leftButton->group->x = p.W * LeftArrowX;
+  s->rightButton->group->x = p.W * RightArrowX;
+  for (Button* b : {s->leftButton, s->rightButton}) {
+    b->group->y = p.H / 2;
+    s->staticGroup->Insert(b->group);
+  }
+
+  for (int i = 0; i < IconsPerArea; ++i) {
+    Select::Icon& icon = s->icons[static_cast<size_t>(i)];
+    icon.group = g.display.NewGroup(s->group);
+    icon.group->x = Lerp(IconXFirst, IconXLast, i / double(IconsPerArea - 1)) * p.hdmodx;
+    icon.group->y = IconY * p.hdmody;
+    icon.base = CreateSelect(g, 1, "_PropBase");
+    icon.group->Insert(icon.base);
+    icon.pic = CreateSolid(g, 1, "_Lock");
+    icon.group->Insert(icon.pic);
+  }
+
+  s->name = CreateSelect(g, 1, "_LevelText");
+  s->group->Insert(s->name);
+  s->name->x = p.W / 2;
+  s->name->y = AreaTitleY * p.hdmody;
+  s->locked = CreateSelect(g, LockedCaptionFrame, "_LevelText");
+  s->group->Insert(s->locked);
+  s->locked->x = s->name->x;
+  s->locked->y = s->name->y;
+  s->levelLock = CreateSolid(g, 1, "_Lock");
+  s->group->Insert(s->levelLock);
+  s->levelLock->x = s->select->x + AreaLockX * p.hdmod;
+  s->levelLock->y = s->select->y + AreaLockY * p.hdmod;
+
+  s->startButton = NewButton(g, "StartLevel", [s](Actor*) { ClickStartLevelButton(*s); }, s);
+  s->group->Insert(s->startButton->group);
+  s->startButton->group->x = p.W / 2;
+  s->startButton->group->y = p.screen.y1 - StartButtonRise * s->startButton->base->Height();
+
+  s->animSpasm = 0;
+  g.levelSelect = s;
+  s->Show(1);
+  return s;
+}
+
+void Select::Show(int a) {
+  currLevel = a;
+  const bool open = a <= GetCurrentUnlockedLevel(g);
+  startButton->group->isVisible = open;
+  locked->isVisible = !open;
+  levelLock->isVisible = !open;
+
+  const int p = a == 1 ? OpenIconsPerArea : GetNumUnlockedItemsForThisLevel(g, a - 1);
+  const int q = GetNumUnlockedItemsForThisLevel(g, a);
+  for (int i = 1; i <= IconsPerArea; ++i) {
+    Icon& icon = icons[static_cast<size_t>(i - 1)];
+    icon.pic->RemoveSelf();
+    icon.open = (i <= OpenIconsPerArea && i <= p) || (i > OpenIconsPerArea && i - OpenIconsPerArea <= q);
+    if (icon.open) {
+      const int id = LevelItems[static_cast<size_t>(a - 1)][static_cast<size_t>(i - 1)];
+      icon.pic = CreateProp(g, "Prop" + std::to_string(g.catalogue.Item(id).index));
+    } else {
+      icon.pic = CreateSolid(g, 1, "_Lock");
+      if (g.profile.hd) icon.pic->x = icon.pic->y = HdIconLockShift * g.profile.hdmod;
+    }
+    icon.group->Insert(icon.pic);
+  }
+
+  select->SetFrame(LevelRemap[static_cast<size_t>(a - 1)]);
+  name->SetFrame(a);
+  animSpasm = 0;
+  rightButton->group->isVisible = a < NumAreas;
+  leftButton->group->isVisible = a > 1;
+}
+
+void Select::Tick() { animSpasm = AnimSpasmTick(*select, 1, 1, WobbleAmplitude, WobbleRate, animSpasm); }
+
+void ShowLevelSelect(Game& g) {
+  auto* s = static_cast<Select*>(g.levelSelect);
+  s->group->isVisible = true;
+  s->staticGroup->isVisible = true;
+  if (auto* deposit = static_cast<NextDeposit*>(g.nextDeposit)) deposit->group->isVisible = true;
+  if (auto* progress = static_cast<Progress*>(g.progress)) progress->Update();
+  s->animSpasm = 0;
+  s->Update();
+}
+
+void HideLevelSelect(Game& g) {
+  if (auto* s = static_cast<Select*>(g.levelSelect)) {
+    s->group->isVisible = false;
+    s->staticGroup->isVisible = false;
+  }
+  // The area's background covers the rest of the menu; hidden as well, its buttons (the music
+  // switch, the free gift) cannot be pressed through it while the area is played.
+  if (auto* mm = static_cast<MainMenu*>(g.mm)) mm->group->isVisible = false;
+  if (auto* deposit = static_cast<NextDeposit*>(g.nextDeposit)) deposit->group->isVisible = false;
+}
+
+void LevelSelectClickLeft(Game& g) {
+  auto* s = static_cast<Select*>(g.levelSelect);
+  s->Show(s->currLevel - 1);
+}
+
+void LevelSelectClickRight(Game& g) {
+  auto* s = static_cast<Select*>(g.levelSelect);
+  s->Show(s->currLevel + 1);
+}
+
+void ClickStartLevelButton(Select& s) { LoadLevel(s.g, s.currLevel); }

@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+
+#include "frame/Actor.h"
+
+struct Game;
+class Button;
+class Group;
+class Sprite;
+
+/// The area select at the heart of the main menu: one area at a time with its thumbnail, its
+/// title, its six objects (open, or padlocked until unlocked) and a start button when the area is
+/// open; two arrows step through the areas. Made once with the first menu; drawn above every layer.
+class Select : public Actor {
+ public:
+  explicit Select(Game& game) : g(game) {}
+
+  Game& g;
+  Group* group = nullptr;        ///< thumbnail, icons, title, locked caption, padlock, start button
+  Group* staticGroup = nullptr;  ///< the arrows
+  Sprite* select = nullptr;      ///< the thumbnail
+  Button* leftButton = nullptr;
+  Button* rightButton = nullptr;
+  struct Icon {
+    Group* group = nullptr;
+    Sprite* base = nullptr;
+    Sprite* pic = nullptr;
+    bool open = false;
+  };
+  std::array<Icon, 6> icons;
+  Sprite* name = nullptr;
+  Sprite* locked = nullptr;
+  Sprite* levelLock = nullptr;
+  Button* startButton = nullptr;
+  int currLevel = 1;
+  double animSpasm = 0;
+
+  /// Shows area a (1 to 5) with the unlocks as they stand.
+  void Show(int a);
+  /// Shows the current area again.
+  void Update() { Show(currLevel); }
+  /// The thumbnail's wobble, also while hidden.
+  void Tick() override;
+};
+
+/// Makes the area select showing area 1 and registers it as the game's `levelSelect`.
+Select* NewLevelSelect(Game& g);
+/// Shows the menu's area select and the free gift, refreshes the progress meter and the area.
+void ShowLevelSelect(Game& g);
+/// Hides both groups of the area select (an area starts).
+void HideLevelSelect(Game& g);
+void LevelSelectClickLeft(Game& g);
+void LevelSelectClickRight(Game& g);
+/// The start button: the area shown starts.
+void ClickStartLevelButton(Select& s);

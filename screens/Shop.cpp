@@ -1,0 +1,181 @@
+#include "screens/Shop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "objects/Prop.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "progression/Economy.h"
+#include "progression/Picture.h"
+#include "screens/Button.h"
+#include "screens/GoBackToLevelSelect.h"
+#include "screens/ScreensTuning.h"
+#include "screens/Tutorial.h"
+#include "screens/UICharText.h"
+
+namespace {
+const char* const PriceFont = "_TahomaBold18Blue";
+const char* const DearPriceFont = "_TahomaBold18Red";
+const char* const DescFont = "_TahomaBold14Dark";
+
+int AreaIndex(const Game& g) { return std::clamp(g.CurrentLevel, 1, NumAreas) - 1; }
+}  // namespace
+
+Shop::~Shop() = default;
+
+Shop* NewShop(Game& g) {
+  Shop* s = NewActor<Shop>(g, g);
+  g.shop = s;
+  if (auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect)) back->Show();
+  const double hdmod = g.profile.hdmod;
+  s->group = g.display.NewGroup(g.layerUI);
+  s->group->x = g.profile.W / 2;
+  s->group->y = g.profile.H * ShopCentreY;
+  s->clipboard = NewPicture(g, "clipboard" + g.profile.hdStr + ".png", s->group);
+  s->title = CreateSolid(g, ShopTitleFrame);
+  s->group->Insert(s->title);
+  PlaceCentre(*s->title, ShopTitleX * hdmod, ShopTitleY * hdmod);
+
+  s->buy = NewButton(g, "_BuyButton", [s](Actor*) { TouchBuyButton(*s); }, s);
+  s->buy->group->x = g.profile.W / 2 + BuyButtonX * hdmod;
+  s->buy->group->y = g.profile.H / 2 + BuyButtonY * hdmod;
+  s->buy->group->isVisible = false;
+
+  const int area = AreaIndex(g);
+  const int unlocked = GetNumUnlockedItemsForThisLevel(g, area + 1);
+  for (int i = 0; i < IconsPerArea; ++i) {
+    const bool open = i < OpenIconsPerArea || i - OpenIconsPerArea < unlocked;
+    s->NewShopItem(open ? LevelItems[static_cast<size_t>(area)][static_cast<size_t>(i)] : -1);
+  }
+
+  s->name = NewUICharText(g, ShopTextLeft * hdmod, ShopNameY * hdmod, PriceFont, ShopNameSpacing);
+  s->cost = NewUICharText(g, 0, ShopNameY * hdmod, PriceFont, ShopNameSpacing);
+  s->desc = NewUICharText(g, ShopTextLeft * hdmod, ShopDescY * hdmod, DescFont, ShopDescSpacing);
+  s->cannotAfford = NewUICharText(g, 0, ShopShortfallY * hdmod, DescFont, ShopNameSpacing);
+  for (UICharText* t : {s->name.get(), s->cost.get(), s->desc.get(), s->cannotAfford.get()}) s->group->Insert(t->group);
+  s->cost->SetText("");
+  s->name->SetText("");
+  s->desc->SetText("");
+  s->cannotAfford->group->isVisible = false;
+  s->dollar = CreateSolid(g, TokenSignPictureFrame);
+  s->group->Insert(s->dollar);
+  s->dollar->isVisible = false;
+
+  s->numChecks = ShopNumChecks[static_cast<size_t>(area)];
+  for (int i = 1; i <= s->numChecks; ++i) {
+    Sprite* box = CreateSolid(g, CheckEmptyFrame);
+    s->group->Insert(box);
+    box->x = (CheckX0 - CheckStep * (i - 1)) * hdmod;
+    box->y = CheckY * hdmod;
+    s->checks.push_back(box);
+  }
+
+  s->selections.clear();
+  s->done = false;
+  s->selectTime = 0;
+  s->select = CreateSolid(g, TileHighlightFrame);
+  s->group->Insert(s->select);
+  s->select->isVisible = false;
+  s->moneySpent = 0;
+  return s;
+}
+
+void Shop::NewShopItem(int id) {
+  const TilePlace& at = ShopLoc[items.size()];
+  const double hdmod = g.profile.hdmod;
+  const double x = at.x * hdmod * (g.profile.hd ? HdTileXShare : 1);
+  items.push_back(::NewShopItem(g, x, at.y * hdmod, id, *this));
+}
+
+void Shop::Setup(const TileRecord& record, const ShopItemTile& tile) {
+  currItem = &record;
+  name->SetText(record.name);
+  if (record.cost > 0) {
+    cost->SetText(std::to_string(record.cost));
+    dollar->isVisible = true;
+  } else {
+    cost->SetText("");
+    dollar->isVisible = false;
+  }
+  desc->SetText(record.desc);
+  select->isVisible = true;
+  select->x = tile.group->x;
+  select->y = tile.group->y;
+  selectTime = 0;
+}
+
+bool Shop::BuyShown() const {
+  return currItem && currItem->cost > 0 && CanAfford(g, currItem->cost) && !done;
+}
+
+void Shop::Tick() {
+  const double hdmod = g.profile.hdmod;
+  if (buy) buy->group->isVisible = BuyShown();
+  if (currItem) {
+    const bool affordable = CanAfford(g, currItem->cost);
+    const std::string font = affordable ? PriceFont : DearPriceFont;
+    if (cost->font != font) cost->SetFont(font);
+    cannotAfford->group->isVisible = !affordable;
+    // Right-aligned to its edge, the token sign beside it.
+    cost->group->x = ShopPriceRight * hdmod - cost->group->Width();
+    PlaceCentre(*dollar, ShopTokenX * hdmod, cost->y + cost->group->Height() / 2);
+  }
+  selectTime += HighlightPulseRate * dt;
+  select->xScale = select->yScale = 1 - std::fabs(std::sin(selectTime)) * HighlightPulseDepth;
+  if (done) {
+    const double scale = group->xScale - ShopShrinkRate * dt;
+    if (scale < ShopMinScale) {
+      group->xScale = group->yScale = ShopMinScale;
+      if (auto* tutorial = static_cast<Tutorial*>(g.tutorial)) {
+        tutorial->SetShouldShow(g.CurrentLevel == 1);
+        tutorial->nextShowDrag = g.gtime + DragHintDelay;
+      }
+      KillActor(g, this);
+    } else {
+      group->xScale = group->yScale = scale;
+    }
+  }
+  if (currItem && cannotAfford->group->isVisible) {
+    cannotAfford->SetText("(You need " + std::to_string(currItem->cost - g.saveData.coins) + " tokens)", true);
+  }
+}
+
+void TouchBuyButton(Shop& s) {
+  const int bought = static_cast<int>(s.selections.size());
+  if (s.done || !s.currItem || !s.currItem->row || bought >= s.numChecks) return;
+  s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
+  SoundBank& snd = s.g.sound;
+  const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};
+  PlaySound(s.g, *buySounds[std::min(bought, 4)]);
+  s.selections.push_back(s.currItem->row);
+  SpendMoney(s.g, s.currItem->cost);
+  s.moneySpent += s.currItem->cost;
+  if (static_cast<int>(s.selections.size()) == s.numChecks) {
+    s.done = true;
+    s.Finish();
+  }
+}
+
+void Shop::Finish() {
+  for (const ShopItem* row : selections) NewProp(g, *row);
+}
+
+void Shop::OnGoToMM() { KillActor(g, this); }
+
+void Shop::Kill() {
+  for (ShopItemTile* t : items) KillActor(g, t);
+  items.clear();
+  if (g.shop == this) g.shop = nullptr;
+  if (group) group->RemoveSelf();
+  group = nullptr;
+  if (buy) KillActor(g, buy);
+  buy = nullptr;
+  if (auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect)) back->Hide();
+}
