@@ -202,8 +202,12 @@ static void BM_DrawHeaviestObjectsFrameBareSDL(benchmark::State& state) {
     SDL_FreeSurface(s);
   }
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(sr, 0x40, 0x40, 0x40, 255);
+    // What the renderer does at the start of a frame: clear the bands, fill the screen.
+    SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
     SDL_RenderClear(sr);
+    SDL_SetRenderDrawColor(sr, 0x40, 0x40, 0x40, 255);
+    const SDL_Rect all{0, 0, 1136, 640};
+    SDL_RenderFillRect(sr, &all);
     for (const Run& run : runs) {
       SDL_RenderGeometry(sr, textures[run.page], run.vertices.data(), static_cast<int>(run.vertices.size()),
                          run.indices.data(), static_cast<int>(run.indices.size()));

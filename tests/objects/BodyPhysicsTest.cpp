@@ -74,15 +74,15 @@ TEST(BodyPhysics, ACarHittingTheBumperFastLosesOneAndIsThrownBack) {
   const double hd = f.hdmod();
   Prop* bumper = f.LandAt(prop_bumper, X, Y);
   Car* car = f.MakeCar(X - 60 * hd, Y, 0, 150 * hd);
-  f.Played();
+  f.mixer->ClearPlays();
   ASSERT_LT(UntilHit(f, car), 60);
   EXPECT_EQ(car->health, 299);
   f.Run(2);
   EXPECT_LT(car->vx, 0);  // thrown back
   EXPECT_NEAR(bumper->icon->x, X, 1e-3);  // where it landed, to the physics' float precision
   EXPECT_NEAR(bumper->icon->y, Y, 1e-3);
-  const auto played = f.Played();
-  EXPECT_NE(std::find(played.begin(), played.end(), "pinball"), played.end());
+  // The bumper rings; the car, fast and frightened, screeches.
+  EXPECT_TRUE(f.PlayedFrom({&SoundBank::arrPinball, &SoundBank::arrTires}));
 }
 
 TEST(BodyPhysics, TheAnvilHardlyMoves) {

@@ -22,25 +22,9 @@ constexpr double X = 500, Y = 300;  // the landing point and the car under it
 Prop* Land(ObjectsField& f, int id, double x = X, double y = Y) {
   Prop* p = f.DropAt(id, x, y);
   f.Run(24);
-  f.Played();
+  f.mixer->ClearPlays();
   Frame(f.g);
   return p;
-}
-
-/// Whether every play came from the group expected at its place, in order.
-bool PlayedFrom(ObjectsField& f, const std::vector<SoundRef SoundBank::*>& expected) {
-  const auto& plays = f.mixer->Plays();
-  bool ok = plays.size() == expected.size();
-  for (size_t i = 0; ok && i < plays.size(); ++i) {
-    bool member = false;
-    for (const SoundClip* c : (f.g.sound.*expected[i]).clips) {
-      const std::string& n = c ? c->Name() : std::string();
-      member = member || (n.size() >= plays[i].file.size() && n.compare(n.size() - plays[i].file.size(), std::string::npos, plays[i].file) == 0);
-    }
-    ok = member;
-  }
-  f.mixer->ClearPlays();
-  return ok;
 }
 
 std::vector<std::string> EffectKinds(ObjectsField& f) {
@@ -108,7 +92,7 @@ TEST(LandingRules, EachKindOnACar) {
     } else {
       EXPECT_TRUE(f.g.flashQueue.empty());
     }
-    EXPECT_TRUE(PlayedFrom(f, c.sounds));
+    EXPECT_TRUE(f.PlayedFrom(c.sounds));
     EXPECT_EQ(EffectKinds(f), c.effects);
     EXPECT_EQ(BodyKinds(f), c.bodies);
     EXPECT_EQ(!p->killed, c.stays);
@@ -177,12 +161,17 @@ TEST(LandingRules, TheMolotovIgnitesCarsInReachOnceAndNotABurningOne) {
 TEST(LandingRules, TheWaterBalloonSplashFrightensCarsWithinItsReach) {
   ObjectsField f;
   const double hd = f.hdmod();
-  Car* inside = f.MakeCar(X, Y + 29.9 * hd);
-  Car* outside = f.MakeCar(X, Y - 30 * hd);
+  // Beside the landing box, a little inside and just on the edge of the splash's reach.
+  const struct {
+    double dy, craze;
+  } cars[] = {{29.9, 2}, {-30, 0}};
+  std::vector<Car*> made;
+  for (const auto& c : cars) made.push_back(f.MakeCar(X, Y + c.dy * hd));
   Land(f, prop_balloon);
-  EXPECT_EQ(inside->craze, 2);
-  EXPECT_EQ(inside->health, 300);
-  EXPECT_EQ(outside->craze, 0);
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->craze, cars[i].craze) << cars[i].dy;
+    EXPECT_EQ(made[i]->health, 300);
+  }
 }
 
 TEST(LandingRules, TheGrenadeExplodesWhereItWasPushed2To2Point2SecondsAfterLanding) {
@@ -206,7 +195,7 @@ TEST(LandingRules, TheGrenadeExplodesWhereItWasPushed2To2Point2SecondsAfterLandi
   EXPECT_EQ(there->health, 285);
   EXPECT_EQ(there->craze, 5);
   EXPECT_EQ(home->health, 300);
-  EXPECT_TRUE(PlayedFrom(f, {&S::arrBoom, &S::arrFlame}));
+  EXPECT_TRUE(f.PlayedFrom({&S::arrBoom, &S::arrFlame}));
 }
 
 TEST(LandingRules, ThePropaneBlastReachesExactlyItsRadius) {
@@ -227,17 +216,13 @@ TEST(LandingRules, ThePropaneBlastReachesExactlyItsRadius) {
 
 TEST(LandingRules, SpawningStopsTwoSecondsAfterTheLastLanding) {
   ObjectsField f;
-  Prop* a = NewProp(f.g, prop_rock);
-  Prop* b = NewProp(f.g, prop_oil);
-  f.Place(a, 300, 200);
-  f.Place(b, 700, 200);
-  f.Run(17);
+  const std::vector<Prop*> props = f.PlaceAll({prop_rock, prop_oil});
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
   f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y);
   const double dropTime = f.g.gtime;
   f.Run(25);
-  ASSERT_TRUE(a->landed && b->landed);
+  ASSERT_TRUE(props[0]->landed && props[1]->landed);
   const double landing = f.g.gtime;
   EXPECT_NEAR(f.g.nextStopSpawningCars, landing + 2, 1e-9);
   EXPECT_NEAR(f.g.nextResults, dropTime + 9, 1e-9);  // the results are not moved

@@ -4,7 +4,6 @@
 // way a player does.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -83,9 +82,8 @@ struct ObjectsField {
   /// Makes a prop, drags it to (x, y), waits for the drop button and touches it. The props then
   /// fall; the landing comes 25 frames later.
   Prop* DropAt(int id, double x, double y) {
-    Prop* p = NewProp(g, id);
+    Prop* p = PlaceAll({id})[0];
     Place(p, x, y);
-    Run(17);
     DropButton* b = Button();
     EXPECT_NE(b, nullptr);
     if (b) TouchEventAt(TouchPhase::Began, b->clip->x, b->clip->y, b->clip->x, b->clip->y);
@@ -100,15 +98,27 @@ struct ObjectsField {
 
   Car* MakeCar(double x, double y, double heading = 0, double speed = 0) { return NewCar(g, x, y, heading, speed); }
 
-  /// The stems of the files played since the last call ("thud2.mp3" gives "thud"), in order.
-  std::vector<std::string> Played() {
-    std::vector<std::string> out;
-    for (const RecordedPlay& p : mixer->Plays()) {
-      std::string stem = p.file.substr(0, p.file.find('.'));
-      while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
-      out.push_back(stem);
+  /// Whether the plays since the last call came one by one from these sounds or groups; forgets them.
+  bool PlayedFrom(const std::vector<SoundRef SoundBank::*>& expected) {
+    const auto& plays = mixer->Plays();
+    bool ok = plays.size() == expected.size();
+    for (size_t i = 0; ok && i < plays.size(); ++i) {
+      bool member = false;
+      for (const SoundClip* c : (g.sound.*expected[i]).clips) {
+        const std::string n = c ? c->Name() : std::string();
+        member = member || (n.size() >= plays[i].file.size() && n.substr(n.size() - plays[i].file.size()) == plays[i].file);
+      }
+      ok = member;
     }
     mixer->ClearPlays();
+    return ok;
+  }
+  /// Props of these ids dragged over the road, 150 units apart, their tray boxes faded out.
+  std::vector<Prop*> PlaceAll(const std::vector<int>& ids) {
+    std::vector<Prop*> out;
+    for (int id : ids) out.push_back(NewProp(g, id));
+    for (size_t i = 0; i < out.size(); ++i) Place(out[i], 300 + 150.0 * static_cast<double>(i), 200);
+    Run(17);
     return out;
   }
 };

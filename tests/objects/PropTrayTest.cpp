@@ -99,16 +99,14 @@ TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
 
 TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
   ObjectsField f;
-  Prop* a = NewProp(f.g, prop_rock);
-  Prop* b = NewProp(f.g, prop_oil);
-  f.Place(a, 300, 200);
-  f.Place(b, 700, 200);
-  f.Run(17);
+  const std::vector<Prop*> props = f.PlaceAll({prop_rock, prop_oil});
+  Prop* a = props[0];
+  Prop* b = props[1];
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
   EXPECT_DOUBLE_EQ(button->clip->x, f.g.profile.W / 2);
   EXPECT_DOUBLE_EQ(button->clip->y, f.g.profile.H * 0.75);
-  f.Played();
+  f.mixer->ClearPlays();
   // A finger sliding onto it is enough; a second event before it goes does nothing more.
   const double t0 = f.g.gtime;
   f.TouchEventAt(TouchPhase::Moved, button->clip->x, button->clip->y, 0, 0);
@@ -118,7 +116,7 @@ TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
   EXPECT_TRUE(f.g.showResults);
   EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, t0 + 3);
   EXPECT_DOUBLE_EQ(f.g.nextResults, t0 + 9);
-  EXPECT_EQ(f.Played(), (std::vector<std::string>{"whistle"}));
+  EXPECT_TRUE(f.PlayedFrom({&SoundBank::snd_whistle}));
   f.Run(1);
   EXPECT_EQ(f.Button(), nullptr);
   // Touches on falling props are ignored.
