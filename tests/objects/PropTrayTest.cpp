@@ -5,6 +5,7 @@
 
 #include "tests/objects/ObjectsField.h"
 #include "frame/TutorialHint.h"
+#include "objects/InstallObjects.h"
 #include "objects/ObjectsTuning.h"
 
 namespace {
@@ -161,4 +162,23 @@ TEST(PropTray, AResetRetiresPropsInEveryState) {
   EXPECT_TRUE(f.g.props.empty());
   f.Run(1);
   EXPECT_TRUE(f.Live<Prop>().empty());
+}
+
+TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
+  ObjectsField f;
+  std::vector<int> ids;
+  std::string error;
+  ASSERT_TRUE(ParsePropList("rock,Balloon,12", ids, error)) << error;
+  InstallPropShortcut(f.g, ids);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ResetLevel(f.g);
+    f.Run(1);
+    ASSERT_EQ(f.g.props.size(), 3u);
+    EXPECT_EQ(f.g.props[0]->type->index, prop_rock);
+    EXPECT_EQ(f.g.props[1]->type->index, prop_balloon);
+    EXPECT_EQ(f.g.props[2]->type->index, prop_grenade);
+    EXPECT_EQ(f.g.shop, nullptr);
+    EXPECT_EQ(f.Live<Prop>().size(), 3u);  // the last round's props are gone
+  }
 }
