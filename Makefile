@@ -32,5 +32,16 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The save loader under libFuzzer (not part of `make test`): a bounded number of runs from the
+# corpus of real and damaged save files in fuzz/corpus/save; new finds go to build-fuzz/corpus-save.
+FUZZ_RUNS ?= 1000000
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZIBB_FUZZ=ON > /dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target SaveLoaderFuzz
+	@mkdir -p build-fuzz/corpus-save
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-fuzz/SaveLoaderFuzz -runs=$(FUZZ_RUNS) \
+	  -max_len=4096 build-fuzz/corpus-save fuzz/corpus/save
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz

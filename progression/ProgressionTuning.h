@@ -13,6 +13,8 @@ constexpr double MaxSavedCount = 1e9;
 /// The latest wall-clock time a save record may hold, in seconds (about the year 33658): anything
 /// later is damage. Waits that are merely long are shortened by the start-up clamp.
 constexpr double MaxSavedTime = 1e12;
+/// The deepest nesting of lists and objects a save file may have; a record itself has two levels.
+constexpr int MaxSaveNesting = 64;
 /// The last story dialog number the record may hold (one past the thirteenth dialog).
 constexpr int MaxCurrDialog = 14;
 constexpr int SecondsPerHour = 3600;

@@ -50,26 +50,28 @@ bool Usable(const SaveField& f, const JsonValue& v) {
   return std::isfinite(d) && d >= f.lo && d <= f.hi && (!f.whole || d == std::floor(d));
 }
 
-/// The text with every number too large for a double written as one merely absurd: the JSON
-/// reader refuses such numbers and with them the whole file, when only their field is damaged.
-std::string TameHugeNumbers(const std::string& text) {
-  std::string out;
+/// Readies a save file's text for the JSON reader. Every number too large for a double is written
+/// as one merely absurd: the reader refuses such numbers, and with them the whole file, when only
+/// their field is damaged. False for text nested deeper than any record is: the reader would
+/// recurse once per level, and a damaged file could take the whole stack.
+bool TameSaveText(const std::string& text, std::string& out) {
+  out.clear();
   out.reserve(text.size());
   bool inString = false;
+  int depth = 0;
   for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (inString) {
       out += c;
-      if (c == '\\' && i + 1 < text.size()) out += text[++i];
-      else if (c == '"') inString = false;
-      ++i;
-    } else if (c == '"') {
-      inString = true;
-      out += c;
+      if (c == '\\' && i + 1 < text.size()) {
+        out += text[++i];
+      } else if (c == '"') {
+        inString = false;
+      }
       ++i;
     } else if (c == '-' || (c >= '0' && c <= '9')) {
       size_t end = i;
-      while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) && text[end] != '\0') ++end;
+      while (end < text.size() && text[end] != '\0' && std::strchr("0123456789+-.eE", text[end])) ++end;
       const std::string number = text.substr(i, end - i);
       char* stop = nullptr;
       const double v = std::strtod(number.c_str(), &stop);
@@ -77,11 +79,14 @@ std::string TameHugeNumbers(const std::string& text) {
       out += whole && std::isinf(v) ? (v < 0 ? "-1e308" : "1e308") : number;
       i = end;
     } else {
+      if (c == '"') inString = true;
+      if ((c == '[' || c == '{') && ++depth > MaxSaveNesting) return false;
+      if (c == ']' || c == '}') --depth;
       out += c;
       ++i;
     }
   }
-  return out;
+  return true;
 }
 
 /// The new record: the values of a first run, the first gift due shortly.
@@ -128,7 +133,8 @@ DecodedSave DecodeSaveData(const std::string& text, const SaveData& fresh) {
   DecodedSave out;
   JsonValue root;
   std::string error;
-  if (!JsonValue::Parse(TameHugeNumbers(text), root, error) || !root.IsObject()) return out;
+  std::string tamed;
+  if (!TameSaveText(text, tamed) || !JsonValue::Parse(tamed, root, error) || !root.IsObject()) return out;
   const JsonValue& version = root["version"];
   if (!version.IsNumber() || version.AsNumber() != SaveFileVersion) {
     out.kind = SaveTextKind::OtherVersion;

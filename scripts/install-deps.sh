@@ -11,6 +11,7 @@ packages=(
   librsvg2-dev libcairo2-dev libfreetype-dev libmp3lame-dev fonts-dejavu-core fonts-comic-neue
   xvfb xauth
   dpkg-dev file desktop-file-utils
+  clang libclang-rt-dev
 )
 
 missing=()

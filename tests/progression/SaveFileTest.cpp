@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{"null", "null"}, UnusableCase{"NaN_literal", R"({"version":1,"coins":NaN})"},
                       UnusableCase{"trailing_text", RealSave + "x"}, UnusableCase{"two_objects", RealSave + RealSave},
                       UnusableCase{"zero_bytes", std::string("\0\0\0\0", 4)},
-                      UnusableCase{"bad_UTF8", "{\"version\":1,\"x\":\"\xff\xfe\"}"}),
+                      UnusableCase{"bad_UTF8", "{\"version\":1,\"x\":\"\xff\xfe\"}"},
+                      // Found by fuzzing: nesting deep enough to exhaust the stack of the reader.
+                      UnusableCase{"nested_200000_deep", "{\"version\":1,\"x\":" + std::string(200000, '[') +
+                                                             std::string(200000, ']') + "}"}),
     [](const auto& info) { return info.param.name; });
 
 struct FieldCase {
@@ -253,6 +256,14 @@ TEST_F(SaveFileTest, EveryFieldDamagedStillGivesACompleteRecord) {
   EXPECT_EQ(Load(), "");
   EXPECT_EQ(g.saveData, Fresh());
   EXPECT_EQ(DecodeSaveData(ReadFile(), Fresh()).repaired.size(), 7u);
+}
+
+TEST_F(SaveFileTest, NestingAsDeepAsAnyRealFileNeedsIsRead) {
+  const std::string deep = std::string(62, '[') + std::string(62, ']');
+  EXPECT_EQ(DecodeSaveData(R"({"version":1,"cart":)" + deep + "}", Fresh()).kind, SaveTextKind::Record);
+  // Brackets inside a text are not nesting.
+  EXPECT_EQ(DecodeSaveData(R"({"version":1,"note":")" + std::string(500, '[') + R"("})", Fresh()).kind,
+            SaveTextKind::Record);
 }
 
 TEST_F(SaveFileTest, ABoundaryValueIsKept) {
