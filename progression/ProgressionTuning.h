@@ -67,8 +67,9 @@ constexpr double UnlockNameSpacing = 0.85, UnlockDescSpacing = 0.83;
 constexpr double DepositX = 112, DepositY = 16;
 constexpr double DepositTextX = 0, DepositTextY = -12;
 constexpr double DepositSpacing = 0.84;
-/// The button's left edge, just right of where the countdown starts, and its middle's height.
-constexpr double DepositButtonX = 2, DepositButtonY = -4;
+/// The button's left edge, just right of where the countdown starts, and the height of its middle:
+/// low enough for the whole button to lie on the screen.
+constexpr double DepositButtonX = 2, DepositButtonY = 2;
 
 // ---- The results ----
 
@@ -100,6 +101,6 @@ constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, 
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
 constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 24;
-constexpr double ResultBestX = -48, ResultBestY = 114;
+constexpr double ResultBestX = 2, ResultBestY = 116;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
