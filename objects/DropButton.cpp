@@ -2,6 +2,7 @@
 
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
+#include "frame/Frame.h"
 #include "frame/Game.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Prop.h"
@@ -25,10 +26,7 @@ void DropButton::Touch(const TouchEvent&) {
   // A second touch before the button goes at the start of the next frame must not drop again.
   if (killed) return;
   for (Prop* p : g.props) p->Drop();
-  g.dropped = true;
-  g.nextStopSpawningCars = g.gtime + DropToStopSpawning;
-  g.showResults = true;
-  g.nextResults = g.nextStopSpawningCars + StopToResults;
+  StartRoundTimers(g);
   KillActor(g, this);
   PlaySound(g, g.sound.snd_whistle);
 }

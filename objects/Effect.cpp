@@ -52,7 +52,7 @@ Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer, double sc
 
   e->clip = k.fromSolids ? CreateSolid(g, 1, k.set) : CreateProp(g, k.set);
   if (k.anim != Anim::Still) e->clip->Play();
-  if (k.fade == Fade::Later) e->nextFade = g.gtime + EggFadeDelay;
+  if (k.fade == Fade::Later) e->nextFade = TimeAfter(g.gtime, EggFadeDelay);
   if (k.fade == Fade::Never) e->nextFade = -1;
   if (k.reaction) e->ex = e->ey = EffectReach * e->scale * 0.5 * g.profile.hdmod;
   if (k.turned) e->clip->rotation = rotation;
@@ -64,7 +64,7 @@ Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer, double sc
   e->y = y;
   e->layer->Insert(e->clip);
   e->nextCheck = 0;
-  e->nextWarn = g.gtime + ImpactDeadline;
+  e->nextWarn = TimeAfter(g.gtime, ImpactDeadline);
   return e;
 }
 
@@ -89,7 +89,7 @@ void Effect::Tick() {
   const EffectKind& k = KindOf(type);
   // 1. Puddles and the cat frighten or oil the cars that pass their landing point.
   if (k.reaction && nextCheck < g.gtime) {
-    nextCheck = g.gtime + EffectSearchPeriod;
+    nextCheck = TimeAfter(g.gtime, EffectSearchPeriod);
     for (Car* c : CarsInRadius(g, x, y, EffectReach * scale * 0.5)) (c->*k.reaction)();
   }
   // 2. Fading, or the end of an impact animation.

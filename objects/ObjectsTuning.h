@@ -16,13 +16,10 @@ constexpr double TrayFadeRate = 2;    ///< opacity per second
 constexpr double MaxDropSpin = 50;       ///< degrees per second, either way
 constexpr double FallShrinkRate = 0.6;   ///< scale per second
 constexpr double LandedScale = 0.5;      ///< where the fall ends
-constexpr double DropToStopSpawning = 3;  ///< seconds from the drop to the stop of spawning
-constexpr double StopToResults = 6;       ///< seconds from that stop to the results
 constexpr double DropButtonX = 0.5;       ///< fraction of the content width
 constexpr double DropButtonY = 0.75;      ///< fraction of the content height
 
 // The landing.
-constexpr double LandingToStopSpawning = 2;  ///< seconds from a landing to the stop of spawning
 constexpr double LandedCheckPeriod = 0.1;    ///< seconds between the nails' and the fire's searches
 constexpr double NailsReach = 25;
 constexpr double FireReach = 15;

@@ -49,7 +49,7 @@ Prop* NewProp(Game& g, const ShopItem& row) {
   p->group->Insert(p->icon);
   g.props.push_back(p);
   g.layerUI->Insert(p->group);
-  p->nextCheck = g.gtime + LandedCheckPeriod;
+  p->nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   return p;
 }
 
@@ -136,7 +136,7 @@ void Prop::HitGround() {
   landing.y = y;
   landing.ex = icon->Width() * icon->xScale * 0.5;
   landing.ey = icon->Height() * icon->yScale * 0.5;
-  g.nextStopSpawningCars = g.gtime + LandingToStopSpawning;
+  MoveStopOfSpawning(g);
 
   // 6. The first car under the landing box, oldest first, is the only one hit.
   Car* hit = nullptr;
@@ -192,7 +192,7 @@ void Prop::HitGround() {
       break;
     case LandingBody::Grenade:
       MakePropBody(g, *icon, BodyKind::Grenade);
-      nextGrenadeExplode = g.gtime + Random(g.rng, GrenadeFuseMin, GrenadeFuseMax);
+      nextGrenadeExplode = TimeAfter(g.gtime, Random(g.rng, GrenadeFuseMin, GrenadeFuseMax));
       break;
     case LandingBody::Bumper:
       isBumper = true;
@@ -213,7 +213,7 @@ void Prop::LandedBehaviour() {
     } else if (rule.lingering == Lingering::Ignite) {
       for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) c->Ignite(type->damage);
     }
-    nextCheck = g.gtime + LandedCheckPeriod;
+    nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   }
   // 2. The grenade's fuse.
   if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {

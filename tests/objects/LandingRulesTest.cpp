@@ -105,7 +105,7 @@ TEST(LandingRules, EachKindOnACar) {
     EXPECT_EQ(p->icon->isVisible, c.id != prop_moletov);
     EXPECT_EQ(p->isBumper, c.id == prop_bumper);
     // Spawning stops 2 s after the landing.
-    EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, f.g.gtime + 2);
+    EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, TimeAfter(f.g.gtime, 2));
   }
 }
 

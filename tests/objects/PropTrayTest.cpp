@@ -147,7 +147,7 @@ TEST(PropTray, EveryKindFallsFor25FramesAndLandsInTheLast) {
     EXPECT_EQ(turned, id != prop_tennisBalls && p->spin != 0);
     EXPECT_EQ(id == prop_tennisBalls, p->spin == 0);
     // The landed behaviour ran in the landing frame: its first search is 0.1 s away.
-    EXPECT_DOUBLE_EQ(p->nextCheck, f.g.gtime + 0.1);
+    EXPECT_DOUBLE_EQ(p->nextCheck, TimeAfter(f.g.gtime, 0.1));
   }
 }
 
