@@ -5,6 +5,7 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
+#include "frame/Frame.h"
 #include "progression/Progress.h"
 #include "tests/progression/ProgressionField.h"
 
@@ -113,4 +114,29 @@ TEST(ProgressMeter, APulseShrinksBackTwoFramesAfterTheLastPayment) {
   EXPECT_DOUBLE_EQ(p->group->xScale, 0.75);
 }
 
+}  // namespace
+
+namespace {
+TEST(PlayWidgets, TheStartOfPlayMakesTheCoinCounterThenTheMeter) {
+  ProgressionField f;
+  Game& g = f.g;
+  InitSolids(g);
+  InitSolids(g);  // once only
+  ASSERT_NE(g.coinAmount, nullptr);
+  ASSERT_NE(g.progress, nullptr);
+  int counters = 0, meters = 0, counterAt = -1, meterAt = -1;
+  for (size_t i = 0; i < g.actors.size(); ++i) {
+    if (g.actors[i].get() == g.coinAmount) {
+      counterAt = static_cast<int>(i);
+      ++counters;
+    }
+    if (g.actors[i].get() == g.progress) {
+      meterAt = static_cast<int>(i);
+      ++meters;
+    }
+  }
+  EXPECT_EQ(counters, 1);
+  EXPECT_EQ(meters, 1);
+  EXPECT_LT(counterAt, meterAt);
+}
 }  // namespace
