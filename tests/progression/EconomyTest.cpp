@@ -134,6 +134,8 @@ struct LevelUpCase {
   int announced;  // the unlock entry, 0 for no dialog
 };
 
+void PrintTo(const LevelUpCase& c, std::ostream* os) { *os << "level " << c.level << ", experience " << c.exp; }
+
 class LevelUp : public ::testing::TestWithParam<LevelUpCase> {};
 
 TEST_P(LevelUp, RaisesOneLevelAtMostWhenTheExperienceIsAboveTheRequirement) {

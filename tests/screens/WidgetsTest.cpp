@@ -91,6 +91,8 @@ struct ButtonCase {
   std::vector<std::string> sounds;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
 class ButtonTouches : public WidgetsTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonTouches, RunsTheCallbackOnlyForAPressReleasedOnIt) {
