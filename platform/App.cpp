@@ -142,6 +142,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
 }
 
 void App::Queue(TouchPhase phase, double px, double py, int finger) {
+  if (paused_) return;  // a window in the background takes no touches
   // Device pixels to content units; recorded to a thousandth so a replay delivers the very same values.
   const Renderer& r = *platform_->renderer;
   double x = px / r.Scale() + r.OriginX();
@@ -162,6 +163,18 @@ bool App::PollWindow() {
           const bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+          default: break;
+        }
+        UpdatePause();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -197,6 +210,24 @@ bool App::PollWindow() {
   return true;
 }
 
+void App::UpdatePause() {
+  const bool pause = minimized_ || focusLost_;
+  if (pause == paused_) return;
+  paused_ = pause;
+  Platform& p = *platform_;
+  if (paused_) {
+    p.mixer->PauseAll();
+    // A finger that was down when the window went away will not be seen lifting: the game gets a
+    // cancel for it with the first frame after the return.
+    pending_.clear();
+    for (int i = 0; i < 64; ++i) {
+      if (fingers_[i].down) pending_.push_back(ScriptedTouch{0, TouchPhase::Cancelled, fingers_[i].lastX, fingers_[i].lastY, i});
+    }
+  } else {
+    p.mixer->ResumeAll();
+  }
+}
+
 void App::RunOneFrame(const Handlers& h) {
   ++frame_;
   Platform& p = *platform_;
@@ -206,6 +237,7 @@ void App::RunOneFrame(const Handlers& h) {
     std::vector<ScriptedTouch> now;
     now.swap(pending_);
     while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++]);
+    if (h.input) h.input(frame_, now);
     for (ScriptedTouch& t : now) {
       t.frame = frame_;
       Finger& f = fingers_[t.finger & 63];
@@ -216,6 +248,8 @@ void App::RunOneFrame(const Handlers& h) {
       } else if (!f.down) {
         continue;  // a move or release without a touch that began
       }
+      f.lastX = t.x;
+      f.lastY = t.y;
       if (!options_.record.empty()) recorded_.push_back(t);
       TouchEvent ev;
       ev.phase = t.phase;
@@ -245,7 +279,7 @@ void App::Draw() {
 int App::Run(const Handlers& h) {
   const int64_t limit = options_.frames;
   if (options_.headless) {
-    while (limit < 0 || frame_ < limit) RunOneFrame(h);
+    while (!quit_ && (limit < 0 || frame_ < limit)) RunOneFrame(h);
   } else {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double step = FrameSeconds;
@@ -253,6 +287,14 @@ int App::Run(const Handlers& h) {
     double lag = step;  // the first frame runs at once
     while (!quit_ && (limit < 0 || frame_ < limit)) {
       if (!PollWindow()) break;
+      if (paused_) {
+        // Nothing runs in the background; the clock starts again from the return, so no frames
+        // are caught up for the time away.
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = SDL_GetPerformanceCounter();
+        lag = 0;
+        continue;
+      }
       const Uint64 nowTicks = SDL_GetPerformanceCounter();
       lag += static_cast<double>(nowTicks - last) / static_cast<double>(freq);
       last = nowTicks;

@@ -18,6 +18,11 @@ class App {
     std::function<void(const TouchEvent&)> touch;
     std::function<void()> frame;
     std::function<void(const CollisionEvent&)> collision;
+    /// A source of touches of the program's own, asked once per frame at the start of the frame's
+    /// input, after the animations moved on and before any touch is delivered: it may look at the
+    /// display and append touches for this frame (their frame field is ignored). They then take
+    /// the path of live touches: recorded by --record and dispatched the same way.
+    std::function<void(int64_t frame, std::vector<ScriptedTouch>& touches)> input;
   };
 
   /// Makes the platform for the options. On failure returns null with a one-line message and the
@@ -32,6 +37,8 @@ class App {
   /// Draws the current display tree and writes it as a PNG of the device screen's size.
   bool Screenshot(const std::string& path, std::string& error);
   int64_t FramesRun() const { return frame_; }
+  /// Ends Run after the frame under way, as closing the window does.
+  void Stop() { quit_ = true; }
 
  private:
   App() = default;
@@ -51,7 +58,15 @@ class App {
   struct Finger {
     bool down = false;
     double startX = 0, startY = 0;
+    double lastX = 0, lastY = 0;
   };
   Finger fingers_[64];
   bool quit_ = false;
+  // The window in the background (minimised or without focus): no frames and no sound until it
+  // comes back, as a phone game does when another app is in front. Headless runs never pause.
+  bool minimized_ = false;
+  bool focusLost_ = false;
+  bool paused_ = false;
+  /// Pauses or resumes the frames and the sound when the window's state says so.
+  void UpdatePause();
 };

@@ -28,6 +28,10 @@ class Mixer {
   virtual void SetVolume(int channel, double volume) = 0;
   /// Called once per frame by the main loop.
   virtual void Update() {}
+  /// Holds every channel where it is (the window went to the background) and lets them go on
+  /// from there. Only a mixer that plays in real time has anything to hold.
+  virtual void PauseAll() {}
+  virtual void ResumeAll() {}
 };
 
 /// A mixer that plays nothing (--mute, and a window without an audio device). Its channels stay

@@ -74,6 +74,14 @@ void SdlMixer::SetVolume(int channel, double volume) {
   Mix_Volume(channel - 1, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 
+void SdlMixer::PauseAll() {
+  if (open_) Mix_Pause(-1);
+}
+
+void SdlMixer::ResumeAll() {
+  if (open_) Mix_Resume(-1);
+}
+
 double SdlMixer::Seconds(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
   int freq = 0, channels = 0;

@@ -20,6 +20,8 @@ class SdlMixer : public Mixer {
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
+  void PauseAll() override;
+  void ResumeAll() override;
   /// The decoded length of a clip this mixer loaded, in seconds at the device's rate.
   double Seconds(const SoundClip* clip) const;
   /// The decoded samples of a clip, the channels averaged, -1..1.

@@ -1,6 +1,7 @@
 #include "screens/ScreensDump.h"
 
 #include "frame/Game.h"
+#include "objects/DropButton.h"
 #include "objects/InstallObjects.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
@@ -27,7 +28,18 @@ void Middle(const DisplayObject& o, double& x, double& y) {
   o.WorldTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
 }
 
-JsonValue DumpSelect(const Game& g, const Select& s) {
+/// A button's set and the content position of its middle.
+JsonValue Place(const Sprite& picture) {
+  JsonValue v = JsonValue::Object();
+  v.Set("set", picture.SetName());
+  double x = 0, y = 0;
+  Middle(picture, x, y);
+  v.Set("x", x);
+  v.Set("y", y);
+  return v;
+}
+
+JsonValue DumpSelect(const Select& s) {
   JsonValue v = JsonValue::Object();
   v.Set("area", s.currLevel);
   v.Set("open", s.startButton->group->isVisible);
@@ -37,11 +49,10 @@ JsonValue DumpSelect(const Game& g, const Select& s) {
     icons.Push(JsonValue(s.icons[i].open ? PropName(id) : "locked"));
   }
   v.Set("icons", icons);
-  (void)g;
   return v;
 }
 
-JsonValue DumpShop(const Game& g, const Shop& s) {
+JsonValue DumpShop(const Shop& s) {
   JsonValue v = JsonValue::Object();
   JsonValue tiles = JsonValue::Array();
   for (const ShopItemTile* t : s.items) {
@@ -62,7 +73,6 @@ JsonValue DumpShop(const Game& g, const Shop& s) {
   v.Set("shortfall", s.cannotAfford->group->isVisible && s.cannotAfford->text ? JsonValue(*s.cannotAfford->text)
                                                                                 : JsonValue());
   v.Set("done", s.done);
-  (void)g;
   return v;
 }
 }  // namespace
@@ -81,10 +91,10 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("text", d->text && d->text->text ? *d->text->text : std::string());
   } else if (const auto* shop = static_cast<const Shop*>(g.shop)) {
     screen.Set("name", "shop");
-    screen.Set("shop", DumpShop(g, *shop));
+    screen.Set("shop", DumpShop(*shop));
   } else if (select && select->group->isVisible) {
     screen.Set("name", "menu");
-    screen.Set("areaSelect", DumpSelect(g, *select));
+    screen.Set("areaSelect", DumpSelect(*select));
   } else if (g.CurrentLevel > 0) {
     screen.Set("name", "play");
   } else {
@@ -97,13 +107,11 @@ void DumpScreens(const Game& g, JsonValue& s) {
   for (const auto& a : g.actors) {
     const auto* b = dynamic_cast<const Button*>(a.get());
     if (!b || b->killed || !b->group || !b->group->IsShown()) continue;
-    JsonValue v = JsonValue::Object();
-    v.Set("set", b->base->SetName());
-    double x = 0, y = 0;
-    Middle(*b->base, x, y);
-    v.Set("x", x);
-    v.Set("y", y);
-    buttons.Push(std::move(v));
+    buttons.Push(Place(*b->base));
+  }
+  // The drop button is a plain sprite, not a button widget, but a replay needs its place too.
+  if (const DropButton* drop = Live<DropButton>(g); drop && drop->clip && drop->clip->IsShown()) {
+    buttons.Push(Place(*drop->clip));
   }
   s.Set("buttons", buttons);
 }

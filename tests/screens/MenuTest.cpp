@@ -1,0 +1,222 @@
+// The splash, the main menu, the area select and the way back from an area's shop.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "objects/InstallObjects.h"
+#include "progression/SaveFile.h"
+#include "screens/Button.h"
+#include "screens/Bridge.h"
+#include "screens/GoBackToLevelSelect.h"
+#include "screens/MainMenu.h"
+#include "screens/Select.h"
+#include "tests/screens/ScreensFixture.h"
+
+namespace {
+
+TEST(Splash, FirstTouchLeavesItWhereverTheHandsAreAndOpensTheMenu) {
+  ScreensGame s;
+  Game& g = s.g;
+  LoadSplash(g);
+  s.t.RunFrames(5);  // the hands are still sliding
+  ASSERT_EQ(g.splashHands.size(), 2u);
+  EXPECT_LT(g.splashHands[0].sprite->x, g.splashHands[0].x1);
+  EXPECT_EQ(s.ScreenName(), "splash");
+  s.mixer->ClearPlays();
+  s.Deliver(TouchPhase::Began, 10, 10);
+  EXPECT_TRUE(g.splashHands.empty());
+  EXPECT_EQ(g.splashGroup, nullptr);
+  // The music and the ambience start before the start-up sound, which takes the next channel.
+  ASSERT_GE(s.mixer->Plays().size(), 3u);
+  EXPECT_EQ(s.mixer->Plays()[0].file, "track1.mp3");
+  EXPECT_EQ(s.mixer->Plays()[1].file, "ambience1.mp3");
+  EXPECT_EQ(s.mixer->Plays()[2].file, "startup.mp3");
+  EXPECT_EQ(s.ScreenName(), "menu");
+  EXPECT_NE(g.coinAmount, nullptr);
+  EXPECT_NE(g.progress, nullptr);
+  EXPECT_NE(g.tutorial, nullptr);
+  EXPECT_NE(g.bridge, nullptr);
+  EXPECT_NE(g.zibb, nullptr);
+  EXPECT_NE(g.boss, nullptr);
+  EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+TEST(MainMenu, MusicSwitchMutesOnlyTheMusicAndBringsItBackAtItsVolume) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.Press("_AudioButton");
+  EXPECT_EQ(g.sound.track1Volume, 0);
+  EXPECT_TRUE(s.Shows("_AudioButtonDisabled"));
+  s.Press("_AudioButtonDisabled");
+  EXPECT_DOUBLE_EQ(g.sound.track1Volume, Track1VolumeMax);
+  EXPECT_FALSE(s.Shows("_AudioButtonDisabled"));
+}
+
+TEST(MainMenu, CoveredMenuButtonsTakeNoTouchesDuringPlay) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  const JsonValue menu = s.Dump();
+  double mx = 0, my = 0;
+  for (const JsonValue& b : menu["buttons"].Elements()) {
+    if (b["set"].AsString() == "_AudioButton") {
+      mx = b["x"].AsNumber();
+      my = b["y"].AsNumber();
+    }
+  }
+  InstallPropShortcut(g, {prop_rock});  // no shop, so no go-back button over the corner
+  s.StartArea(1);
+  s.t.RunFrames(2);
+  s.Tap(mx, my);  // where the music switch lies under the area's background
+  EXPECT_DOUBLE_EQ(g.sound.track1Volume, Track1VolumeMax);
+  EXPECT_FALSE(s.Shows("_AudioButton"));
+}
+
+struct SelectCase {
+  int charlevel;
+  int area;
+  bool start;                 // start button (and no padlock, no locked caption)
+  std::array<bool, 6> icons;  // open icons
+  bool left, right;
+};
+
+class AreaSelectAtLevel : public ::testing::TestWithParam<SelectCase> {};
+
+TEST_P(AreaSelectAtLevel, ShowsTheAreaWithItsUnlocks) {
+  const SelectCase& c = GetParam();
+  ScreensGame s;
+  Game& g = s.g;
+  g.saveData.charlevel = c.charlevel;
+  s.PastSplash();
+  auto* sel = static_cast<Select*>(g.levelSelect);
+  sel->Show(c.area);
+  EXPECT_EQ(sel->startButton->group->IsShown(), c.start);
+  EXPECT_EQ(sel->locked->IsShown(), !c.start);
+  EXPECT_EQ(sel->levelLock->IsShown(), !c.start);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(sel->icons[i].open, c.icons[i]) << "icon " << i + 1;
+    EXPECT_EQ(sel->icons[i].pic->SetName(), c.icons[i] ? "Prop" + std::to_string(LevelItems[size_t(c.area - 1)][i])
+                                                        : std::string("_Lock"));
+  }
+  EXPECT_EQ(sel->leftButton->group->IsShown(), c.left);
+  EXPECT_EQ(sel->rightButton->group->IsShown(), c.right);
+  EXPECT_EQ(sel->select->Frame(), LevelRemap[size_t(c.area - 1)]);
+  EXPECT_EQ(sel->name->Frame(), c.area);
+}
+
+constexpr bool O = true, L = false;
+INSTANTIATE_TEST_SUITE_P(Levels, AreaSelectAtLevel,
+                         ::testing::Values(SelectCase{1, 1, true, {O, O, O, L, L, L}, false, true},
+                                           SelectCase{6, 1, true, {O, O, O, O, O, O}, false, true},
+                                           SelectCase{6, 2, true, {O, O, O, O, L, L}, true, true},
+                                           SelectCase{6, 3, false, {O, L, L, L, L, L}, true, true},
+                                           SelectCase{20, 1, true, {O, O, O, O, O, O}, false, true},
+                                           SelectCase{20, 3, true, {O, O, O, O, O, O}, true, true},
+                                           SelectCase{20, 5, true, {O, O, O, O, O, O}, true, false}));
+
+TEST(AreaSelect, ArrowsStepThroughTheAreasAndStopAtTheEnds) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  auto* sel = static_cast<Select*>(g.levelSelect);
+  for (int a = 2; a <= 5; ++a) {
+    s.Press("_RightButton");
+    EXPECT_EQ(sel->currLevel, a);
+  }
+  EXPECT_FALSE(s.Shows("_RightButton"));
+  EXPECT_FALSE(s.Shows("StartLevel"));  // area 5 is locked at level 1
+  for (int a = 4; a >= 1; --a) s.Press("_LeftButton");
+  EXPECT_EQ(sel->currLevel, 1);
+  EXPECT_FALSE(s.Shows("_LeftButton"));
+}
+
+std::string FileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct RefundCase {
+  const char* name;
+  std::vector<int> tiles;  // tiles bought, in order (area 2 takes three)
+  int64_t refund;
+};
+
+class GoBack : public ::testing::TestWithParam<RefundCase> {};
+
+TEST_P(GoBack, RefundsWhatTheOpenShopTookAndReturnsToTheMenu) {
+  const RefundCase& c = GetParam();
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(2);
+  s.t.RunFrames(1);
+  ASSERT_EQ(s.ScreenName(), "shop");
+  SaveGame(g);
+  const auto file = s.t.saves.path / "slot41.dat";
+  const std::string saved = FileText(file);
+  const int64_t before = g.saveData.coins;
+  const double expBefore = g.saveData.exp;
+  for (int tile : c.tiles) {
+    s.ChooseTile(tile);
+    s.t.RunFrames(1);
+    s.Press("_BuyButton");
+  }
+  EXPECT_EQ(s.OpenShop()->moneySpent, c.refund);
+  EXPECT_EQ(g.saveData.coins, before - c.refund);
+  if (c.tiles.size() == 3) {
+    s.t.RunFrames(5);  // still shrinking, the objects in the tray
+    ASSERT_NE(s.OpenShop(), nullptr);
+    EXPECT_EQ(g.props.size(), 3u);
+  }
+  s.Press("GoBack");
+  EXPECT_EQ(g.saveData.coins, before);
+  EXPECT_EQ(g.saveData.exp, expBefore);  // a refund earns no experience
+  if (c.refund == 0) {
+    EXPECT_EQ(FileText(file), saved);
+  } else {
+    EXPECT_EQ(FileText(file).find("\"coins\":" + std::to_string(before - c.refund)), std::string::npos);
+  }
+  s.t.RunFrames(1);
+  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_TRUE(g.props.empty());
+  EXPECT_EQ(s.ScreenName(), "menu");
+  EXPECT_EQ(static_cast<Select*>(g.levelSelect)->currLevel, 1);  // the select was never moved
+  EXPECT_FALSE(s.Shows("GoBack"));
+  EXPECT_EQ(g.bg, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, GoBack,
+                         ::testing::Values(RefundCase{"nothing", {}, 0}, RefundCase{"one", {1}, 135},
+                                           RefundCase{"two of a kind", {2, 2}, 290},
+                                           RefundCase{"all three, shrinking", {1, 2, 3}, 440}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return n;
+                         });
+
+TEST(GoBack, AfterGoingBackTheSelectShowsTheAreaLeftWithItsUnlocks) {
+  ScreensGame s;
+  Game& g = s.g;
+  g.saveData.charlevel = 6;
+  s.PastSplash();
+  s.Press("_RightButton");
+  g.saveData.currDialog = 14;
+  s.Press("StartLevel");
+  s.t.RunFrames(2);
+  ASSERT_EQ(g.CurrentLevel, 2);
+  g.saveData.charlevel = 7;  // an unlock earned in the area
+  s.Press("GoBack");
+  auto* sel = static_cast<Select*>(g.levelSelect);
+  EXPECT_EQ(sel->currLevel, 2);
+  EXPECT_TRUE(sel->icons[4].open);
+  EXPECT_FALSE(sel->icons[5].open);
+  s.t.RunFrames(30);
+  const auto* bridge = static_cast<const Bridge*>(g.bridge);
+  EXPECT_EQ(bridge->yoffset, bridge->y1);  // sunk out of sight
+}
+
+}  // namespace

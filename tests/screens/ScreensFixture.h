@@ -1,0 +1,102 @@
+#pragma once
+// A game started past its splash, with the screens, the economy and the objects installed, and
+// touches delivered the way the main loop delivers them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/JsonValue.h"
+#include "platform/RecordingMixer.h"
+#include "platform/Sprite.h"
+#include "progression/InstallProgression.h"
+#include "screens/InstallScreens.h"
+#include "screens/ScreensDump.h"
+#include "screens/Shop.h"
+#include "screens/Splash.h"
+#include "tests/support/TestGame.h"
+#include "traffic/AreaLoader.h"
+
+struct ScreensGame {
+  RecordingMixer* mixer = nullptr;
+  TestGame t;
+  Game& g;
+
+  explicit ScreensGame(const DeviceInfo& device = TestDevice()) : t(device, 3, Recorder(mixer)), g(t.g()) {
+    std::string error;
+    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
+    LoadSounds(g);
+    InstallProgression(g);
+    InstallScreens(g);
+  }
+
+  /// The splash, and its first touch: the menu is up.
+  void PastSplash() {
+    LoadSplash(g);
+    Tap(g.profile.W / 2, g.profile.H / 2);
+  }
+
+  /// Delivers one touch event: to the objects under it, else to the global listener.
+  void Deliver(TouchPhase phase, double x, double y, int finger = 0) {
+    TouchEvent ev;
+    ev.phase = phase;
+    ev.x = x;
+    ev.y = y;
+    ev.id = finger;
+    if (!g.display.DispatchTouch(ev)) Touch(g, ev);
+  }
+  void Tap(double x, double y) {
+    Deliver(TouchPhase::Began, x, y);
+    Deliver(TouchPhase::Ended, x, y);
+  }
+
+  /// The state dump's screens part.
+  JsonValue Dump() const {
+    JsonValue s = JsonValue::Object();
+    DumpScreens(g, s);
+    return s;
+  }
+  std::string ScreenName() const { return Dump()["screen"]["name"].AsString(); }
+  /// Whether a button of this set is on show.
+  bool Shows(const std::string& set) const {
+    const JsonValue d = Dump();
+    for (const JsonValue& b : d["buttons"].Elements()) {
+      if (b["set"].AsString() == set) return true;
+    }
+    return false;
+  }
+  /// Taps the button of this set where the dump says it is; fails when none shows.
+  void Press(const std::string& set) {
+    const JsonValue d = Dump();
+    for (const JsonValue& b : d["buttons"].Elements()) {
+      if (b["set"].AsString() == set) {
+        Tap(b["x"].AsNumber(), b["y"].AsNumber());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << set << " on show in " << d.Dump();
+  }
+
+  Shop* OpenShop() const { return static_cast<Shop*>(g.shop); }
+  /// Taps shop tile n (1 to 6).
+  void ChooseTile(int n) {
+    const JsonValue tile = Dump()["screen"]["shop"]["tiles"][static_cast<size_t>(n - 1)];
+    Tap(tile["x"].AsNumber(), tile["y"].AsNumber());
+  }
+  /// Into an area straight from the menu, as its start button does, with no story due.
+  void StartArea(int area, int charlevel = 20) {
+    g.saveData.charlevel = charlevel;
+    g.saveData.currDialog = 14;
+    LoadLevel(g, area);
+  }
+
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (const RecordedPlay& p : mixer->Plays()) out.push_back(p.file);
+    return out;
+  }
+};

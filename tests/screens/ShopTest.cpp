@@ -1,0 +1,130 @@
+// The shop: its tiles by the unlocks, the chosen tile's texts, the buy button, the boxes, the buy
+// sounds and the hand-off to the tray.
+#include "objects/Prop.h"
+#include "screens/UICharText.h"
+#include "tests/screens/ScreensFixture.h"
+
+namespace {
+
+TEST(Shop, AtLevelOneTheLowerRowIsPadlockedAndALockedTileOffersNothing) {
+  ScreensGame s;
+  s.PastSplash();
+  s.StartArea(1, 1);
+  Shop* shop = s.OpenShop();
+  ASSERT_NE(shop, nullptr);
+  const char* tops[] = {"Prop1", "Prop14", "Prop8", "_Lock", "_Lock", "_Lock"};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(shop->items[i]->top->SetName(), tops[i]) << i;
+  s.ChooseTile(5);
+  s.t.RunFrames(1);
+  EXPECT_EQ(*shop->name->text, "Locked Item");
+  EXPECT_EQ(*shop->desc->text, "Fill the green progress\nmeter to unlock these!");
+  EXPECT_EQ(*shop->cost->text, "");
+  EXPECT_FALSE(shop->dollar->IsShown());
+  EXPECT_FALSE(s.Shows("_BuyButton"));
+  EXPECT_FALSE(shop->cannotAfford->group->IsShown());
+  EXPECT_TRUE(shop->select->IsShown());
+}
+
+TEST(Shop, ATooDearObjectShowsItsPriceInRedAndTheExactShortfall) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1, 1);
+  g.saveData.coins = 97;
+  Shop* shop = s.OpenShop();
+  s.ChooseTile(3);  // the beach ball, 125
+  s.t.RunFrames(1);
+  EXPECT_EQ(*shop->cost->text, "125");
+  EXPECT_EQ(shop->cost->font, "_TahomaBold18Red");
+  EXPECT_TRUE(shop->cannotAfford->group->IsShown());
+  EXPECT_EQ(*shop->cannotAfford->text, "(You need 28 tokens)");
+  EXPECT_FALSE(s.Shows("_BuyButton"));
+  EXPECT_EQ(g.saveData.coins, 97);
+  // Within the balance again: blue, no shortfall, the buy button.
+  s.ChooseTile(1);  // the rock, 100 ... still too dear by 3
+  s.t.RunFrames(1);
+  EXPECT_EQ(*shop->cannotAfford->text, "(You need 3 tokens)");
+  g.saveData.coins = 100;
+  s.t.RunFrames(1);
+  EXPECT_EQ(shop->cost->font, "_TahomaBold18Blue");
+  EXPECT_FALSE(shop->cannotAfford->group->IsShown());
+  EXPECT_TRUE(s.Shows("_BuyButton"));
+}
+
+TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(2);
+  Shop* shop = s.OpenShop();
+  s.ChooseTile(2);  // the egg, 145
+  s.t.RunFrames(1);
+  s.Press("_BuyButton");
+  // Box 1 is the rightmost: the first purchase ticks the leftmost, box 3.
+  EXPECT_EQ(shop->checks[2]->Frame(), 30);
+  EXPECT_EQ(shop->checks[1]->Frame(), 29);
+  s.Press("_BuyButton");
+  EXPECT_EQ(shop->checks[1]->Frame(), 30);
+  EXPECT_EQ(shop->checks[0]->Frame(), 29);
+  EXPECT_EQ(shop->moneySpent, 290);
+  ASSERT_EQ(shop->selections.size(), 2u);
+  EXPECT_EQ(shop->selections[0], shop->selections[1]);
+  EXPECT_TRUE(g.props.empty());  // handed over only with the last box
+  s.ChooseTile(1);
+  s.t.RunFrames(1);
+  s.Press("_BuyButton");
+  EXPECT_TRUE(shop->done);
+  ASSERT_EQ(g.props.size(), 3u);
+  EXPECT_EQ(g.props[0]->type->index, prop_egg);
+  EXPECT_EQ(g.props[1]->type->index, prop_egg);
+  EXPECT_EQ(g.props[2]->type->index, prop_nails);
+  // The buy button goes at once though the tile stays chosen; the shop shrinks for 19 frames.
+  s.t.RunFrames(1);
+  EXPECT_FALSE(s.Shows("_BuyButton"));
+  int frames = 1;
+  while (g.shop && frames < 40) {
+    s.t.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 20);  // retired in the 19th frame, gone at the start of the next
+  EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+TEST(Shop, EachAreaTakesItsNumberOfObjectsAndTheKthPurchasePlaysTheKthBuySound) {
+  const int boxes[] = {2, 3, 4, 5, 5};
+  for (int area = 1; area <= 5; ++area) {
+    ScreensGame s;
+    Game& g = s.g;
+    s.PastSplash();
+    s.StartArea(area);
+    Shop* shop = s.OpenShop();
+    ASSERT_EQ(shop->numChecks, boxes[area - 1]) << area;
+    ASSERT_EQ(shop->checks.size(), size_t(boxes[area - 1])) << area;
+    std::vector<std::string> buys;
+    for (int k = 1; k <= shop->numChecks; ++k) {
+      s.ChooseTile(1 + (k % 6));  // whatever is bought
+      s.t.RunFrames(1);
+      s.mixer->ClearPlays();
+      s.Press("_BuyButton");
+      for (const std::string& f : s.Sounds()) {
+        if (f.rfind("buy", 0) == 0) buys.push_back(f);
+      }
+    }
+    std::vector<std::string> want;
+    for (int k = 1; k <= shop->numChecks; ++k) want.push_back("buy" + std::to_string(k) + ".mp3");
+    EXPECT_EQ(buys, want) << area;
+    EXPECT_EQ(g.props.size(), size_t(boxes[area - 1])) << area;
+  }
+}
+
+TEST(Shop, ThePropsShortcutSkipsTheShop) {
+  ScreensGame s;
+  Game& g = s.g;
+  InstallPropShortcut(g, {prop_rock, prop_tv});
+  s.PastSplash();
+  s.StartArea(1);
+  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_EQ(g.props.size(), 2u);
+}
+
+}  // namespace
