@@ -12,6 +12,7 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "progression/Clipboard.h"
 #include "progression/Picture.h"
 #include "progression/Progress.h"
 #include "progression/ProgressionTuning.h"
@@ -40,10 +41,7 @@ Results::~Results() = default;
 Results* NewResults(Game& g) {
   Results* r = NewActor<Results>(g, g);
   const double hdmod = g.profile.hdmod;
-  r->group = g.display.NewGroup(g.layerUI);
-  r->group->x = g.profile.screen.centerx;
-  r->group->y = g.profile.screen.centery;
-  r->clipboard = NewPicture(g, "clipboard" + g.profile.hdStr + ".png", r->group);
+  r->group = NewClipboardGroup(g, r->clipboard);
 
   // The rows, priced in screen order; the random additions are drawn row by row.
   const std::array<int64_t, 9> priced = PriceDamage(g.cars);
@@ -83,8 +81,7 @@ Results* NewResults(Game& g) {
   PlaceLeftMiddle(*r->totalDollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
   r->totalGroup->isVisible = false;
 
-  r->okbutton = NewButton(g, "_OkayButton", [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
-  PlaceBottomRight(*r->okbutton->group, r->group->x + ClipboardOkRight * hdmod, r->group->y + ClipboardOkBottom * hdmod);
+  r->okbutton = NewClipboardOk(g, *r->group, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
   r->okbutton->group->isVisible = false;
 
   r->nextTotalShow = g.gtime + ResultTotalDelay;

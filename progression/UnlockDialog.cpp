@@ -12,6 +12,7 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "progression/Clipboard.h"
 #include "progression/Picture.h"
 #include "progression/ProgressionTuning.h"
 #include "screens/Button.h"
@@ -74,10 +75,7 @@ UnlockDialog::~UnlockDialog() = default;
 UnlockDialog* NewUnlockDialog(Game& g, int id) {
   UnlockDialog* d = NewActor<UnlockDialog>(g, g);
   const double hdmod = g.profile.hdmod;
-  d->group = g.display.NewGroup(g.layerUI);
-  d->group->x = g.profile.screen.centerx;
-  d->group->y = g.profile.screen.centery;
-  d->clipboard = NewPicture(g, "clipboard" + g.profile.hdStr + ".png", d->group);
+  d->group = NewClipboardGroup(g, d->clipboard);
   PlaySound(g, g.sound.snd_chime2);
 
   const bool area = id >= level_1;
@@ -92,8 +90,7 @@ UnlockDialog* NewUnlockDialog(Game& g, int id) {
     ShowItem(*d, id);
   }
 
-  d->okbutton = NewButton(g, "_OkayButton", [&g, d](Actor*) { UnlockClick(g, d); }, d);
-  PlaceBottomRight(*d->okbutton->group, d->group->x + ClipboardOkRight * hdmod, d->group->y + ClipboardOkBottom * hdmod);
+  d->okbutton = NewClipboardOk(g, *d->group, [&g, d](Actor*) { UnlockClick(g, d); }, d);
   return d;
 }
 

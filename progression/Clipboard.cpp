@@ -1,0 +1,23 @@
+#include "progression/Clipboard.h"
+
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "progression/Picture.h"
+#include "progression/ProgressionTuning.h"
+
+Group* NewClipboardGroup(Game& g, DisplayObject*& clipboard) {
+  Group* group = g.display.NewGroup(g.layerUI);
+  group->x = g.profile.screen.centerx;
+  group->y = g.profile.screen.centery;
+  clipboard = NewPicture(g, "clipboard" + g.profile.hdStr + ".png", group);
+  return group;
+}
+
+Button* NewClipboardOk(Game& g, const Group& screen, ButtonEvent event, Actor* eventData) {
+  Button* ok = NewButton(g, "_OkayButton", std::move(event), eventData);
+  const double hdmod = g.profile.hdmod;
+  PlaceBottomRight(*ok->group, screen.x + ClipboardOkRight * hdmod, screen.y + ClipboardOkBottom * hdmod);
+  return ok;
+}
