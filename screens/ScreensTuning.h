@@ -49,12 +49,14 @@ constexpr double HdTileXShare = 0.9;  ///< tile x is also multiplied by this on 
 /// How many objects a round takes in areas 1 to 5.
 constexpr std::array<int, 5> ShopNumChecks = {2, 3, 4, 5, 5};
 /// Check box i stands at x = CheckX0 − CheckStep × (i − 1): box 1 is the rightmost.
-constexpr double CheckX0 = 80, CheckStep = 20, CheckY = -82;
-constexpr double ShopTitleX = -52, ShopTitleY = -82;
+constexpr double CheckX0 = 80, CheckStep = 20, CheckY = -80;
+constexpr double ShopTitleX = -66, ShopTitleY = -84;
 constexpr double ShopPriceRight = 65;  ///< the price's right edge from the shop's centre
-constexpr double ShopTextLeft = -92;   ///< name and description
-constexpr double ShopNameY = 38, ShopDescY = 60, ShopShortfallY = 116;
-constexpr double ShopTokenX = 78;      ///< the token sign's centre beside the price
+constexpr double ShopTextLeft = -108;  ///< name and description, at the paper's left edge
+constexpr double ShopNameY = 40, ShopDescY = 61, ShopShortfallY = 116;
+/// The least gap between the name and the price: a long name pushes the price to the right.
+constexpr double ShopPriceGap = 5;
+constexpr double ShopTokenGap = 2;     ///< between the price and the token sign after it
 /// The buy button, from the content area's centre (it does not shrink with the shop).
 constexpr double BuyButtonX = 62, BuyButtonY = 130;
 constexpr double HighlightPulseRate = 4, HighlightPulseDepth = 0.1;

@@ -123,9 +123,12 @@ void Shop::Tick() {
     const std::string font = affordable ? PriceFont : DearPriceFont;
     if (cost->font != font) cost->SetFont(font);
     cannotAfford->group->isVisible = !affordable;
-    // Right-aligned to its edge, the token sign beside it.
-    cost->group->x = ShopPriceRight * hdmod - cost->group->Width();
-    PlaceCentre(*dollar, ShopTokenX * hdmod, cost->y + cost->group->Height() / 2);
+    // Right-aligned to its edge, unless the name reaches that far: then just after the name. The
+    // token sign follows the price.
+    const double nameEnd = name->group->x + name->group->Width() + ShopPriceGap * hdmod;
+    cost->group->x = std::max(ShopPriceRight * hdmod - cost->group->Width(), nameEnd);
+    PlaceLeftMiddle(*dollar, cost->group->x + cost->group->Width() + ShopTokenGap * hdmod,
+                    cost->y + cost->group->Height() / 2);
   }
   selectTime += HighlightPulseRate * dt;
   select->xScale = select->yScale = 1 - std::fabs(std::sin(selectTime)) * HighlightPulseDepth;
