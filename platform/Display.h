@@ -28,6 +28,8 @@ class Display {
 
   /// The stage: the layers and every object that was put in no other group.
   Group& Stage() { return *stage_; }
+  /// The stage for looking only: what is shown, where, never a change.
+  const Group& Stage() const { return *stage_; }
 
   /// A new empty group on top of the stage, or of `parent`.
   Group* NewGroup(Group* parent = nullptr);

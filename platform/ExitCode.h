@@ -9,6 +9,7 @@ enum class ExitCode : int {
   OutputFailed = 1,  ///< a screenshot or state dump could not be written
   BadOption = 2,     ///< a bad command-line option or value
   MissingData = 3,   ///< no display, or a data file missing or damaged
+  PlayerStuck = 4,   ///< the program's own player (--autoplay) found the game stuck
 };
 
 /// Thrown by the game library when its data do not belong to this build (a sprite set the game

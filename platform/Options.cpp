@@ -54,6 +54,9 @@ const char* Options::HelpText() {
          "                      names or ids 1 to 18, e.g. rock,balloon,12 (at most 5)\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
+         "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
+         "                      window; headless as fast as possible, until --frames N or --until-level)\n"
+         "  --until-level L     with --autoplay: stop once the character has reached level L (1 to 20)\n"
          "  --help              this text\n";
 }
 
@@ -149,11 +152,29 @@ bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "bad page '" + v + "'";
         return false;
       }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--until-level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > 20) {
+        error = "bad level '" + v + "' (1 to 20)";
+        return false;
+      }
     } else {
       error = "unknown option '" + a + "' (try --help)";
       return false;
     }
   }
-  if (o.headless && !framesGiven && o.replay.empty()) o.frames = 90;
+  if (o.untilLevel > 0 && !o.autoplay) {
+    error = "--until-level needs --autoplay";
+    return false;
+  }
+  if (o.autoplay && !o.replay.empty()) {
+    error = "--autoplay and --replay cannot be used together";
+    return false;
+  }
+  // A headless player that is told when to stop runs until then.
+  const bool untilTold = o.autoplay && o.untilLevel > 0;
+  if (o.headless && !framesGiven && o.replay.empty() && !untilTold) o.frames = 90;
   return true;
 }

@@ -25,6 +25,10 @@ struct Options {
   std::string gallery;  ///< show every set of this sprite sheet
   int galleryPage = 1;
   bool help = false;
+  // The program's own player (main/Autoplay): plays through touches until the character reaches
+  // untilLevel (0: no such stop).
+  bool autoplay = false;
+  int untilLevel = 0;
 
   /// Parses argv. On a bad option or value returns false with a one-line message in error.
   static bool Parse(int argc, char** argv, Options& out, std::string& error);

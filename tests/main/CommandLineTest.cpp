@@ -10,48 +10,9 @@
 
 #include "tests/support/PngSize.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/ZibbRun.h"
 #include "platform/JsonValue.h"
 
-namespace {
-struct Outcome {
-  int code = -1;
-  std::string err;
-};
-
-Outcome Zibb(const std::string& args, const TempDir& dir) {
-  const std::string errFile = (dir.path / "stderr.txt").string();
-  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + ZIBB_BINARY + " --save-dir " + (dir.path / "saves").string() + " " + args +
-                          " > /dev/null 2> " + errFile;
-  Outcome r;
-  const int status = std::system(cmd.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.err = ss.str();
-  return r;
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-JsonValue Dump(const std::filesystem::path& p) {
-  JsonValue v;
-  std::string err;
-  EXPECT_TRUE(JsonValue::Parse(Slurp(p), v, err)) << p;
-  return v;
-}
-
-int Lines(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '\n';
-  return n;
-}
-}  // namespace
 
 TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
   const char* bad[] = {"--frobnicate",          "--device toaster", "--frames -3", "--frames",

@@ -1,0 +1,546 @@
+#include "main/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/Display.h"
+#include "platform/FrameRate.h"
+
+namespace {
+// A person's timing, in frames of the game's fixed rate.
+constexpr int ReactionMin = 6, ReactionMax = 14;  ///< from seeing to touching
+constexpr int GlanceMin = 3, GlanceMax = 6;       ///< between looks while nothing is to be done
+constexpr int SplashPauseMin = 20, SplashPauseMax = 45;
+constexpr int ReadBase = 12;                      ///< reading a line: this, plus per glyph below
+constexpr double ReadPerGlyph = 1.0;
+constexpr int BillGlanceMin = 20, BillGlanceMax = 45;  ///< a look at the repair bill before OK
+constexpr int UnlockReadMin = 30, UnlockReadMax = 60;
+constexpr int WatchFrames = 4;        ///< a car's way is judged over at least this many frames
+constexpr int WatchFreshFrames = 10;  ///< and at most this many
+/// The drop: the touch lands this many frames after the player decides; it waits for a moment
+/// that puts every object on a car, settles for half of them after a while at the best moment it
+/// sees, for one after longer, and drops anyway in the end.
+constexpr int TouchLead = 2;
+constexpr int PatienceFrames = 2 * FramesPerSecond;
+constexpr int GiveUpFrames = 8 * FramesPerSecond;
+/// An object falls onto a car when it lands within this share of the car's size around its middle.
+constexpr double HitShare = 0.8;
+constexpr int DragGapMin = 3, DragGapMax = 8;
+/// A finger's drag speed at its fastest, in content widths per second.
+constexpr double DragSpeedMin = 1.1, DragSpeedMax = 1.6;
+/// What playing teaches: the objects fall this many frames after the drop; a tray box fades out
+/// in about this many frames once its object has left it.
+constexpr int FallFrames = 24;  // they land in the 25th frame counting the drop's own
+constexpr int TrayFadeFrames = 17;
+/// Nothing moved the game on for this long (20 minutes of play): the player gives up and says so.
+constexpr int64_t StuckFrames = 20LL * 60 * FramesPerSecond;
+/// Waiting for the gift, the player looks at the countdown this often.
+constexpr int GiftWaitLook = FramesPerSecond;
+/// A tap lands within this share of a thing's size around its middle.
+constexpr double TapSpread = 0.2;
+/// Where objects are aimed: within these shares of the content area, and this share above the
+/// bridge's top (cars under the bridge cannot be seen).
+constexpr double AimMarginX = 0.05, AimTop = 0.1, AimBottom = 0.8, AimAboveBridge = 0.03;
+/// A higher area is played again once the coins pay for this many of its rounds.
+constexpr int RicherShare = 2;
+/// A car too far ahead by the drop has an object put this share of the way to where it leaves.
+constexpr double LaneShare = 0.6;
+/// Objects on one car stand this share of the content width apart along its way.
+constexpr double StackSpacing = 0.015;
+/// A car that jumps farther than this share of the content width between two looks is another car.
+constexpr double CarJumpShare = 0.08;
+/// The finger the player uses (the mouse is finger 0).
+constexpr int PlayerFinger = 1;
+constexpr int AreaCount = 5;
+constexpr int LevelsPerArea = 4;
+constexpr int OpenIconsOfArea = 3;
+/// Frames of _Solids and _Text the player recognises.
+constexpr int CarFrameFirst = 1, CarFrameLast = 6;
+constexpr int TrayBoxFrame = 8, ResultsTitleFrame = 12, ShopTitleFrame = 16, CheckEmpty = 29, CheckTicked = 30,
+              TileHighlight = 31, CoinSignFrame = 34;
+constexpr int ItemUnlockedHeading = 1, AreaUnlockedHeading = 5;
+constexpr int LockedCaption = 6;
+
+bool Inside(const Rect& r, double x, double y) { return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h; }
+
+/// The seconds a countdown such as "FREE ; in 1 hrs, 2 mins, 3 secs" stands for, or -1.
+long long CountdownSeconds(const std::string& text) {
+  if (text.find("FREE") == std::string::npos) return -1;
+  long long total = 0, number = -1;
+  bool any = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number = (number < 0 ? 0 : number * 10) + (c - '0');
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && number >= 0) {
+      const std::string unit = text.substr(i, 3);
+      total += number * (unit == "hrs" ? 3600 : unit == "min" ? 60 : 1);
+      number = -1;
+      any = true;
+    }
+  }
+  return any ? total : -1;
+}
+}  // namespace
+
+Autoplay::Autoplay(const Display& display, uint64_t seed, int untilLevel)
+    : display_(display), untilLevel_(untilLevel), dice_(seed), finger_(PlayerFinger) {}
+
+int Autoplay::Reaction() { return dice_.Whole(ReactionMin, ReactionMax); }
+
+void Autoplay::Poll(int64_t frame, std::vector<ScriptedTouch>& touches) {
+  now_ = frame;
+  finger_.Emit(frame, touches);
+  if (finished_ || finger_.Busy(frame) || frame < nextLook_) return;
+  view_.Look(display_);
+  nextLook_ = now_ + dice_.Whole(GlanceMin, GlanceMax);
+  Decide();
+  if (!finished_ && !waitingForGift_ && now_ - lastProgress_ > StuckFrames) {
+    finished_ = stuck_ = true;
+    stuckOn_ = Summary();
+  }
+}
+
+void Autoplay::Decide() {
+  // The screens in the order a person deals with them: what lies on top first.
+  const bool unlock = OnUnlockDialog();
+  unlockSeen_ = unlock;
+  if (unlock) return;
+  if (OnSplash() || OnResults()) return;
+  const bool story = OnStory();
+  if (storySeen_ && !story) ++dialogsRead_;
+  storySeen_ = story;
+  if (story) return;
+  if (OnShop() || OnTray() || OnMenu()) return;
+  onMenu_ = false;
+}
+
+void Autoplay::TapAt(double x, double y, int delay) {
+  const int64_t release = finger_.Tap(now_ + delay, x, y, dice_);
+  nextLook_ = release + Reaction();
+  Progress();
+}
+
+void Autoplay::TapOn(const SceneView::Thing& t, int delayMin, int delayMax) {
+  const double x = t.CentreX() + dice_.Between(-TapSpread, TapSpread) * t.box.w;
+  const double y = t.CentreY() + dice_.Between(-TapSpread, TapSpread) * t.box.h;
+  TapAt(x, y, dice_.Whole(delayMin, delayMax));
+}
+
+bool Autoplay::OnSplash() {
+  if (!view_.Sees("Hand1") && !view_.Sees("Hand2") && !view_.Picture("splash")) return false;
+  const double w = view_.ContentW(), h = view_.ContentH();
+  TapAt(w * dice_.Between(0.35, 0.65), h * dice_.Between(0.4, 0.7), dice_.Whole(SplashPauseMin, SplashPauseMax));
+  return true;
+}
+
+bool Autoplay::OnUnlockDialog() {
+  const SceneView::Thing* heading = view_.Top("_Text", ItemUnlockedHeading);
+  const SceneView::Thing* areaHeading = view_.Top("_Text", AreaUnlockedHeading);
+  if (!heading && !areaHeading) return false;
+  const SceneView::Thing* ok = view_.Top("_OkayButton");
+  if (!unlockSeen_) {
+    // A new level: the dialog says what it opened.
+    if (level_ > 0) ++level_;
+    if (areaHeading) {
+      // The area's title stands on the dialog (the area select's is hidden while an area plays).
+      for (const SceneView::Thing* title : view_.All("_LevelText")) {
+        if (title->frame <= AreaCount) highest_ = std::max(highest_, title->frame);
+      }
+    }
+  }
+  if (ok) TapOn(*ok, UnlockReadMin, UnlockReadMax);
+  return true;
+}
+
+bool Autoplay::OnResults() {
+  if (!view_.Sees("_Solids", ResultsTitleFrame)) return false;
+  const SceneView::Thing* ok = view_.Top("_OkayButton");
+  if (!ok) return true;  // the rows are still paying out
+  TapOn(*ok, BillGlanceMin, BillGlanceMax);
+  ++rounds_;
+  return true;
+}
+
+bool Autoplay::OnStory() {
+  const SceneView::Thing* bubble = view_.Top("SpeechBubble2");
+  if (!bubble) bubble = view_.Top("SpeechBubble1");
+  if (!bubble) return false;
+  int glyphs = 0;
+  for (const SceneView::Text& t : view_.Texts()) {
+    if (t.font == "_TahomaBold14Dark") glyphs += t.glyphs;
+  }
+  const int read = ReadBase + static_cast<int>(glyphs * ReadPerGlyph);
+  TapOn(*bubble, read, read + ReactionMax);
+  return true;
+}
+
+int Autoplay::CoinsShown() const {
+  // The counter's digits stand just right of the coin sign at the top left.
+  const SceneView::Thing* sign = view_.Top("_Solids", CoinSignFrame);
+  long long best = -1;
+  double nearest = 1e18;
+  for (const SceneView::Text& t : view_.Texts()) {
+    const long long n = t.Number();
+    if (n < 0 || t.font != "_TahomaBold14") continue;
+    const double d = sign ? std::hypot(t.box.x - sign->CentreX(), t.box.y - sign->CentreY()) : t.box.x + t.box.y;
+    if (d < nearest) {
+      nearest = d;
+      best = n;
+    }
+  }
+  return static_cast<int>(best);
+}
+
+bool Autoplay::OnShop() {
+  if (!view_.Sees("_Solids", ShopTitleFrame)) return false;
+  area_ = std::max(area_, 1);
+  const int open = static_cast<int>(view_.All("_Solids", CheckEmpty).size());
+  const int ticked = static_cast<int>(view_.All("_Solids", CheckTicked).size());
+  if (open == 0) return true;  // the shop is closing
+  const SceneView::Thing* back = view_.Top("GoBack");
+
+  const int coins = CoinsShown();
+  if (ticked == 0) {
+    // Before buying anything: is this where the player means to be? A higher area once it has
+    // opened (if the coins it saw a round there cost are there twice over); the free gift once
+    // the countdown it read has run out.
+    if (untilLevel_ > 0 && level_ >= untilLevel_ && area_ >= highest_) {
+      finished_ = true;
+      return true;
+    }
+    const bool giftDue = giftDue_ >= 0 && now_ >= giftDue_;
+    const auto cost = roundCost_.find(highest_);
+    const bool higher = highest_ > area_ && (cost == roundCost_.end() || coins >= RicherShare * cost->second);
+    if (back && (higher || giftDue)) {
+      TapOn(*back, ReactionMin, ReactionMax);
+      return true;
+    }
+  }
+
+  // The tiles: the object pictures on the clipboard (padlocks are locked tiles).
+  std::vector<std::pair<const SceneView::Thing*, int>> tiles = view_.Numbered("Prop");
+  const SceneView::Thing* highlight = view_.Top("_Solids", TileHighlight);
+  const SceneView::Thing* chosen = nullptr;
+  if (highlight) {
+    double nearest = 1e18;
+    for (const auto& [t, n] : tiles) {
+      const double d = std::hypot(t->CentreX() - highlight->CentreX(), t->CentreY() - highlight->CentreY());
+      if (d < nearest) {
+        nearest = d;
+        chosen = t;
+      }
+    }
+    // The chosen tile's price, in the large font, digits only.
+    for (const SceneView::Text& t : view_.Texts()) {
+      if ((t.font == "_TahomaBold18Blue" || t.font == "_TahomaBold18Red") && t.Number() > 0 && chosen)
+        prices_[*chosen->name] = static_cast<int>(t.Number());
+    }
+  }
+  for (const auto& [t, n] : tiles) {
+    if (!prices_.count(*t->name)) {
+      TapOn(*t, ReactionMin, ReactionMax);  // a look at what it costs
+      return true;
+    }
+  }
+  if (tiles.empty()) return true;
+
+  // The dearest object the coins allow while every box can still be filled with the cheapest.
+  int cheapest = 1 << 30;
+  for (const auto& [t, n] : tiles) cheapest = std::min(cheapest, prices_[*t->name]);
+  roundCost_[area_] = cheapest * (open + ticked);
+  const SceneView::Thing* best = nullptr;
+  int bestPrice = -1;
+  for (const auto& [t, n] : tiles) {
+    const int p = prices_[*t->name];
+    if (coins >= 0 && p + (open - 1) * cheapest <= coins && p > bestPrice) {
+      best = t;
+      bestPrice = p;
+    }
+  }
+  if (!best) {
+    // Too poor for this round: back to the menu (refunding any purchase), for a cheaper area or
+    // the gift.
+    if (back) TapOn(*back, ReactionMin, ReactionMax);
+    return true;
+  }
+  const SceneView::Thing* buy = view_.Top("_BuyButton");
+  if (chosen && *chosen->name == *best->name && buy) {
+    TapOn(*buy, ReactionMin, ReactionMax);
+  } else {
+    TapOn(*best, ReactionMin, ReactionMax);
+  }
+  return true;
+}
+
+std::vector<Autoplay::CarSight> Autoplay::CarsNow() const {
+  std::vector<CarSight> cars;
+  for (const SceneView::Thing& t : view_.Things()) {
+    if (t.picture || t.frame < CarFrameFirst || t.frame > CarFrameLast || *t.name != "_Solids") continue;
+    cars.push_back(CarSight{t.object, t.x, t.y, 0, 0, t.box.w, t.box.h});
+  }
+  return cars;
+}
+
+std::vector<Autoplay::CarSight> Autoplay::WatchTraffic() {
+  std::vector<CarSight> cars = CarsNow();
+  // How each car moves: its way since the oldest sighting of the last few looks, where it is
+  // plainly the same car (no jump across the road).
+  const Sighting* then = nullptr;
+  for (const Sighting& s : sightings_) {
+    if (now_ - s.frame >= WatchFrames && now_ - s.frame <= WatchFreshFrames) {
+      then = &s;
+      break;
+    }
+  }
+  std::vector<CarSight> moving;
+  if (then) {
+    const double frames = static_cast<double>(now_ - then->frame);
+    const double jump = view_.ContentW() * CarJumpShare * frames;
+    for (const CarSight& c : cars) {
+      for (const CarSight& w : then->cars) {
+        if (w.object == c.object && std::hypot(c.x - w.x, c.y - w.y) < jump) {
+          CarSight m = c;
+          m.vx = (c.x - w.x) / frames;
+          m.vy = (c.y - w.y) / frames;
+          moving.push_back(m);
+          break;
+        }
+      }
+    }
+  }
+  sightings_.push_back(Sighting{now_, std::move(cars)});
+  while (!sightings_.empty() && now_ - sightings_.front().frame > WatchFreshFrames) sightings_.pop_front();
+  return moving;
+}
+
+bool Autoplay::OnTray() {
+  // Objects waiting on their tray boxes, in tray order.
+  std::vector<const SceneView::Thing*> waiting;
+  const std::vector<const SceneView::Thing*> boxes = view_.All("_Solids", TrayBoxFrame);
+  for (const auto& [t, n] : view_.Numbered("_Prop")) {
+    for (const SceneView::Thing* b : boxes) {
+      if (std::hypot(t->x - b->CentreX(), t->y - b->CentreY()) < b->box.w / 2) {
+        waiting.push_back(t);
+        break;
+      }
+    }
+  }
+  std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+  const SceneView::Thing* drop = view_.Top("_DropButton");
+  if (!drop && waiting.empty()) {
+    sightings_.clear();
+    placed_.clear();
+    return !boxes.empty();  // a box still fading: the button comes soon
+  }
+  const std::vector<CarSight> moving = WatchTraffic();
+  if (drop) return TimeTheDrop(*drop, moving);
+  if (moving.empty()) {
+    LookAgainIn(WatchFrames);  // watching the road before aiming
+    return true;
+  }
+  PlanDrags(waiting, moving);
+  return true;
+}
+
+int Autoplay::HitsAt(const std::vector<CarSight>& cars, double ahead) const {
+  int hits = 0;
+  for (const auto& [x, y] : placed_) {
+    for (const CarSight& c : cars) {
+      const double cx = c.x + c.vx * ahead, cy = c.y + c.vy * ahead;
+      if (std::fabs(cx - x) < c.w * HitShare / 2 && std::fabs(cy - y) < c.h * HitShare / 2) {
+        ++hits;
+        break;
+      }
+    }
+  }
+  return hits;
+}
+
+bool Autoplay::TimeTheDrop(const SceneView::Thing& drop, const std::vector<CarSight>& cars) {
+  // The player keeps an eye on the objects and the cars coming up to them, and touches the
+  // button when the fall will end on the cars: as many as the objects when it can, fewer the
+  // longer the wait.
+  if (timingSince_ < 0) timingSince_ = now_;
+  const int64_t waited = now_ - timingSince_;
+  const int n = static_cast<int>(placed_.size());
+  const double ahead = TouchLead + FallFrames;
+  const int hits = HitsAt(cars, ahead), hitsNext = HitsAt(cars, ahead + 1);
+  const bool atBest = hits > 0 && hitsNext < hits;
+  const bool go = hits >= n || (atBest && hits * 2 >= n) || (atBest && waited > PatienceFrames) ||
+                  waited > GiveUpFrames || n == 0;
+  if (!go) {
+    LookAgainIn(1);
+    return true;
+  }
+  const double x = drop.CentreX() + dice_.Between(-TapSpread, TapSpread) * drop.box.w;
+  const double y = drop.CentreY() + dice_.Between(-TapSpread, TapSpread) * drop.box.h;
+  TapAt(x, y, TouchLead);
+  timingSince_ = -1;
+  placed_.clear();
+  sightings_.clear();
+  return true;
+}
+
+void Autoplay::PlanDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<CarSight>& cars) {
+  const double w = view_.ContentW(), h = view_.ContentH();
+  double bottom = h * AimBottom;
+  for (const SceneView::Thing* b : view_.All("Bridge1")) bottom = std::min(bottom, b->box.y - h * AimAboveBridge);
+  const Rect field{w * AimMarginX, h * AimTop, w * (1 - 2 * AimMarginX), bottom - h * AimTop};
+  const double speed = w * dice_.Between(DragSpeedMin, DragSpeedMax);
+
+  // When the objects will fall if all goes to plan: after the drags, the last box's fade and a
+  // reaction. Each object is put where a car will be then, so the drop can catch them all.
+  auto schedule = [&](const std::vector<std::pair<double, double>>& targets, std::vector<int64_t>& starts,
+                      int64_t& drop) {
+    int64_t t = now_ + ReactionMin;
+    starts.clear();
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      starts.push_back(t);
+      const double d = std::hypot(targets[i].first - waiting[i]->x, targets[i].second - waiting[i]->y);
+      t += Finger::DragFrames(d, speed) + DragGapMax;
+    }
+    drop = std::max(t + ReactionMin, starts.back() + TrayFadeFrames + ReactionMin);
+  };
+  // Each object takes the car least aimed at so far, among those that will still be in view.
+  std::vector<std::pair<double, double>> targets(waiting.size(), {w / 2, h / 2});
+  std::vector<int64_t> starts;
+  int64_t drop = 0;
+  std::vector<int> aimedAt(cars.size(), 0);
+  std::vector<int> choice(waiting.size(), -1);
+  std::vector<double> liking(cars.size());
+  for (double& l : liking) l = dice_.Next();
+  for (int pass = 0; pass < 2; ++pass) {
+    schedule(targets, starts, drop);
+    const double ahead = static_cast<double>(drop + TouchLead + FallFrames - now_);
+    std::fill(aimedAt.begin(), aimedAt.end(), 0);
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      int pick = -1;
+      double pickScore = 1e18;
+      for (size_t c = 0; c < cars.size(); ++c) {
+        if (!Inside(field, cars[c].x, cars[c].y) || (cars[c].vx == 0 && cars[c].vy == 0)) continue;
+        const double score = aimedAt[c] + liking[c] * 0.5;
+        if (score < pickScore) {
+          pickScore = score;
+          pick = static_cast<int>(c);
+        }
+      }
+      choice[i] = pick;
+      if (pick < 0) continue;
+      // Where the car will be when the objects fall, or, for a car that will have left by then,
+      // a point on its way that the cars behind it will pass.
+      const CarSight& c = cars[static_cast<size_t>(pick)];
+      const double len = std::max(1e-9, std::hypot(c.vx, c.vy));
+      const double along = aimedAt[static_cast<size_t>(pick)] * w * StackSpacing;
+      double reach = ahead;
+      while (reach > 0 && !Inside(field, c.x + c.vx * reach, c.y + c.vy * reach)) reach -= 1;
+      reach = std::max(0.0, reach * (reach < ahead ? LaneShare : 1.0));
+      targets[i] = {c.x + c.vx * reach + c.vx / len * along, c.y + c.vy * reach + c.vy / len * along};
+      ++aimedAt[static_cast<size_t>(pick)];
+    }
+  }
+  if (std::find(choice.begin(), choice.end(), -1) != choice.end()) {
+    // No car to aim at for every object yet: watch the road again a little later.
+    LookAgainIn(Reaction());
+    return;
+  }
+  schedule(targets, starts, drop);
+  int64_t release = now_;
+  placed_.clear();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    const int64_t start = std::max(starts[i], release + DragGapMin);
+    release = finger_.Drag(start, waiting[i]->x, waiting[i]->y, targets[i].first, targets[i].second, speed, dice_);
+    placed_.push_back(targets[i]);
+  }
+  timingSince_ = -1;
+  nextLook_ = release + 1;
+  Progress();
+}
+
+void Autoplay::ReadCountdown() {
+  for (const SceneView::Text& t : view_.Texts()) {
+    const long long s = CountdownSeconds(t.chars);
+    if (s >= 0) giftDue_ = now_ + (s + 1) * FramesPerSecond;
+  }
+}
+
+bool Autoplay::OnMenu() {
+  const SceneView::Thing* start = view_.Top("StartLevel");
+  const SceneView::Thing* right = view_.Top("_RightButton");
+  const SceneView::Thing* left = view_.Top("_LeftButton");
+  if (!start && !right && !left) return false;
+  if (!onMenu_) {
+    onMenu_ = true;
+    surveyed_ = false;
+    lockedFrom_ = AreaCount + 1;
+    area_ = 0;
+  }
+  if (const SceneView::Thing* gift = view_.Top("_GetFreeButton")) {
+    TapOn(*gift, ReactionMin, ReactionMax);
+    ++gifts_;
+    giftDue_ = -1;
+    return true;
+  }
+  ReadCountdown();
+  int shown = 0;
+  for (const SceneView::Thing* title : view_.All("_LevelText")) {
+    if (title->frame != LockedCaption) shown = title->frame;
+  }
+  if (shown == 0) return true;
+  if (!surveyed_) {
+    // First the highest open area: the arrows up to the first padlock; its open objects tell
+    // the level.
+    if (!start) {
+      lockedFrom_ = std::min(lockedFrom_, shown);
+      if (left) TapOn(*left, ReactionMin, ReactionMax);
+      return true;
+    }
+    if (right && shown + 1 < lockedFrom_) {
+      TapOn(*right, ReactionMin, ReactionMax);
+      return true;
+    }
+    const int icons = static_cast<int>(view_.Numbered("Prop").size());
+    level_ = LevelsPerArea * (shown - 1) + std::max(0, icons - OpenIconsOfArea) + 1;
+    highest_ = shown;
+    surveyed_ = true;
+  }
+  // Then the highest area whose round the coins pay for, as far as it has seen the prices; with
+  // none, it waits for the gift.
+  const int coins = CoinsShown();
+  int target = 0;
+  for (int a = highest_; a >= 1 && target == 0; --a) {
+    const auto cost = roundCost_.find(a);
+    if (cost == roundCost_.end() || cost->second <= coins) target = a;
+  }
+  if (target == 0) {
+    waitingForGift_ = true;
+    LookAgainIn(GiftWaitLook);
+    return true;
+  }
+  waitingForGift_ = false;
+  if (shown > target && left) {
+    TapOn(*left, ReactionMin, ReactionMax);
+  } else if (shown < target && right) {
+    TapOn(*right, ReactionMin, ReactionMax);
+  } else if (start) {
+    area_ = shown;
+    TapOn(*start, ReactionMin, ReactionMax);
+  }
+  return true;
+}
+
+std::string Autoplay::Summary() const {
+  std::ostringstream out;
+  out << "frame " << now_ << ", level " << level_ << ", area " << area_ << "; on screen:";
+  std::map<std::string, int> names;
+  for (const SceneView::Thing& t : view_.Things()) {
+    if (!t.picture) ++names[*t.name + (t.frame > 1 ? "-" + std::to_string(t.frame) : "")];
+  }
+  for (const auto& [n, count] : names) {
+    if (n.rfind("_Solids", 0) == 0 && count > 3) continue;
+    out << " " << n;
+  }
+  return out.str();
+}
