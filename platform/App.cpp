@@ -177,6 +177,13 @@ bool App::PollWindow() {
         UpdatePause();
         break;
       case SDL_MOUSEBUTTONDOWN:
+        // A click into a window that is shown again brings the game back even where no window
+        // manager hands the focus back; that click is not a touch of the game.
+        if (paused_ && !minimized_) {
+          focusLost_ = false;
+          UpdatePause();
+          break;
+        }
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           Queue(TouchPhase::Began, e.button.x, e.button.y, 0);
         break;
