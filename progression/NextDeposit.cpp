@@ -1,5 +1,6 @@
 #include "progression/NextDeposit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/Sound.h"
@@ -16,10 +17,12 @@
 #include "screens/UICharText.h"
 
 std::string DepositText(int64_t secondsLeft) {
-  const double r = static_cast<double>(secondsLeft);
+  // A wait already over reads as none left, not as a count down from the hour before.
+  const int64_t left = std::max<int64_t>(secondsLeft, 0);
+  const double r = static_cast<double>(left);
   const auto h = static_cast<int64_t>(std::floor(r / SecondsPerHour));
   const auto m = static_cast<int64_t>(std::floor(r / SecondsPerMinute - h * 60));
-  const int64_t s = secondsLeft - h * SecondsPerHour - m * SecondsPerMinute;
+  const int64_t s = left - h * SecondsPerHour - m * SecondsPerMinute;
   std::string text = "FREE ; in ";
   if (h > 0) text += std::to_string(h) + " hrs, ";
   if (h > 0 || m > 0) text += std::to_string(m) + " mins, ";

@@ -11,7 +11,8 @@ class Group;
 class UICharText;
 
 /// The countdown to the wait left until the next free gift, in whole seconds: "FREE ; in " and then
-/// hours, minutes and seconds, leaving out leading units that are 0 (";" shows as the token sign).
+/// hours, minutes and seconds, leaving out leading units that are 0 (";" shows as the token sign);
+/// a wait already over reads "0 secs".
 std::string DepositText(int64_t secondsLeft);
 /// The wait before the next gift once `n` gifts have been taken: 12 minutes after the first,
 /// growing to 2 hours from the seventh on.

@@ -19,7 +19,7 @@ ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, c
   ResultSlot* r = NewActor<ResultSlot>(g, g);
   const double hdmod = g.profile.hdmod;
   r->amount = amount;
-  r->nextShow = g.gtime + delay;
+  r->nextShow = TimeAfter(g.gtime, delay);
   r->group = g.display.NewGroup(parent);
   r->group->x = x;
   r->group->y = y;

@@ -84,14 +84,14 @@ Results* NewResults(Game& g) {
   r->okbutton = NewClipboardOk(g, *r->group, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
   r->okbutton->group->isVisible = false;
 
-  r->nextTotalShow = g.gtime + ResultTotalDelay;
+  r->nextTotalShow = TimeAfter(g.gtime, ResultTotalDelay);
   const std::optional<int64_t>& stored = g.saveData.best;
   if ((!stored || *stored < r->sum) && r->sum > 0) {
     r->best = CreateSolid(g, ResultBestFrame);
     r->group->Insert(r->best);
     PlaceCentre(*r->best, ResultBestX * hdmod, ResultBestY * hdmod);
     r->best->isVisible = false;
-    r->nextBest = r->nextTotalShow + ResultBestDelay;
+    r->nextBest = TimeAfter(r->nextTotalShow, ResultBestDelay);
   }
   return r;
 }
@@ -123,6 +123,8 @@ void Results::Kill() {
 }
 
 void ResultsClickOk(Game& g, Results* screen) {
+  // The screen goes only at the next frame; a second tap before then starts no second round.
+  if (screen->killed) return;
   KillActor(g, screen);
   ResetLevel(g);
 }

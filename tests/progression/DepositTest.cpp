@@ -4,9 +4,11 @@
 #include "platform/Group.h"
 #include "progression/NextDeposit.h"
 #include "progression/Progress.h"
+#include "screens/MainMenu.h"
 #include "screens/Button.h"
 #include "screens/UICharText.h"
 #include "tests/progression/ProgressionField.h"
+#include "tests/screens/ScreensFixture.h"
 
 namespace {
 
@@ -19,7 +21,9 @@ TEST(DepositText, ShowsHoursAndMinutesOnlyWhenThereAreAny) {
                         Case{3599, "FREE ; in 59 mins, 59 secs"}, Case{7199, "FREE ; in 1 hrs, 59 mins, 59 secs"},
                         Case{7200, "FREE ; in 2 hrs, 0 mins, 0 secs"}, Case{60, "FREE ; in 1 mins, 0 secs"},
                         Case{61, "FREE ; in 1 mins, 1 secs"}, Case{59, "FREE ; in 59 secs"},
-                        Case{1, "FREE ; in 1 secs"}, Case{0, "FREE ; in 0 secs"}}) {
+                        Case{1, "FREE ; in 1 secs"}, Case{0, "FREE ; in 0 secs"},
+                        // a gift already due (the text is hidden, but the state dump shows it)
+                        Case{-5, "FREE ; in 0 secs"}, Case{-3661, "FREE ; in 0 secs"}}) {
     EXPECT_EQ(DepositText(c.left), c.text) << c.left;
   }
 }
@@ -110,6 +114,39 @@ TEST_F(DepositTest, ANewGameHasItsFirstGiftWaitingAfterSixSeconds) {
   d = NewNextDeposit(g);
   f.Run(1);
   EXPECT_TRUE(ButtonShown());
+}
+
+TEST(DepositInPlay, TheButtonTakesNoTouchWhileAnAreaCoversIt) {
+  // Due before the area starts, or falling due while it is played: either way the button lies
+  // under the area's background and must not pay; back on the menu it shows and pays.
+  for (const int64_t dueIn : {int64_t{0}, int64_t{3}}) {
+    SCOPED_TRACE("due " + std::to_string(dueIn) + " s after the area starts");
+    ScreensGame s;
+    Game& g = s.g;
+    g.clock.Pin(ProgressionField::T0);
+    g.saveData.nextDeposit = ProgressionField::T0;
+    s.PastSplash();
+    s.t.RunFrames(2);
+    auto* d = static_cast<NextDeposit*>(g.nextDeposit);
+    ASSERT_TRUE(d->getFree->group->IsShown());
+    double x, y;
+    ProgressionField::Middle(*d->getFree->base, x, y);
+    g.saveData.nextDeposit = ProgressionField::T0 + dueIn;
+    if (dueIn > 0) NextDepositGetFree(g, d);  // one taken: the next is pending
+    g.saveData.nextDeposit = g.clock.Now() + dueIn;
+    InstallPropShortcut(g, {prop_rock});  // no shop, so nothing else over the corner
+    s.StartArea(1);
+    s.t.RunFrames(30 * 4);
+    const SaveData before = g.saveData;
+    s.Tap(x, y);
+    EXPECT_EQ(g.saveData, before);
+    EXPECT_FALSE(d->getFree->group->IsShown());
+    LoadMainMenu(g);
+    s.t.RunFrames(1);
+    ASSERT_TRUE(d->getFree->group->IsShown());
+    s.Tap(x, y);
+    EXPECT_EQ(g.saveData.numTimesDeposited, before.numTimesDeposited + 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/ScreenFlow.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Progress.h"
@@ -149,6 +150,30 @@ TEST_F(ResultsTest, RowsShowAndPayOneByOneThenTheTotalAndOk) {
   EXPECT_EQ(f.Saved().best, sum);
 }
 
+TEST_F(ResultsTest, EveryStepFallsOnTheFirstFrameStrictlyPastItsTime) {
+  // Whatever frame the screen opens in, row i shows 12 i + 1 frames later, the total 121 and the
+  // badge 136: a stamp that rounding puts a hair before its frame must not fire a frame early.
+  g.saveData.charlevel = MaxLevel;  // no unlock dialogs piling up
+  for (int start = 0; start < 45; ++start) {
+    SCOPED_TRACE("opened in frame " + std::to_string(g.frames));
+    g.saveData.best.reset();
+    Results* r = Open({0});
+    ASSERT_NE(r->best, nullptr);
+    int rowsShown = 0;
+    for (int frame = 1; frame <= 136; ++frame) {
+      f.Run(1);
+      const int due = rowsShown < 9 ? 12 * (rowsShown + 1) + 1 : 0;
+      const bool shown = rowsShown < 9 && r->slots[static_cast<size_t>(rowsShown)]->textAmount->group->isVisible;
+      ASSERT_EQ(shown, frame == due) << "row " << rowsShown + 1 << " in frame " << frame;
+      rowsShown += shown;
+      ASSERT_EQ(r->totalGroup->isVisible, frame >= 121) << "frame " << frame;
+      ASSERT_EQ(r->best->isVisible, frame >= 136) << "frame " << frame;
+    }
+    KillActor(g, r);
+    f.Run(start % 7);  // open the next screen at another phase of the clock
+  }
+}
+
 TEST_F(ResultsTest, NoDamageStillShowsAndPaysEveryRowAndGivesNoBadge) {
   for (auto healths : {std::initializer_list<double>{}, std::initializer_list<double>{300, 300}}) {
     g.saveData.best.reset();
@@ -218,6 +243,31 @@ TEST_F(ResultsTest, OkBetweenTheTotalAndTheBadgeLeavesTheBestAlone) {
   EXPECT_TRUE(f.Live<Results>().empty());
   EXPECT_TRUE(f.Live<ResultSlot>().empty());  // rows and button went with the screen, in one frame
   EXPECT_TRUE(f.Live<Button>().empty());
+}
+
+/// Counts the round starts that reach the screens.
+struct RoundStarts : ScreenFlow {
+  int& opened;
+  explicit RoundStarts(int& n) : opened(n) {}
+  void OpenRoundScreen() override { ++opened; }
+  void InitCharacters() override {}
+  void HideLevelSelect() override {}
+  void ShowBridge() override {}
+  void TouchSplash() override {}
+};
+
+TEST_F(ResultsTest, TwoTapsOnOkBeforeTheNextFrameStartOneRound) {
+  int rounds = 0;
+  g.screenFlow = std::make_unique<RoundStarts>(rounds);
+  g.saveData.charlevel = MaxLevel;
+  opened = g.gtime;
+  Results* r = Open({0});
+  RunTo(4.1);
+  f.Tap(*r->okbutton->base);
+  f.Tap(*r->okbutton->base);  // a quick second tap, before the screen is removed
+  EXPECT_EQ(rounds, 1);
+  f.Run(1);
+  EXPECT_TRUE(f.Live<Results>().empty());
 }
 
 TEST_F(ResultsTest, TheFirstTapOnOkClosesTheUnlockDialogAboveIt) {
