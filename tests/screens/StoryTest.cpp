@@ -106,6 +106,11 @@ TEST(Dialog, EveryDialogFollowsItsOutlineAndEveryLineFitsItsBubbleOnEveryScreen)
     for (const DialogLine& l : d) {
       (l.speaker == Boss_speaker ? boss : zibb)++;
       EXPECT_LE(Dialog::TextLines(l.text), 3) << l.text;
+      for (char ch : l.text) {
+        // Every byte draws a glyph, or is a space or a line break.
+        EXPECT_TRUE(ch == ' ' || ch == '\n' || GlyphFrameOf(static_cast<unsigned char>(ch)) > 0)
+            << "'" << ch << "' in " << l.text;
+      }
       if (l.speaker == Zibb_speaker && l.text != ". . . . .") ++worded;
     }
     EXPECT_EQ(boss, outline[n].first) << "dialog " << n + 1;
