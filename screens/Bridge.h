@@ -16,11 +16,11 @@ class Bridge : public Actor {
   double y0 = 0;       ///< the offset when shown
   double y1 = 0;       ///< and when hidden
   double yoffset = 0;  ///< the offset now
-  static constexpr int Shown = 2;
-  int state = 0;       ///< Shown, or anything else for hidden
+  static constexpr int Hidden = 1, Shown = 2;
+  int state = 0;       ///< Shown, or anything else for hidden (nothing set at first)
 
   void Show() { state = Shown; }
-  void Hide() { state = 1; }
+  void Hide() { state = Hidden; }
   /// Slides the offset towards its goal and places the group.
   void Tick() override;
 };

@@ -17,7 +17,7 @@
 #include "screens/Tutorial.h"
 
 namespace {
-bool OnRetina(const Game& g) { return g.profile.hdmod == 4.2; }
+bool OnRetina(const Game& g) { return g.profile.checks.Check_iPadRetina; }
 
 void AddHand(Game& g, const char* set, double edge, double direction) {
   Sprite* hand = CreateSprite(g, *g.handsSheet, set);
