@@ -40,8 +40,12 @@ Peff* DefaultPeff(Game& g, double x, double y, double hw, double hh, double spee
     p.posx1 = x + hw;
     p.posy0 = y - hh;
     p.posy1 = y + hh;
-    p.velx = Random(g.rng, -CloudDrift, CloudDrift) * speed * Random(g.rng, 0, 1);
-    p.vely = Random(g.rng, -CloudDrift, CloudDrift) * speed * Random(g.rng, 0, 1);
+    // One draw per statement: the order of the draws is fixed whatever the compiler does with a
+    // product's operands, so a seed gives the same cloud in every build.
+    const double dirx = Random(g.rng, -CloudDrift, CloudDrift);
+    p.velx = dirx * speed * Random(g.rng, 0, 1);
+    const double diry = Random(g.rng, -CloudDrift, CloudDrift);
+    p.vely = diry * speed * Random(g.rng, 0, 1);
     p.rotation0 = -CloudSpin;
     p.rotation1 = CloudSpin;
     p.maxage = Random(g.rng, ParticleLifeMin, ParticleLifeMax) * lifeFactor;

@@ -13,6 +13,7 @@
 
 #include "tests/support/TestGame.h"
 #include "assets/SpriteFactory.h"
+#include "frame/Frame.h"
 #include "objects/Prop.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
@@ -51,8 +52,9 @@ struct Area5 {
       p->fading = p->ready = true;
       p->box->isVisible = false;
     }
+    // As the drop button does: spawning goes on until 2 s after the landing, as in a played round.
     for (Prop* p : g.props) p->Drop();
-    g.dropped = true;
+    StartRoundTimers(g);
     for (int i = 0; i < kFall; ++i) Step();
   }
 };

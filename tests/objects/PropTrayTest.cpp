@@ -67,6 +67,38 @@ TEST(PropTray, DraggingFartherThanTheThresholdStartsTheFadeForGood) {
   }
 }
 
+TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
+  ObjectsField f;
+  Prop* a = NewProp(f.g, prop_rock);
+  Prop* b = NewProp(f.g, prop_egg);
+  Prop* c = NewProp(f.g, prop_nails);
+  // a and then b are left on the same spot: b, made later, lies on top.
+  f.Place(a, 500, 200);
+  f.Place(b, 500, 200);
+  f.Drag(500, 200, 100, -50);
+  EXPECT_DOUBLE_EQ(b->icon->x, 600);
+  EXPECT_DOUBLE_EQ(a->icon->x, 500);  // the one underneath stays put
+  // Two fingers at once drag two objects, each by its own finger's way.
+  f.TouchEventAt(TouchPhase::Began, a->icon->x, a->icon->y, a->icon->x, a->icon->y, 1);
+  f.TouchEventAt(TouchPhase::Began, c->icon->x, c->icon->y, c->icon->x, c->icon->y, 2);
+  const double cx = c->icon->x, cy = c->icon->y;
+  f.TouchEventAt(TouchPhase::Moved, 520, 180, 500, 200, 1);
+  f.TouchEventAt(TouchPhase::Moved, cx + 200, cy - 150, cx, cy, 2);
+  EXPECT_DOUBLE_EQ(a->icon->x, 520);
+  EXPECT_DOUBLE_EQ(a->icon->y, 180);
+  EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
+  EXPECT_DOUBLE_EQ(c->icon->y, cy - 150);
+  f.TouchEventAt(TouchPhase::Ended, 520, 180, 500, 200, 1);
+  // Finger 2 still holds c when the drop comes: c falls where it is and no longer follows.
+  f.Run(17);
+  DropButton* button = f.Button();
+  ASSERT_NE(button, nullptr);
+  f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y, 3);
+  EXPECT_FALSE(c->isFocus);
+  f.TouchEventAt(TouchPhase::Moved, cx, cy, cx, cy, 2);
+  EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
+}
+
 TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   ObjectsField f;
   auto* hint = NewActor<Hint>(f.g);
