@@ -1,0 +1,33 @@
+#include "screens/Zibb.h"
+
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "screens/Bridge.h"
+#include "screens/Keyframes.h"
+#include "screens/ScreensTuning.h"
+
+Zibb* NewZibb(Game& g) {
+  Zibb* z = NewActor<Zibb>(g, g);
+  z->group = g.display.NewGroup(g.layerTop);
+  z->torso = CreateNarrative(g, "_ZibbParts", 2);
+  z->head = CreateNarrative(g, "_ZibbParts", 1);
+  z->group->Insert(z->torso);
+  z->group->Insert(z->head);
+  z->frame = AnimNames_Zibb_idle.a;
+  g.zibb = z;
+  z->Tick();
+  return z;
+}
+
+void Zibb::Tick() {
+  const double hdmod = g.profile.hdmod;
+  const ScreenRect& screen = g.profile.screen;
+  group->x = (screen.x1 - screen.x0) / 2 + ZibbX * hdmod;
+  const Bridge* b = static_cast<const Bridge*>(g.bridge);
+  if (b) group->y = b->group->y + BridgeBaseLine(g);
+  frame = NextKeyframe(AnimNames_Zibb_idle, frame);
+  PlacePart(*head, Anim_Zibb_head, frame, hdmod);
+  PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+}
