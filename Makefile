@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize package clean
+.PHONY: play test build deps configure bench sanitize package clean soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,12 @@ test: build
 
 bench: build
 	./$(BUILD)/zibb_bench $(ARGS)
+
+# A thousand rounds of the program's own player, headless: bounded actors, display objects, bodies
+# and channels after every reset, flat memory, no console line but the game's own.
+soak: build
+	@cmake --build $(BUILD) -j $(JOBS) --target zibb_soak
+	./$(BUILD)/zibb_soak $(ARGS)
 
 # The Debian package build/zibb_<version>_<arch>.deb (CPack), installable with `apt-get install ./build/zibb_*.deb`.
 package: build

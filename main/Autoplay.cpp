@@ -49,8 +49,8 @@ constexpr int RicherShare = 2;
 constexpr double LaneShare = 0.6;
 /// Objects on one car stand this share of the content width apart along its way.
 constexpr double StackSpacing = 0.015;
-/// A car that jumps farther than this share of the content width between two looks is another car.
-constexpr double CarJumpShare = 0.08;
+/// No car covers more than this share of the content width in a frame.
+constexpr double CarStepShare = 0.025;
 /// The finger the player uses (the mouse is finger 0).
 constexpr int PlayerFinger = 1;
 constexpr int AreaCount = 5;
@@ -279,15 +279,15 @@ std::vector<Autoplay::CarSight> Autoplay::CarsNow() const {
   std::vector<CarSight> cars;
   for (const SceneView::Thing& t : view_.Things()) {
     if (t.picture || t.frame < CarFrameFirst || t.frame > CarFrameLast || *t.name != "_Solids") continue;
-    cars.push_back(CarSight{t.object, t.x, t.y, 0, 0, t.box.w, t.box.h});
+    cars.push_back(CarSight{t.frame, t.x, t.y, 0, 0, t.box.w, t.box.h});
   }
   return cars;
 }
 
 std::vector<Autoplay::CarSight> Autoplay::WatchTraffic() {
   std::vector<CarSight> cars = CarsNow();
-  // How each car moves: its way since the oldest sighting of the last few looks, where it is
-  // plainly the same car (no jump across the road).
+  // How each car moves: its way since the oldest sighting of the last few looks. A car is known
+  // again by its picture and by being the nearest such car within a car's reach in that time.
   const Sighting* then = nullptr;
   for (const Sighting& s : sightings_) {
     if (now_ - s.frame >= WatchFrames && now_ - s.frame <= WatchFreshFrames) {
@@ -298,17 +298,22 @@ std::vector<Autoplay::CarSight> Autoplay::WatchTraffic() {
   std::vector<CarSight> moving;
   if (then) {
     const double frames = static_cast<double>(now_ - then->frame);
-    const double jump = view_.ContentW() * CarJumpShare * frames;
+    const double reach = view_.ContentW() * CarStepShare * frames;
     for (const CarSight& c : cars) {
+      const CarSight* was = nullptr;
+      double nearest = reach;
       for (const CarSight& w : then->cars) {
-        if (w.object == c.object && std::hypot(c.x - w.x, c.y - w.y) < jump) {
-          CarSight m = c;
-          m.vx = (c.x - w.x) / frames;
-          m.vy = (c.y - w.y) / frames;
-          moving.push_back(m);
-          break;
+        const double d = std::hypot(c.x - w.x, c.y - w.y);
+        if (w.model == c.model && d < nearest) {
+          nearest = d;
+          was = &w;
         }
       }
+      if (!was) continue;
+      CarSight m = c;
+      m.vx = (c.x - was->x) / frames;
+      m.vy = (c.y - was->y) / frames;
+      moving.push_back(m);
     }
   }
   sightings_.push_back(Sighting{now_, std::move(cars)});

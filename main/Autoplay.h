@@ -57,7 +57,7 @@ class Autoplay {
 
  private:
   struct CarSight {
-    const void* object = nullptr;
+    int model = 0;                        // which car picture it shows
     double x = 0, y = 0, vx = 0, vy = 0;  // content units, per frame
     double w = 0, h = 0;                  // the screen box it covers
   };

@@ -76,7 +76,6 @@ void SceneView::Walk(const DisplayObject& obj, const Affine& parentWorld, double
     return;
   }
   Thing t;
-  t.object = &obj;
   t.parent = obj.parent();
   world.Apply(obj.xReference, obj.yReference, t.x, t.y);
   t.box = Cover(world, obj.ContentBounds());

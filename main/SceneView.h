@@ -16,7 +16,6 @@ class Group;
 class SceneView {
  public:
   struct Thing {
-    const DisplayObject* object = nullptr;  ///< identity only, for following a thing between looks
     const Group* parent = nullptr;
     const std::string* name = nullptr;      ///< valid until the display changes
     bool picture = false;                   ///< a full-screen picture; its name is its file's path

@@ -87,12 +87,11 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
     }
   }
 
-  // Sound: the SDL mixer in the window, the recording mixer headless (it plays nothing and keeps a
-  // list of every play), and nothing at all with --mute.
-  if (o.mute) {
+  // Sound: the SDL mixer in the window; headless and with --mute a mixer that plays nothing but
+  // keeps its channels busy for as long as the clips would play. Nothing in the program reads a
+  // list of plays, so none is kept: a long headless run (the soak, --autoplay) stays flat.
+  if (o.mute || o.headless) {
     mixer = NewSilentMixer();
-  } else if (o.headless) {
-    mixer = NewRecordingMixer();
   } else {
     std::string audioError;
     mixer = NewSdlMixer(audioError);
