@@ -15,9 +15,16 @@ Group* NewClipboardGroup(Game& g, DisplayObject*& clipboard) {
   return group;
 }
 
-Button* NewClipboardOk(Game& g, const Group& screen, ButtonEvent event, Actor* eventData) {
+Button* NewClipboardOk(Game& g, Group& screen, OkPlace place, ButtonEvent event, Actor* eventData) {
   Button* ok = NewButton(g, "_OkayButton", std::move(event), eventData);
   const double hdmod = g.profile.hdmod;
-  PlaceBottomRight(*ok->group, screen.x + ClipboardOkRight * hdmod, screen.y + ClipboardOkBottom * hdmod);
+  double x = ClipboardOkRight * hdmod, y = ClipboardOkBottom * hdmod;
+  if (place == OkPlace::InPanel) {
+    screen.Insert(ok->group);
+  } else {
+    x += screen.x;
+    y += screen.y;
+  }
+  PlaceBottomRight(*ok->group, x, y);
   return ok;
 }

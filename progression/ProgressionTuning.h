@@ -41,7 +41,7 @@ constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33, NextUnlockPicFrame 
 
 /// The bottom-right corner of the OK button on the clipboard, the same on both screens, so that a
 /// tap there closes the unlock dialog above the results first.
-constexpr double ClipboardOkRight = 110, ClipboardOkBottom = 130;
+constexpr double ClipboardOkRight = 110, ClipboardOkBottom = 132;
 /// The widest a heading may be on the clipboard's paper; a wider one is scaled down to fit.
 constexpr double ClipboardHeadingMaxWidth = 220;
 /// The middle of the unlock dialog's heading.
@@ -100,7 +100,7 @@ constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, 
 /// the token signs, the total's distance below the last row, and the badge's middle.
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
-constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 24;
+constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
 constexpr double ResultBestX = 2, ResultBestY = 116;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;

@@ -81,7 +81,7 @@ Results* NewResults(Game& g) {
   PlaceLeftMiddle(*r->totalDollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
   r->totalGroup->isVisible = false;
 
-  r->okbutton = NewClipboardOk(g, *r->group, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
+  r->okbutton = NewClipboardOk(g, *r->group, OkPlace::InPanel, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
   r->okbutton->group->isVisible = false;
 
   r->nextTotalShow = TimeAfter(g.gtime, ResultTotalDelay);

@@ -41,7 +41,7 @@ class Results : public Actor {
   Group* totalGroup = nullptr;
   std::unique_ptr<UICharText> total, totalAmount;
   Sprite* totalDollar = nullptr;
-  /// Hidden until the total shows; above every layer.
+  /// Hidden until the total shows; in the panel, at the clipboard's lower right.
   Button* okbutton = nullptr;
   /// When the total shows; −1 once it has.
   double nextTotalShow = 0;

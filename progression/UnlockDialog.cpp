@@ -90,7 +90,8 @@ UnlockDialog* NewUnlockDialog(Game& g, int id) {
     ShowItem(*d, id);
   }
 
-  d->okbutton = NewClipboardOk(g, *d->group, [&g, d](Actor*) { UnlockClick(g, d); }, d);
+  d->okbutton =
+      NewClipboardOk(g, *d->group, OkPlace::AboveEverything, [&g, d](Actor*) { UnlockClick(g, d); }, d);
   return d;
 }
 

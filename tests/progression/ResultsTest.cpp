@@ -2,7 +2,9 @@
 // new-best badge, and OK starting the next round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -275,6 +277,16 @@ TEST_F(ResultsTest, TheFirstTapOnOkClosesTheUnlockDialogAboveIt) {
   Results* r = Open({0});
   RunTo(4.1);
   ASSERT_EQ(f.Live<UnlockDialog>().size(), 1u);
+  // The screen's OK lies in its panel in the interface layer, so the dialog's clipboard covers it;
+  // the dialog's own OK is drawn above every layer, on the same place.
+  const UnlockDialog* u = f.Live<UnlockDialog>()[0];
+  EXPECT_EQ(r->okbutton->group->parent(), r->group);
+  EXPECT_EQ(u->okbutton->group->parent(), &g.display.Stage());
+  double rx, ry, ux, uy;
+  ProgressionField::Middle(*r->okbutton->base, rx, ry);
+  ProgressionField::Middle(*u->okbutton->base, ux, uy);
+  EXPECT_NEAR(rx, ux, 1e-9);
+  EXPECT_NEAR(ry, uy, 1e-9);
   f.Tap(*r->okbutton->base);
   EXPECT_TRUE(f.Live<UnlockDialog>().empty());
   EXPECT_FALSE(r->killed);
@@ -325,6 +337,50 @@ TEST_F(ResultsTest, TheRowsFormAColumnWithTheAmountsOnOneRightEdge) {
     EXPECT_LE(x1, cx1);
     EXPECT_GE(y0, cy0);
     EXPECT_LE(y1, cy1);
+  }
+}
+
+/// The box an object's pixels cover on the screen.
+Rect ScreenBox(const DisplayObject& o) {
+  const Rect b = o.ContentBounds();
+  double x0, y0, x1, y1;
+  o.WorldTransform().Apply(b.x, b.y, x0, y0);
+  o.WorldTransform().Apply(b.x + b.w, b.y + b.h, x1, y1);
+  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(ResultsLayout, NothingOnTheClipboardOverlapsOnAnyScreen) {
+  for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 1024, 768),
+                                   TestDevice("iPad", 2048, 1536)}) {
+    SCOPED_TRACE(device.model + " " + std::to_string(device.screenW));
+    ProgressionField f(device);
+    Game& g = f.g;
+    NewProgress(g);
+    g.saveData.charlevel = MaxLevel;
+    Wrecks w(g, {0, 0, 0, 0, 0, 0, 0, 0});  // every amount, and the total, as wide as a round gives
+    g.cars = w.cars;
+    Results* r = NewResults(g);
+    g.cars.clear();
+    f.Run(30 * 5);
+    ASSERT_TRUE(r->best && r->best->isVisible);
+    struct Part {
+      const char* name;
+      const DisplayObject* o;
+    };
+    const Part parts[] = {{"title", r->title},          {"car", r->car},
+                          {"first row", r->slots[0]->group}, {"last row", r->slots[8]->group},
+                          {"Total", r->total->group},    {"sum", r->totalAmount->group},
+                          {"token sign", r->totalDollar}, {"badge", r->best},
+                          {"OK", r->okbutton->group}};
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      for (size_t j = i + 1; j < std::size(parts); ++j) {
+        EXPECT_FALSE(Overlap(ScreenBox(*parts[i].o), ScreenBox(*parts[j].o))) << parts[i].name << " and " << parts[j].name;
+      }
+    }
   }
 }
 
