@@ -35,3 +35,5 @@ void DropButton::Kill() {
   if (clip) clip->RemoveSelf();
   clip = nullptr;
 }
+
+void DropButton::OnResetLevel() { KillActor(g, this); }

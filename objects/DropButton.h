@@ -17,6 +17,9 @@ class DropButton : public Actor {
 
   void Touch(const TouchEvent& ev);
   void Kill() override;
+  /// A reset takes the button away with the objects it would drop: the go-back button can still
+  /// be touched in the last frames of the shop, after every object has left the tray.
+  void OnResetLevel() override;
 };
 
 /// Makes the drop button centred at half the content width and three quarters of its height.

@@ -196,6 +196,19 @@ TEST(PropTray, AResetRetiresPropsInEveryState) {
   EXPECT_TRUE(f.Live<Prop>().empty());
 }
 
+TEST(PropTray, AResetBeforeTheDropTakesTheDropButtonAway) {
+  // Left through the go-back button while the shop still shrinks, after every object was placed:
+  // no button may wait on the menu, or in the next round, to drop objects still in the tray.
+  ObjectsField f;
+  f.PlaceAll({prop_rock, prop_egg});
+  ASSERT_NE(f.Button(), nullptr);
+  FlushLevel(f.g);
+  f.Run(1);
+  EXPECT_EQ(f.Button(), nullptr);
+  EXPECT_EQ(f.Count([](Actor* a) { return dynamic_cast<DropButton*>(a) != nullptr; }), 0);
+  EXPECT_FALSE(f.g.dropped);
+}
+
 TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
   ObjectsField f;
   std::vector<int> ids;
