@@ -45,11 +45,11 @@ constexpr double ClipboardOkRight = 110, ClipboardOkBottom = 132;
 /// The widest a heading may be on the clipboard's paper; a wider one is scaled down to fit.
 constexpr double ClipboardHeadingMaxWidth = 220;
 /// The middle of the unlock dialog's heading.
-constexpr double UnlockHeadingY = -96;
+constexpr double UnlockHeadingY = -94;
 /// An area's thumbnail and title.
 constexpr double UnlockThumbnailY = -18, UnlockAreaTitleY = 52;
 /// An item's tile, and the left edge and tops of its name and its description.
-constexpr double UnlockTileY = -50, UnlockTextLeft = -100, UnlockNameTop = -8, UnlockDescTop = 22;
+constexpr double UnlockTileY = -46, UnlockTextLeft = -100, UnlockNameTop = -8, UnlockDescTop = 22;
 /// The rainbow stars of an unlock: speed, life factor and count.
 constexpr double UnlockStarSpeed = 100, UnlockStarLife = 3;
 constexpr int UnlockStarCount = 14;

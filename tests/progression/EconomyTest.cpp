@@ -1,7 +1,9 @@
 // Coins, experience, the level curve, what each level unlocks, the level-up and its dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "frame/Frame.h"
 #include "objects/Peff.h"
@@ -235,6 +237,63 @@ TEST(UnlockDialogTest, AnAreaDialogShowsItsThumbnailAndTitle) {
     EXPECT_EQ(d->levelText->Frame(), area);
     EXPECT_EQ(d->prop, nullptr);
     EXPECT_EQ(f.Live<Peff>().size(), 1u);
+  }
+}
+
+/// The box an object's pixels cover on the screen.
+Rect ScreenBox(const DisplayObject& o) {
+  const Rect b = o.ContentBounds();
+  double x0, y0, x1, y1;
+  o.WorldTransform().Apply(b.x, b.y, x0, y0);
+  o.WorldTransform().Apply(b.x + b.w, b.y + b.h, x1, y1);
+  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhereTheySpread) {
+  for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 1024, 768),
+                                   TestDevice("iPad", 2048, 1536)}) {
+    ProgressionField f(device);
+    for (const int id : Unlocks) {
+      SCOPED_TRACE(device.model + " " + std::to_string(device.screenW) + ", unlock " + std::to_string(id));
+      UnlockDialog* d = NewUnlockDialog(f.g, id);
+      struct Part {
+        const char* name;
+        const DisplayObject* o;
+      };
+      std::vector<Part> parts = {{"heading", d->logo}, {"OK", d->okbutton->group}};
+      if (d->level) {
+        parts.insert(parts.end(), {{"thumbnail", d->level}, {"title", d->levelText}});
+      } else {
+        parts.insert(parts.end(), {{"tile", d->bot}, {"name", d->name->group}, {"description", d->desc->group}});
+      }
+      const Rect clip = ScreenBox(*d->clipboard);
+      for (size_t i = 0; i < parts.size(); ++i) {
+        const Rect a = ScreenBox(*parts[i].o);
+        EXPECT_TRUE(a.x >= clip.x && a.y >= clip.y && a.x + a.w <= clip.x + clip.w && a.y + a.h <= clip.y + clip.h)
+            << parts[i].name << " leaves the clipboard";
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          const Rect b = ScreenBox(*parts[j].o);
+          EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+              << parts[i].name << " and " << parts[j].name;
+        }
+      }
+      // The stars spread over half the thumbnail around its middle, or over half the heading
+      // around the dialog's middle.
+      const Rect spread = ScreenBox(d->level ? *d->level : *d->logo);
+      const double cx = d->level ? spread.x + spread.w / 2 : d->group->x;
+      const double cy = d->level ? spread.y + spread.h / 2 : d->group->y;
+      const std::vector<Peff*> bursts = f.Live<Peff>();
+      ASSERT_FALSE(bursts.empty());
+      ASSERT_EQ(bursts.back()->particles.size(), 14u);
+      for (const PeffParticle& p : bursts.back()->particles) {
+        EXPECT_NEAR(p.posx0, cx - spread.w / 2, 1e-6);
+        EXPECT_NEAR(p.posx1, cx + spread.w / 2, 1e-6);
+        EXPECT_NEAR(p.posy0, cy - spread.h / 2, 1e-6);
+        EXPECT_NEAR(p.posy1, cy + spread.h / 2, 1e-6);
+      }
+      UnlockClick(f.g, d);
+      f.Run(1);
+    }
   }
 }
 
