@@ -1,7 +1,6 @@
 // Coins, experience, the level curve, what each level unlocks, the level-up and its dialog.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -240,15 +239,6 @@ TEST(UnlockDialogTest, AnAreaDialogShowsItsThumbnailAndTitle) {
   }
 }
 
-/// The box an object's pixels cover on the screen.
-Rect ScreenBox(const DisplayObject& o) {
-  const Rect b = o.ContentBounds();
-  double x0, y0, x1, y1;
-  o.WorldTransform().Apply(b.x, b.y, x0, y0);
-  o.WorldTransform().Apply(b.x + b.w, b.y + b.h, x1, y1);
-  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-}
-
 TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhereTheySpread) {
   for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 1024, 768),
                                    TestDevice("iPad", 2048, 1536)}) {
@@ -266,20 +256,19 @@ TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhere
       } else {
         parts.insert(parts.end(), {{"tile", d->bot}, {"name", d->name->group}, {"description", d->desc->group}});
       }
-      const Rect clip = ScreenBox(*d->clipboard);
+      const Rect clip = ProgressionField::ScreenBox(*d->clipboard);
       for (size_t i = 0; i < parts.size(); ++i) {
-        const Rect a = ScreenBox(*parts[i].o);
+        const Rect a = ProgressionField::ScreenBox(*parts[i].o);
         EXPECT_TRUE(a.x >= clip.x && a.y >= clip.y && a.x + a.w <= clip.x + clip.w && a.y + a.h <= clip.y + clip.h)
             << parts[i].name << " leaves the clipboard";
         for (size_t j = i + 1; j < parts.size(); ++j) {
-          const Rect b = ScreenBox(*parts[j].o);
-          EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+          EXPECT_FALSE(ProgressionField::Overlap(a, ProgressionField::ScreenBox(*parts[j].o)))
               << parts[i].name << " and " << parts[j].name;
         }
       }
       // The stars spread over half the thumbnail around its middle, or over half the heading
       // around the dialog's middle.
-      const Rect spread = ScreenBox(d->level ? *d->level : *d->logo);
+      const Rect spread = ProgressionField::ScreenBox(d->level ? *d->level : *d->logo);
       const double cx = d->level ? spread.x + spread.w / 2 : d->group->x;
       const double cy = d->level ? spread.y + spread.h / 2 : d->group->y;
       const std::vector<Peff*> bursts = f.Live<Peff>();

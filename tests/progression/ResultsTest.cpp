@@ -2,9 +2,7 @@
 // new-best badge, and OK starting the next round.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -340,19 +338,6 @@ TEST_F(ResultsTest, TheRowsFormAColumnWithTheAmountsOnOneRightEdge) {
   }
 }
 
-/// The box an object's pixels cover on the screen.
-Rect ScreenBox(const DisplayObject& o) {
-  const Rect b = o.ContentBounds();
-  double x0, y0, x1, y1;
-  o.WorldTransform().Apply(b.x, b.y, x0, y0);
-  o.WorldTransform().Apply(b.x + b.w, b.y + b.h, x1, y1);
-  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 TEST(ResultsLayout, NothingOnTheClipboardOverlapsOnAnyScreen) {
   for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 1024, 768),
                                    TestDevice("iPad", 2048, 1536)}) {
@@ -371,14 +356,20 @@ TEST(ResultsLayout, NothingOnTheClipboardOverlapsOnAnyScreen) {
       const char* name;
       const DisplayObject* o;
     };
-    const Part parts[] = {{"title", r->title},          {"car", r->car},
-                          {"first row", r->slots[0]->group}, {"last row", r->slots[8]->group},
-                          {"Total", r->total->group},    {"sum", r->totalAmount->group},
-                          {"token sign", r->totalDollar}, {"badge", r->best},
+    const Part parts[] = {{"title", r->title},
+                          {"car", r->car},
+                          {"first row", r->slots[0]->group},
+                          {"last row", r->slots[8]->group},
+                          {"Total", r->total->group},
+                          {"sum", r->totalAmount->group},
+                          {"token sign", r->totalDollar},
+                          {"badge", r->best},
                           {"OK", r->okbutton->group}};
     for (size_t i = 0; i < std::size(parts); ++i) {
       for (size_t j = i + 1; j < std::size(parts); ++j) {
-        EXPECT_FALSE(Overlap(ScreenBox(*parts[i].o), ScreenBox(*parts[j].o))) << parts[i].name << " and " << parts[j].name;
+        EXPECT_FALSE(ProgressionField::Overlap(ProgressionField::ScreenBox(*parts[i].o),
+                                               ProgressionField::ScreenBox(*parts[j].o)))
+            << parts[i].name << " and " << parts[j].name;
       }
     }
   }
