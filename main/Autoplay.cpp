@@ -97,7 +97,9 @@ void Autoplay::Poll(int64_t frame, std::vector<ScriptedTouch>& touches) {
   view_.Look(display_);
   nextLook_ = now_ + dice_.Whole(GlanceMin, GlanceMax);
   Decide();
-  if (!finished_ && !waitingForGift_ && now_ - lastProgress_ > StuckFrames) {
+  // The game moves on with every bill, story and gift; waiting for the gift is no standstill.
+  if (waitingForGift_) Progress();
+  if (!finished_ && now_ - lastProgress_ > StuckFrames) {
     finished_ = stuck_ = true;
     stuckOn_ = Summary();
   }
@@ -108,9 +110,20 @@ void Autoplay::Decide() {
   const bool unlock = OnUnlockDialog();
   unlockSeen_ = unlock;
   if (unlock) return;
-  if (OnSplash() || OnResults()) return;
+  if (OnSplash()) return;
+  // A bill counts once it has gone: the round is over.
+  const bool bill = OnResults();
+  if (billSeen_ && !bill) {
+    ++rounds_;
+    Progress();
+  }
+  billSeen_ = bill;
+  if (bill) return;
   const bool story = OnStory();
-  if (storySeen_ && !story) ++dialogsRead_;
+  if (storySeen_ && !story) {
+    ++dialogsRead_;
+    Progress();
+  }
   storySeen_ = story;
   if (story) return;
   if (OnShop() || OnTray() || OnMenu()) return;
@@ -120,7 +133,6 @@ void Autoplay::Decide() {
 void Autoplay::TapAt(double x, double y, int delay) {
   const int64_t release = finger_.Tap(now_ + delay, x, y, dice_);
   nextLook_ = release + Reaction();
-  Progress();
 }
 
 void Autoplay::TapOn(const SceneView::Thing& t, int delayMin, int delayMax) {
@@ -160,7 +172,6 @@ bool Autoplay::OnResults() {
   const SceneView::Thing* ok = view_.Top("_OkayButton");
   if (!ok) return true;  // the rows are still paying out
   TapOn(*ok, BillGlanceMin, BillGlanceMax);
-  ++rounds_;
   return true;
 }
 
@@ -461,7 +472,6 @@ void Autoplay::PlanDrags(const std::vector<const SceneView::Thing*>& waiting, co
   }
   timingSince_ = -1;
   nextLook_ = release + 1;
-  Progress();
 }
 
 void Autoplay::ReadCountdown() {
@@ -485,6 +495,7 @@ bool Autoplay::OnMenu() {
   if (const SceneView::Thing* gift = view_.Top("_GetFreeButton")) {
     TapOn(*gift, ReactionMin, ReactionMax);
     ++gifts_;
+    Progress();
     giftDue_ = -1;
     return true;
   }

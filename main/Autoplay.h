@@ -41,8 +41,8 @@ class Autoplay {
 
   /// True once the player is done: the level it was told to reach, or stuck.
   bool Finished() const { return finished_; }
-  /// True when nothing the player could do moved the game on for a long time; StuckOn says what
-  /// the screen showed.
+  /// True when no bill, story or gift came for a long time, whatever the player did (waiting for
+  /// the gift aside); StuckOn says what the screen showed.
   bool Stuck() const { return stuck_; }
   const std::string& StuckOn() const { return stuckOn_; }
 
@@ -115,6 +115,7 @@ class Autoplay {
   int64_t giftDue_ = -1;      ///< the frame the gift it last saw counting down falls due
   bool unlockSeen_ = false;   ///< an unlock dialog was on screen at the last look
   bool storySeen_ = false;    ///< a story dialog was on screen at the last look
+  bool billSeen_ = false;     ///< a results screen was on screen at the last look
   std::map<std::string, int> prices_;  ///< shop picture set -> price read off the shop
   std::deque<Sighting> sightings_;     ///< the traffic at the last few looks
   std::vector<std::pair<double, double>> placed_;  ///< where the objects were put
