@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets built in BUILD for FUZZ_RUNS runs each (default 1000000), each from a
 # scratch copy of its corpus fuzz/corpus/<target>/ so that the repository's corpus stays as it is.
+# The targets' own scratch folders go in there too, so that nothing stays behind after a finding.
 # A dictionary fuzz/<target>.dict, when there is one, gives the fuzzer the words of the format.
 # Findings (crashing, leaking or slow inputs) are kept in BUILD/fuzz/findings/<target>/ and the
 # fuzzer's output in BUILD/fuzz/<target>.log.
@@ -28,7 +29,7 @@ for t in "${targets[@]}"; do
   dict=()
   if [ -f "$here/$t.dict" ]; then dict=(-dict="$here/$t.dict"); fi
   (cd "$scratch" &&
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$build/fuzz/$t" -runs="$runs" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" corpus \
       > "$log" 2>&1) || status=$?
   seconds=$(( $(date +%s) - start ))
