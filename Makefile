@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize package clean
+.PHONY: play test build deps configure bench sanitize fuzz package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,5 +32,17 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer over every file the game reads from outside (not part of `make test`): each target in
+# fuzz/ runs FUZZ_RUNS runs from its corpus; FUZZ_TARGETS picks some of them.
+FUZZ_RUNS ?= 1000000
+FUZZ_TARGETS ?=
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBB_FUZZ=ON \
+	  "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" > /dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target zibb_fuzz
+	@FUZZ_RUNS=$(FUZZ_RUNS) bash fuzz/run.sh build-fuzz $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz
