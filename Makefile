@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize package clean soak
+.PHONY: play test build deps configure bench sanitize fuzz package clean soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,16 +38,17 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The save loader under libFuzzer (not part of `make test`): a bounded number of runs from the
-# corpus of real and damaged save files in fuzz/corpus/save; new finds go to build-fuzz/corpus-save.
+# libFuzzer over every file the game reads from outside (not part of `make test`): each target in
+# fuzz/ runs FUZZ_RUNS runs from its corpus; FUZZ_TARGETS picks some of them.
 FUZZ_RUNS ?= 1000000
+FUZZ_TARGETS ?=
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
 fuzz: deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DZIBB_FUZZ=ON > /dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target SaveLoaderFuzz
-	@mkdir -p build-fuzz/corpus-save
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-fuzz/SaveLoaderFuzz -runs=$(FUZZ_RUNS) \
-	  -max_len=4096 build-fuzz/corpus-save fuzz/corpus/save
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBB_FUZZ=ON \
+	  "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" > /dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target zibb_fuzz
+	@FUZZ_RUNS=$(FUZZ_RUNS) bash fuzz/run.sh build-fuzz $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/Game.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/Platform.h"
 #include "progression/Economy.h"
 #include "progression/NextDeposit.h"
@@ -19,14 +20,13 @@ constexpr int64_t Now = 1700000000;
 std::unique_ptr<Platform> platform;
 std::unique_ptr<Game> game;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+void Check(bool ok) { Expect(ok, "a kept record is one the game can run on"); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   DeviceInfo device;
-  platform = Platform::Headless(device, "/tmp", "/tmp");
+  const std::string scratch = ScratchFolder().string();
+  platform = Platform::Headless(device, scratch, scratch);
   game = std::make_unique<Game>(*platform, 1);
   return 0;
 }

@@ -22,6 +22,8 @@ bool ParseNumber(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(b, e, out);
   return ec == std::errc() && p == e && !s.empty();
 }
+
+bool ParseArguments(int argc, char** argv, Options& o, std::string& error);
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
@@ -61,6 +63,17 @@ const char* Options::HelpText() {
 }
 
 bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
+  if (ParseArguments(argc, argv, o, error)) return true;
+  // The message quotes the argument; a line break or terminal control in it must not reach the
+  // console, so the message stays one plain line.
+  for (char& c : error) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return false;
+}
+
+namespace {
+bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
   bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -178,3 +191,4 @@ bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
   if (o.headless && !framesGiven && o.replay.empty() && !untilTold) o.frames = 90;
   return true;
 }
+}  // namespace

@@ -1,5 +1,6 @@
 #include "platform/SpriteSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,11 +30,21 @@ bool ReadWhole(const JsonValue& v, double limit, int& out) {
   return true;
 }
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
 // Page images are named by the description; only plain file names beside it are accepted, so a
-// damaged description cannot point the loader anywhere else.
+// damaged description cannot point the loader anywhere else. A control character (a NUL would cut
+// the name short) makes no plain file name either.
 bool PlainFileName(const std::string& s) {
   return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos && s != "." &&
-         s != "..";
+         s != ".." && std::none_of(s.begin(), s.end(), IsControl);
+}
+
+// Frame and set names from the description go into the error message; a line break or terminal
+// control in them shows as '?', so the message stays one plain line.
+std::string Printable(std::string s) {
+  std::replace_if(s.begin(), s.end(), IsControl, '?');
+  return s;
 }
 
 }  // namespace
@@ -57,7 +68,7 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
     return nullptr;
   }
   auto damaged = [&](const std::string& what) {
-    error = "damaged sprite sheet description " + path + ": " + what;
+    error = "damaged sprite sheet description " + path + ": " + Printable(what);
     return nullptr;
   };
 

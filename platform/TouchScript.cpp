@@ -1,7 +1,9 @@
 #include "platform/TouchScript.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error) {
@@ -19,13 +21,17 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
     std::string phase;
     char* end = nullptr;
     t.frame = std::strtoll(first.c_str(), &end, 10);
-    bool ok = end && *end == '\0' && t.frame >= 1 && static_cast<bool>(ls >> phase >> t.x >> t.y) &&
+    // The frame after the last one must still be countable; a number too big for a frame count
+    // comes back as the largest one and is refused with it.
+    const bool countable = t.frame >= 1 && t.frame < std::numeric_limits<int64_t>::max();
+    bool ok = end && *end == '\0' && countable && static_cast<bool>(ls >> phase >> t.x >> t.y) &&
               ParseTouchPhase(phase.c_str(), t.phase) && std::isfinite(t.x) && std::isfinite(t.y);
     if (ok) {
       std::string finger;
       if (ls >> finger) {
-        t.finger = std::atoi(finger.c_str());
-        ok = finger.find_first_not_of("0123456789") == std::string::npos && t.finger < 64;
+        // A number too long for an int is no finger either, not whatever its overflow leaves.
+        const bool fits = std::from_chars(finger.data(), finger.data() + finger.size(), t.finger).ec == std::errc();
+        ok = finger.find_first_not_of("0123456789") == std::string::npos && fits && t.finger < 64;
       }
       std::string rest;
       if (ls >> rest) ok = false;
@@ -42,8 +48,12 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
 }
 
 std::string TouchScript::Line(const ScriptedTouch& t) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%lld %s %.3f %.3f %d", static_cast<long long>(t.frame), TouchPhaseName(t.phase), t.x,
-                t.y, t.finger);
-  return buf;
+  // Measured first: a touch far off the screen still writes in full, so every line a script may
+  // hold is recorded as a line that reads back.
+  const char* format = "%lld %s %.3f %.3f %d";
+  const long long frame = static_cast<long long>(t.frame);
+  const int length = std::snprintf(nullptr, 0, format, frame, TouchPhaseName(t.phase), t.x, t.y, t.finger);
+  std::string line(static_cast<size_t>(length), '\0');
+  std::snprintf(line.data(), line.size() + 1, format, frame, TouchPhaseName(t.phase), t.x, t.y, t.finger);
+  return line;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its asset build, its tests, benchmarks and package need.
+# Installs the Debian packages the game, its asset build, its tests, benchmarks, fuzz targets and
+# package need.
 # Idempotent: installs only what is missing and refreshes the package lists only when it must install.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
   librsvg2-dev libcairo2-dev libfreetype-dev libmp3lame-dev fonts-dejavu-core fonts-comic-neue
   xvfb xauth
   dpkg-dev file desktop-file-utils
-  clang libclang-rt-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -71,6 +71,12 @@ std::string OneSetDescription(double firstFrame, double frameCount) {
   return s.str();
 }
 
+/// A description with its page renamed (as written in the JSON text).
+std::string WithPage(std::string description, const std::string& page) {
+  const std::string plain = "\"text.png\"";
+  return description.replace(description.find(plain), plain.size(), "\"" + page + "\"");
+}
+
 }  // namespace
 
 // Every built description holds the sheet's sets in sheet order with their frame counts and frame
@@ -417,6 +423,12 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
       {"description without sets", "{\"pages\":[\"text.png\"],\"frames\":[]}", "", "text.json"},
       {"set whose frame numbers overflow", OneSetDescription(2000000000, 2000000000), "", "text.json"},
       {"set with a fraction of a frame", OneSetDescription(1, 1.5), "", "text.json"},
+      {"frame name with a line break, on a missing page",
+       R"({"pages":["text.png"],"frames":[{"name":"A\n1","page":3,"textureRect":[0,0,1,1],)"
+       R"("spriteSourceSize":[1,1],"spriteColorRect":[0,0]}],"sets":[]})",
+       "", "text.json"},
+      {"page name with a line break", R"({"pages":["text\n.png"],"frames":[],"sets":[]})", "", "text.json"},
+      {"page name cut short by a NUL", WithPage(OneSetDescription(1, 1), R"(text.png\u0000x)"), "", "text.json"},
       {"page that is no PNG", good, "not a picture", "text.png"},
       {"page that is missing", good, "-", "text.png"},
   };

@@ -17,7 +17,9 @@
 TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
   const char* bad[] = {"--frobnicate",          "--device toaster", "--frames -3", "--frames",
                        "--window 12",           "--seed x",         "--area 6",    "--wall-clock soon",
-                       "--headless --replay /nonexistent/script.txt"};
+                       "--headless --replay /nonexistent/script.txt",
+                       // a line break in the quoted argument stays out of the message
+                       "--device \"$(printf 'toa\\nster')\""};
   for (const char* args : bad) {
     TempDir dir;
     const Outcome r = Zibb(args, dir);

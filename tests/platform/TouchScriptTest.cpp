@@ -1,0 +1,57 @@
+// Touch scripts as --replay reads them and --record writes them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/TouchScript.h"
+
+// Lines whose numbers do not fit what they count are refused, naming the line, in one line: a
+// frame too big for the frame counter (or so big that the frame after it is not), a finger too
+// long for an int that would otherwise wrap round to finger 0 or -1.
+TEST(TouchScript, NumbersThatDoNotFitAreRefusedNamingTheLine) {
+  const struct Case {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"1 began 1 1\n99999999999999999993 ended 60 290 0\n", "line 2"},
+      {"9223372036854775807 began 1 1\n", "line 1"},
+      {"5 began 1 1 4294967296\n", "line 1"},
+      {"5 began 1 1\n6 moved 1 1 13333333333333333333\n", "line 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<ScriptedTouch> touches;
+    std::string error;
+    EXPECT_FALSE(TouchScript::Parse(c.text, touches, error));
+    EXPECT_NE(error.find(c.line), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+// Every touch a script may hold is recorded as a line that reads back as that touch, a touch far
+// off the screen and the last countable frame included.
+TEST(TouchScript, EveryTouchIsRecordedAsALineThatReadsBack) {
+  const ScriptedTouch cases[] = {
+      {5, TouchPhase::Began, 100, 100, 0},
+      {21, TouchPhase::Moved, 310.5, -2.25, 63},
+      {6, TouchPhase::Ended, 200, 1.00777e125, 1},
+      {7, TouchPhase::Cancelled, -1e300, 1e300, 2},
+      {std::numeric_limits<int64_t>::max() - 1, TouchPhase::Began, 0, 0, 0},
+  };
+  for (const ScriptedTouch& t : cases) {
+    const std::string line = TouchScript::Line(t);
+    SCOPED_TRACE(line);
+    std::vector<ScriptedTouch> back;
+    std::string error;
+    ASSERT_TRUE(TouchScript::Parse(line, back, error)) << error;
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].frame, t.frame);
+    EXPECT_EQ(back[0].phase, t.phase);
+    EXPECT_DOUBLE_EQ(back[0].x, t.x);
+    EXPECT_DOUBLE_EQ(back[0].y, t.y);
+    EXPECT_EQ(back[0].finger, t.finger);
+  }
+}
