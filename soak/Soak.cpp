@@ -26,8 +26,9 @@ namespace {
 constexpr int Rounds = 1000;
 constexpr int WarmUpRounds = 50;
 constexpr double MaxGrowthMB = 5;
-/// What a reset may leave: the menu, the area, its spawn points and the cars that came since.
-constexpr size_t MaxActors = 400, MaxDisplayObjects = 3000, MaxBodies = 200;
+/// What a reset may leave: the lasting widgets, the area, its spawn points, the shop or a story
+/// dialog and the few cars that came since (about three times what a round leaves).
+constexpr size_t MaxActors = 100, MaxDisplayObjects = 700, MaxBodies = 20;
 /// The console lines of the game itself: their beginnings.
 const char* const GameLines[] = {"creating new game", "could not load sound ", "exceeded max",
                                  "Effect nextWarn < gtime type "};
@@ -98,8 +99,9 @@ int main(int argc, char** argv) {
   const GameWatcher watch = [&](const Game& g, const Autoplay* player) {
     ++frame;
     if (player->RoundsConfirmed() > seen) {
-      // OK resets the field; the retired go at the start of the next frame and their pictures
-      // at its end: count at the start of the one after.
+      // The player counts a round once its bill has gone, that is after OK reset the field; what
+      // was retired is finalized at a frame's start and its pictures freed at its end: count a
+      // little later, at the start of the frame after next.
       seen = player->RoundsConfirmed();
       measureAt = frame + 2;
       area = player->Area();
