@@ -78,7 +78,10 @@ bool DocumentsFolder::Write(const std::string& name, const std::string& text) co
   const std::string p = PathOf(name);
   if (p.empty()) return false;
   const std::string tmp = p + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A leftover temporary file goes first, and the new one must be made afresh: a temporary name
+  // left as a link elsewhere is replaced, never written through.
+  ::unlink(tmp.c_str());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   // The text must be on the disk before the rename makes it the file: otherwise a power cut
   // could leave the new name pointing at an empty or partial file.

@@ -308,6 +308,20 @@ TEST_F(SaveFileTest, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.dat"));
 }
 
+TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsReplacedNotWrittenThrough) {
+  // A temporary name left as a link to another file must not let a save write into that file.
+  const fs::path elsewhere = dir / "elsewhere.txt";
+  std::ofstream(elsewhere) << "untouched";
+  fs::create_symlink(elsewhere, File("slot41.dat.tmp"));
+  g.saveData = Played();
+  SaveGame(g);
+  EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
+  std::ifstream in(elsewhere);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "untouched");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(File("slot41.dat.tmp"))));
+}
+
 /// Whether files can be created in a folder (the permission bits do not bind every user).
 bool Writable(const fs::path& folder) {
   const fs::path probe = folder / "probe";
