@@ -54,6 +54,9 @@ void BuildMainMenu(Game& g) {
 
 void ReturnToMainMenu(Game& g) {
   FlushLevel(g);
+  // The round ends with the way back: a drop made in the shop's last frames bills nothing over
+  // the menu (a flush alone leaves the scheduled results standing).
+  g.showResults = false;
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnGoToMM();
   if (g.bg) {
     g.bg->RemoveSelf();

@@ -137,8 +137,11 @@ void Shop::Tick() {
     if (scale < ShopMinScale) {
       group->xScale = group->yScale = ShopMinScale;
       if (auto* tutorial = static_cast<Tutorial*>(g.tutorial)) {
-        tutorial->SetShouldShow(g.CurrentLevel == 1);
-        tutorial->nextShowDrag = g.gtime + DragHintDelay;
+        // A tray the player has already emptied during the shrink needs no hint: the objects
+        // switched it off then, and the drop button is up.
+        const bool waiting = std::any_of(g.props.begin(), g.props.end(), [](const Prop* p) { return !p->ready; });
+        tutorial->SetShouldShow(g.CurrentLevel == 1 && waiting);
+        tutorial->nextShowDrag = TimeAfter(g.gtime, DragHintDelay);
       }
       KillActor(g, this);
     } else {

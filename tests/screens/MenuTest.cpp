@@ -219,4 +219,25 @@ TEST(GoBack, AfterGoingBackTheSelectShowsTheAreaLeftWithItsUnlocks) {
   EXPECT_EQ(bridge->yoffset, bridge->y1);  // sunk out of sight
 }
 
+TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMenu) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1);
+  s.BuyAll();
+  s.DragAllOut();
+  while (!s.Shows("_DropButton")) {
+    ASSERT_NE(g.shop, nullptr) << "the tray must empty while the go-back button is still up";
+    s.t.RunFrames(1);
+  }
+  ASSERT_NE(g.shop, nullptr);
+  s.Press("_DropButton");
+  ASSERT_TRUE(g.dropped);
+  s.Press("GoBack");
+  s.t.RunFrames(12 * FramesPerSecond);
+  EXPECT_EQ(s.ScreenName(), "menu");
+  EXPECT_FALSE(g.showResults);
+  EXPECT_TRUE(g.props.empty());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
+#include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
@@ -86,6 +87,25 @@ struct ScreensGame {
   void ChooseTile(int n) {
     const JsonValue tile = Dump()["screen"]["shop"]["tiles"][static_cast<size_t>(n - 1)];
     Tap(tile["x"].AsNumber(), tile["y"].AsNumber());
+  }
+  /// Buys tile n of the open shop until every box is ticked: the objects are in the tray.
+  void BuyAll(int n = 1) {
+    while (OpenShop() && !OpenShop()->done) {
+      ChooseTile(n);
+      t.RunFrames(1);
+      Press("_BuyButton");
+    }
+  }
+  /// Drags every object of the tray well off its box (their boxes then fade out).
+  void DragAllOut() {
+    const std::vector<Prop*> waiting = g.props;
+    for (const Prop* p : waiting) {
+      const double x = p->icon->x, y = p->icon->y;
+      const double up = 120 * g.profile.hdmod;
+      Deliver(TouchPhase::Began, x, y);
+      Deliver(TouchPhase::Moved, x, y - up);
+      Deliver(TouchPhase::Ended, x, y - up);
+    }
   }
   /// Into an area straight from the menu, as its start button does, with no story due.
   void StartArea(int area, int charlevel = 20) {

@@ -9,20 +9,13 @@ namespace {
 struct HintCase {
   const char* name;
   int area;
-  int dragAfterFrames;  // when the objects are dragged out of the tray, in frames after the shop went
+  /// When the objects are dragged out of the tray, in frames after the shop went; −1: at once
+  /// after the last purchase, so that the tray is empty while the shop still shrinks.
+  int dragAfterFrames;
   bool shows;
 };
 
 class DragHint : public ::testing::TestWithParam<HintCase> {};
-
-/// Drags a prop's icon well off its tray box.
-void DragOut(ScreensGame& s, const Prop& p) {
-  const double x = p.icon->x, y = p.icon->y;
-  const double up = 120 * s.g.profile.hdmod;
-  s.Deliver(TouchPhase::Began, x, y);
-  s.Deliver(TouchPhase::Moved, x, y - up);
-  s.Deliver(TouchPhase::Ended, x, y - up);
-}
 
 TEST_P(DragHint, ShowsOnlyInAreaOneFromASecondAfterTheShopUntilTheTrayIsEmpty) {
   const HintCase& c = GetParam();
@@ -31,18 +24,19 @@ TEST_P(DragHint, ShowsOnlyInAreaOneFromASecondAfterTheShopUntilTheTrayIsEmpty) {
   s.PastSplash();
   s.StartArea(c.area);
   auto* tutorial = static_cast<Tutorial*>(g.tutorial);
-  while (!s.OpenShop()->done) {
-    s.ChooseTile(1);
+  s.BuyAll();
+  if (c.dragAfterFrames < 0) s.DragAllOut();
+  bool dropButtonWithShop = false;
+  while (g.shop) {
     s.t.RunFrames(1);
-    s.Press("_BuyButton");
+    dropButtonWithShop = dropButtonWithShop || s.Shows("_DropButton");
   }
-  while (g.shop) s.t.RunFrames(1);
+  if (c.dragAfterFrames < 0) {
+    EXPECT_TRUE(dropButtonWithShop) << c.name;
+  }
   bool everShown = false;
   for (int f = 0; f < 90; ++f) {
-    if (f == c.dragAfterFrames) {
-      const std::vector<Prop*> props = g.props;
-      for (const Prop* p : props) DragOut(s, *p);
-    }
+    if (f == c.dragAfterFrames) s.DragAllOut();
     s.t.RunFrames(1);
     everShown = everShown || tutorial->drag->IsShown();
     if (f == 40 && c.shows) {
@@ -58,7 +52,29 @@ TEST_P(DragHint, ShowsOnlyInAreaOneFromASecondAfterTheShopUntilTheTrayIsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Rounds, DragHint,
                          ::testing::Values(HintCase{"area 1", 1, 60, true},
                                            HintCase{"area 1, tray emptied within a second", 1, 5, false},
+                                           HintCase{"area 1, tray emptied while the shop shrinks", 1, -1, false},
                                            HintCase{"area 2", 2, 60, false}, HintCase{"area 5", 5, 60, false}));
+
+TEST(DragHint, ShowsInTheFirstFrameAWholeSecondAfterTheShopWentWhateverFrameThatWas) {
+  // Frames whose time plus one second, added up, falls just short of the time 30 frames later.
+  for (const int64_t closing : {94, 95, 218, 220}) {
+    ScreensGame s;
+    Game& g = s.g;
+    s.PastSplash();
+    s.StartArea(1);
+    s.BuyAll();
+    const Shop* shop = s.OpenShop();
+    while (shop->group->xScale - 1.5 * dt >= 0.05) s.t.RunFrames(1);
+    g.frames = closing - 1;  // the shop's last frame is frame `closing`
+    s.t.RunFrames(1);
+    ASSERT_TRUE(shop->killed) << closing;
+    auto* tutorial = static_cast<Tutorial*>(g.tutorial);
+    s.t.RunFrames(FramesPerSecond);
+    EXPECT_FALSE(tutorial->drag->IsShown()) << "exactly one second after frame " << closing;
+    s.t.RunFrames(1);
+    EXPECT_TRUE(tutorial->drag->IsShown()) << "just over one second after frame " << closing;
+  }
+}
 
 TEST(DragHint, AShopLeftThroughGoBackNeverArmsItAndARoundStartSwitchesItOff) {
   ScreensGame s;
