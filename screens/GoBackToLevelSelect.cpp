@@ -26,6 +26,9 @@ void GoBackToLevelSelect::Show() { button->group->isVisible = true; }
 void GoBackToLevelSelect::Hide() { button->group->isVisible = false; }
 
 void TapGoBackToLevelSelect(Game& g) {
+  // The way back is taken once: the shop it refunds stays until the next frame, and so would a
+  // button still on show for a second tap before then.
+  if (auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect)) back->Hide();
   const auto* shop = static_cast<const Shop*>(g.shop);
   if (shop && shop->moneySpent > 0) GiveMoney(g, shop->moneySpent);
   LoadMainMenu(g);

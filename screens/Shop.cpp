@@ -155,7 +155,8 @@ void Shop::Tick() {
 
 void TouchBuyButton(Shop& s) {
   const int bought = static_cast<int>(s.selections.size());
-  if (s.done || !s.currItem || !s.currItem->row || bought >= s.numChecks) return;
+  // A shop closed by the way back may still have its button under a finger until the next frame.
+  if (s.killed || s.done || !s.currItem || !s.currItem->row || bought >= s.numChecks) return;
   s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
   SoundBank& snd = s.g.sound;
   const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};

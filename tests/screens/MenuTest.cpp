@@ -240,4 +240,34 @@ TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMe
   EXPECT_TRUE(g.props.empty());
 }
 
+TEST(GoBack, TwoTapsBeforeTheNextFrameRefundOnceAndABuyReleasedAfterThemBuysNothing) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1);  // two boxes: the held buy would be the last purchase
+  const int64_t before = g.saveData.coins;
+  s.ChooseTile(1);
+  s.t.RunFrames(1);
+  s.Press("_BuyButton");
+  s.t.RunFrames(1);
+  ASSERT_LT(g.saveData.coins, before);
+  double buyX = 0, buyY = 0, backX = 0, backY = 0;
+  s.Locate("_BuyButton", buyX, buyY);
+  s.Locate("GoBack", backX, backY);
+  // One finger holds the buy button while another taps the go-back button twice, all between
+  // two frames; then the first finger lifts.
+  s.Deliver(TouchPhase::Began, buyX, buyY, 0);
+  for (int tap = 0; tap < 2; ++tap) {
+    s.Deliver(TouchPhase::Began, backX, backY, 1);
+    s.Deliver(TouchPhase::Ended, backX, backY, 1);
+  }
+  EXPECT_EQ(g.saveData.coins, before) << "refunded once";
+  s.Deliver(TouchPhase::Ended, buyX, buyY, 0);
+  EXPECT_EQ(g.saveData.coins, before) << "nothing bought";
+  s.t.RunFrames(2);
+  EXPECT_EQ(g.saveData.coins, before);
+  EXPECT_TRUE(g.props.empty());
+  EXPECT_EQ(s.ScreenName(), "menu");
+}
+
 }  // namespace

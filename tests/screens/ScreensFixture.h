@@ -70,16 +70,23 @@ struct ScreensGame {
     }
     return false;
   }
-  /// Taps the button of this set where the dump says it is; fails when none shows.
-  void Press(const std::string& set) {
+  /// Where the dump says the button of this set is; fails when none shows.
+  void Locate(const std::string& set, double& x, double& y) const {
     const JsonValue d = Dump();
     for (const JsonValue& b : d["buttons"].Elements()) {
       if (b["set"].AsString() == set) {
-        Tap(b["x"].AsNumber(), b["y"].AsNumber());
+        x = b["x"].AsNumber();
+        y = b["y"].AsNumber();
         return;
       }
     }
     ADD_FAILURE() << "no button " << set << " on show in " << d.Dump();
+  }
+  /// Taps the button of this set where the dump says it is; fails when none shows.
+  void Press(const std::string& set) {
+    double x = -1, y = -1;
+    Locate(set, x, y);
+    if (x >= 0) Tap(x, y);
   }
 
   Shop* OpenShop() const { return static_cast<Shop*>(g.shop); }
