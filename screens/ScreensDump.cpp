@@ -101,7 +101,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("name", "none");
   }
   if (const auto* t = static_cast<const Tutorial*>(g.tutorial)) screen.Set("dragHint", t->drag->isVisible);
-  s.Set("screen", screen);
+  s.Set("show", screen);
 
   JsonValue buttons = JsonValue::Array();
   for (const auto& a : g.actors) {

@@ -3,7 +3,7 @@
 struct Game;
 class JsonValue;
 
-/// Adds the screens' part to a state dump: `screen`, the screen on show ("splash", "menu",
+/// Adds the screens' part to a state dump: `show`, the screen on show ("splash", "menu",
 /// "dialog", "shop", "play" or "results"), with what it shows (the area select's area and icons,
 /// the dialog's number and line, the shop's tiles, boxes and spending), and `buttons`: every
 /// visible button with the content position of its centre, so that a replay can be written from

@@ -32,8 +32,8 @@ TEST(Autoplay, FromANewSaveToLevelFiveItOpensAreaTwoAfterItsStory) {
   // there: it stops at its first shop, with nothing bought.
   EXPECT_EQ(Number(save, "currDialog"), 6);
   EXPECT_EQ(Number(d, "CurrentLevel"), 2);
-  EXPECT_EQ(d["screen"]["name"].AsString(), "shop");
-  EXPECT_EQ(Number(d["screen"]["shop"], "bought"), 0);
+  EXPECT_EQ(d["show"]["name"].AsString(), "shop");
+  EXPECT_EQ(Number(d["show"]["shop"], "bought"), 0);
 }
 
 TEST(Autoplay, ARecordedSessionReplaysToTheSameDumpByteForByte) {
@@ -75,7 +75,7 @@ TEST(Autoplay, AStoppedSessionGoesOnFromItsSaveWithTheSameCoinsLevelAndStory) {
   EXPECT_EQ(b["saveDataLoaded"].Dump(), a["saveData"].Dump());
   for (const char* key : {"coins", "charlevel"}) EXPECT_EQ(Number(b["saveData"], key), Number(a["saveData"], key)) << key;
   EXPECT_GE(Number(b["saveData"], "currDialog"), Number(a["saveData"], "currDialog"));
-  EXPECT_EQ(b["screen"]["name"].AsString(), "shop");
+  EXPECT_EQ(b["show"]["name"].AsString(), "shop");
 
   // And it plays on from there: the next level and its story.
   ASSERT_EQ(Zibb(Pinned + "--autoplay --until-level 4 --dump-state " + on.string(), dir).code, 0);

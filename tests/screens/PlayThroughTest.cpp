@@ -28,7 +28,7 @@ class PlayThrough : public ::testing::Test {
     return false;
   }
   void TapBubble() {
-    const JsonValue screen = s.Dump()["screen"];
+    const JsonValue screen = s.Dump()["show"];
     ASSERT_EQ(screen["name"].AsString(), "dialog");
     const double x = std::floor(g.profile.W / 2 * 0.68), y = g.profile.H / 2 + 10 * g.profile.hdmod;
     s.Tap(x, y);
@@ -37,7 +37,7 @@ class PlayThrough : public ::testing::Test {
   /// Buys tile 1 until the shop is done, then drags every object up over the road and drops.
   void PlayRound() {
     ASSERT_TRUE(RunUntil("shop"));
-    while (!s.Dump()["screen"]["shop"]["done"].AsBool()) {
+    while (!s.Dump()["show"]["shop"]["done"].AsBool()) {
       s.ChooseTile(1);
       s.t.RunFrames(1);
       s.Press("_BuyButton");
@@ -69,10 +69,10 @@ TEST_F(PlayThrough, FromTheSplashToAnUnlockAndBackWithARefund) {
 
   // The first story dialog, read to its end; it opens the shop.
   ASSERT_EQ(s.ScreenName(), "dialog");
-  EXPECT_EQ(s.Dump()["screen"]["dialog"].AsNumber(), 1);
+  EXPECT_EQ(s.Dump()["show"]["dialog"].AsNumber(), 1);
   EXPECT_FALSE(s.Shows("GoBack"));
   for (int line = 1; line <= 11; ++line) {
-    EXPECT_EQ(s.Dump()["screen"]["line"].AsNumber(), line);
+    EXPECT_EQ(s.Dump()["show"]["line"].AsNumber(), line);
     TapBubble();
   }
   ASSERT_EQ(s.ScreenName(), "shop");
@@ -100,7 +100,7 @@ TEST_F(PlayThrough, FromTheSplashToAnUnlockAndBackWithARefund) {
 
   // The next round's shop: the board of nails is now open. Buy one, then go back for a refund.
   ASSERT_EQ(s.ScreenName(), "shop");
-  EXPECT_EQ(s.Dump()["screen"]["shop"]["tiles"][3]["name"].AsString(), "Board of Nails");
+  EXPECT_EQ(s.Dump()["show"]["shop"]["tiles"][3]["name"].AsString(), "Board of Nails");
   const int64_t beforeBuying = g.saveData.coins;
   s.ChooseTile(4);
   s.t.RunFrames(1);
@@ -110,7 +110,7 @@ TEST_F(PlayThrough, FromTheSplashToAnUnlockAndBackWithARefund) {
   s.t.RunFrames(1);
   EXPECT_EQ(g.saveData.coins, beforeBuying);
   ASSERT_EQ(s.ScreenName(), "menu");
-  const JsonValue icons = s.Dump()["screen"]["areaSelect"]["icons"];
+  const JsonValue icons = s.Dump()["show"]["areaSelect"]["icons"];
   EXPECT_EQ(icons[3].AsString(), "nails");
   EXPECT_EQ(icons[4].AsString(), "locked");
 }

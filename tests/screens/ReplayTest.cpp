@@ -27,9 +27,9 @@ TEST(ScreensReplay, ATouchScriptPlaysFromTheSplashThroughTheStoryAndTheShopToThe
                    dir, "mid");
   ASSERT_EQ(r.code, 0) << r.err;
   const JsonValue d = Dump(mid);
-  EXPECT_EQ(d["screen"]["name"].AsString(), "dialog");
-  EXPECT_EQ(d["screen"]["dialog"].AsNumber(), 1);
-  EXPECT_EQ(d["screen"]["line"].AsNumber(), 3);  // two taps so far
+  EXPECT_EQ(d["show"]["name"].AsString(), "dialog");
+  EXPECT_EQ(d["show"]["dialog"].AsNumber(), 1);
+  EXPECT_EQ(d["show"]["line"].AsNumber(), 3);  // two taps so far
 
   const auto end = dir.path / "end.json";
   r = Zibb("--headless --seed 2 --wall-clock 1700000000 --frames 200 --replay " + script.string() +
@@ -37,8 +37,8 @@ TEST(ScreensReplay, ATouchScriptPlaysFromTheSplashThroughTheStoryAndTheShopToThe
            dir);
   ASSERT_EQ(r.code, 0) << r.err;
   const JsonValue s = Dump(end);
-  EXPECT_EQ(s["screen"]["name"].AsString(), "play");
-  EXPECT_TRUE(s["screen"]["dragHint"].AsBool());  // area 1, a second after the shop went
+  EXPECT_EQ(s["show"]["name"].AsString(), "play");
+  EXPECT_TRUE(s["show"]["dragHint"].AsBool());  // area 1, a second after the shop went
   EXPECT_EQ(s["props"].Size(), 2u);
   EXPECT_EQ(s["props"][0]["kind"].AsString(), "rock");
   EXPECT_EQ(s["saveData"]["coins"].AsNumber(), 1800);

@@ -61,7 +61,7 @@ struct ScreensGame {
     DumpScreens(g, s);
     return s;
   }
-  std::string ScreenName() const { return Dump()["screen"]["name"].AsString(); }
+  std::string ScreenName() const { return Dump()["show"]["name"].AsString(); }
   /// Whether a button of this set is on show.
   bool Shows(const std::string& set) const {
     const JsonValue d = Dump();
@@ -92,7 +92,7 @@ struct ScreensGame {
   Shop* OpenShop() const { return static_cast<Shop*>(g.shop); }
   /// Taps shop tile n (1 to 6).
   void ChooseTile(int n) {
-    const JsonValue tile = Dump()["screen"]["shop"]["tiles"][static_cast<size_t>(n - 1)];
+    const JsonValue tile = Dump()["show"]["shop"]["tiles"][static_cast<size_t>(n - 1)];
     Tap(tile["x"].AsNumber(), tile["y"].AsNumber());
   }
   /// Buys tile n of the open shop until every box is ticked: the objects are in the tray.
