@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "assets/Gallery.h"
 #include "assets/Sound.h"
@@ -45,10 +46,16 @@ DeviceInfo DeviceOf(const Options& options) {
 
 JsonValue DumpGame(const Game& g) {
   JsonValue s = DumpState(g);
-  DumpTraffic(g, s);
-  DumpObjects(g, s);
-  DumpProgression(g, s);
-  DumpScreens(g, s);
+  // Each folder writes its own part into a fresh object; no part may take another's name, or
+  // what the first wrote would silently be lost from the dump.
+  for (void (*part)(const Game&, JsonValue&) : {DumpTraffic, DumpObjects, DumpProgression, DumpScreens}) {
+    JsonValue piece = JsonValue::Object();
+    part(g, piece);
+    for (const auto& [key, value] : piece.Items()) {
+      if (s.Has(key)) throw std::logic_error("state dump: two parts write " + key);
+      s.Set(key, value);
+    }
+  }
   return s;
 }
 
