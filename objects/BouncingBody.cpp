@@ -17,7 +17,7 @@ struct BodyParams {
   double density, friction, bounce, linearDamping, angularDamping;
 };
 
-const BodyParams kBodies[] = {
+const BodyParams BodyTable[] = {
     {BodyKind::BowlingBall, "bowlingBall", "_Prop13", false, false, 4, 0.1, 0.05, 2, 0.4},
     {BodyKind::TV, "tv", "Prop16Effect", true, false, 3, 0.1, 0.1, 3, 1},
     {BodyKind::BeachBall, "beachBall", "_Prop8", false, false, 1, 0.1, 0.15, 1, 0.4},
@@ -27,7 +27,7 @@ const BodyParams kBodies[] = {
     {BodyKind::Bumper, "bumper", nullptr, false, true, 0, 0.1, 0.98, 0, 0},
 };
 
-const BodyParams& ParamsOf(BodyKind kind) { return kBodies[static_cast<int>(kind)]; }
+const BodyParams& ParamsOf(BodyKind kind) { return BodyTable[static_cast<int>(kind)]; }
 
 /// The body on a sprite that lies in its layer; a circle of half its scaled width, or a box of its
 /// half extents ex, ey.

@@ -29,7 +29,7 @@ struct EffectKind {
   bool turned;          ///< the cat lies turned as it fell
 };
 
-const EffectKind kKinds[] = {
+const EffectKind EffectKinds[] = {
     {effect_rock, "_Prop1Effect", false, 9, Anim::Once, Fade::Absent, nullptr, 1, false},
     {effect_flowerpot, "_Prop2Effect", false, 11, Anim::Once, Fade::Absent, nullptr, 1, false},
     {effect_egg, "_Prop3Effect", false, 1, Anim::Still, Fade::Later, nullptr, 1, false},
@@ -39,7 +39,7 @@ const EffectKind kKinds[] = {
     {effect_flame, "_FlameAnim", true, 0, Anim::Loop, Fade::Never, nullptr, 1, false},
 };
 
-const EffectKind& KindOf(int type) { return kKinds[type - 1]; }
+const EffectKind& KindOf(int type) { return EffectKinds[type - 1]; }
 }  // namespace
 
 Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer, double scale, double rotation) {

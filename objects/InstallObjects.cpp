@@ -13,7 +13,7 @@
 #include "objects/Prop.h"
 
 namespace {
-const char* const kNames[NumItems] = {"rock",  "flowerpot",   "egg",     "paintBucket", "oil",     "nails",
+const char* const PropNames[NumItems] = {"rock",  "flowerpot",   "egg",     "paintBucket", "oil",     "nails",
                                       "stuffedCat", "beachBall", "anvil", "moletov",    "propaneTank", "grenade",
                                       "bowlingBall", "balloon", "sodaCan", "tv",        "bumper",  "tennisBalls"};
 
@@ -60,8 +60,10 @@ int ItemOf(const std::string& entry) {
     return id >= 1 && id <= NumItems ? id : 0;
   }
   for (int i = 0; i < NumItems; ++i) {
-    if (Lower(kNames[i]) == Lower(entry)) return i + 1;
+    if (Lower(PropNames[i]) == Lower(entry)) return i + 1;
   }
+  // The bottle's identifier keeps its old spelling; a player types the word.
+  if (Lower(entry) == "molotov") return prop_moletov;
   return 0;
 }
 }  // namespace
@@ -96,4 +98,4 @@ bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& 
   return true;
 }
 
-const char* PropName(int id) { return id >= 1 && id <= NumItems ? kNames[id - 1] : "?"; }
+const char* PropName(int id) { return id >= 1 && id <= NumItems ? PropNames[id - 1] : "?"; }

@@ -10,7 +10,7 @@ using B = LandingBody;
 
 // Each kind's own rule, in item order. Sounds at landing come from the table; the "then" sounds
 // of paint, oil, soda and the cat's meow come from the landed behaviour in the same frame.
-const LandingRule kRules[NumItems] = {
+const LandingRule LandingRules[NumItems] = {
     {.index = prop_rock, .sounds = {&S::arrBomb},
      .effect = effect_rock, .effectLayer = &Game::layerCars, .effectScale = PropEffectScale},
     {.index = prop_flowerpot, .sounds = {&S::snd_pot},
@@ -44,4 +44,4 @@ const LandingRule kRules[NumItems] = {
 };
 }  // namespace
 
-const LandingRule& LandingRuleOf(int index) { return kRules[index - 1]; }
+const LandingRule& LandingRuleOf(int index) { return LandingRules[index - 1]; }

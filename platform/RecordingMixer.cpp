@@ -43,13 +43,13 @@ bool ReadHeader(const unsigned char* p, FrameHeader& h) {
   if (ver == 1 || layer != 1) return false;
   const int bi = p[2] >> 4, si = (p[2] >> 2) & 3, pad = (p[2] >> 1) & 1;
   if (bi == 0 || bi == 15 || si == 3) return false;
-  static const int kRate1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-  static const int kRate2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+  static const int SampleRatesMpeg1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  static const int SampleRatesMpeg2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
   static const int SampleRates[] = {44100, 48000, 32000};
   const bool mpeg1 = ver == 3;
   h.version = mpeg1 ? 1 : 2;
   h.sampleRate = SampleRates[si] / (ver == 3 ? 1 : ver == 2 ? 2 : 4);
-  const int bitrate = (mpeg1 ? kRate1[bi] : kRate2[bi]) * 1000;
+  const int bitrate = (mpeg1 ? SampleRatesMpeg1[bi] : SampleRatesMpeg2[bi]) * 1000;
   h.samples = mpeg1 ? 1152 : 576;
   h.bytes = (mpeg1 ? 144 : 72) * bitrate / h.sampleRate + pad;
   h.mono = (p[3] >> 6) == 3;

@@ -23,9 +23,9 @@
 #include "traffic/Car.h"
 
 namespace {
-constexpr int kWarmUp = 150;      // frames of traffic before the objects come down
-constexpr int kFall = 25;         // frames from the drop to the landing
-constexpr int kAfterLanding = 75;  // timed frames from the landing on: the grenade goes off at 2 to 2.2 s
+constexpr int WarmUpFrames = 150;      // frames of traffic before the objects come down
+constexpr int FallFrames = 25;         // frames from the drop to the landing
+constexpr int AfterLandingFrames = 75;  // timed frames from the landing on: the grenade goes off at 2 to 2.2 s
 
 /// Area 5 on a 1136 × 640 phone with the sprite data, its lanes running.
 struct Area5 {
@@ -40,7 +40,7 @@ struct Area5 {
   /// A new round: the field flushed, traffic built up again.
   void NewRound() {
     FlushLevel(g);
-    for (int i = 0; i < kWarmUp; ++i) Step();
+    for (int i = 0; i < WarmUpFrames; ++i) Step();
   }
   /// All eighteen kinds over the six lanes, dropped at once; returns after the landing frame.
   void LandEveryKind() {
@@ -55,7 +55,7 @@ struct Area5 {
     // As the drop button does: spawning goes on until 2 s after the landing, as in a played round.
     for (Prop* p : g.props) p->Drop();
     StartRoundTimers(g);
-    for (int i = 0; i < kFall; ++i) Step();
+    for (int i = 0; i < FallFrames; ++i) Step();
   }
 };
 
@@ -74,7 +74,7 @@ static void BM_HeaviestObjectsFrameAgainstArea5Traffic(benchmark::State& state) 
   double objectsMs = 0, trafficMs = 0, worstMs = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    if (frame == kAfterLanding) {
+    if (frame == AfterLandingFrames) {
       state.PauseTiming();
       objects.NewRound();
       traffic.NewRound();

@@ -209,6 +209,23 @@ TEST(PropTray, AResetBeforeTheDropTakesTheDropButtonAway) {
   EXPECT_FALSE(f.g.dropped);
 }
 
+TEST(PropTray, TheShortcutReadsNamesInAnyCaseIdsAndTheBottlesPlainName) {
+  struct Case {
+    const char* list;
+    std::vector<int> ids;
+  } cases[] = {
+      {"rock,Balloon,12", {prop_rock, prop_balloon, prop_grenade}},
+      {"TENNISBALLS", {prop_tennisBalls}},
+      {"moletov,molotov,10", {prop_moletov, prop_moletov, prop_moletov}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> ids;
+    std::string error;
+    EXPECT_TRUE(ParsePropList(c.list, ids, error)) << c.list << ": " << error;
+    EXPECT_EQ(ids, c.ids) << c.list;
+  }
+}
+
 TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
   ObjectsField f;
   std::vector<int> ids;

@@ -19,7 +19,7 @@ namespace {
 
 std::string DataFile(const std::string& name) { return std::string(ZIBB_DATA_DIR) + "/" + name + ".mp3"; }
 
-const char* const kEffects[] = {
+const char* const Effects[] = {
     "clickdown", "clickup", "coinreturn", "tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7",
     "tire8", "hit1", "hit2", "hit3", "cat1", "cat2", "bubble", "bubble2", "boom", "boom2",
     "glassbreak1", "glassbreak2", "bomb1", "bomb2", "buy1", "buy2", "buy3", "buy4", "buy5", "flame1",
@@ -46,7 +46,7 @@ std::unique_ptr<SdlMixer> OpenDummy() {
 TEST(SdlMixerTest, EveryEffectDecodesAndIsShort) {
   auto mixer = OpenDummy();
   ASSERT_TRUE(mixer) << "no dummy audio device";
-  for (const char* name : kEffects) {
+  for (const char* name : Effects) {
     SCOPED_TRACE(name);
     SoundClip* clip = mixer->Load(DataFile(name));
     ASSERT_NE(clip, nullptr);
@@ -226,7 +226,7 @@ TEST(RecordingMixerTest, LengthsFromFramesMatchTheDecoder) {
   auto sdl = OpenDummy();
   ASSERT_TRUE(sdl) << "no dummy audio device";
   RecordingMixer rec;
-  std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
+  std::vector<std::string> names(std::begin(Effects), std::end(Effects));
   for (const Track& t : Tracks) names.push_back(t.name);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);

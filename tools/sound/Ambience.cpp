@@ -11,9 +11,9 @@
 namespace {
 
 using BT = Biquad::Type;
-constexpr double kLoopSeconds = 48;
-constexpr double kFade = 3;  // the bed's cross-fade at the loop point
-constexpr double kSound = 343;  // metres a second
+constexpr double LoopSeconds = 48;
+constexpr double LoopFade = 3;  // the bed's cross-fade at the loop point
+constexpr double SpeedOfSound = 343;  // metres a second
 
 /// One car going by: its closest distance (m), speed (m/s), engine pitch and loudness.
 Samples PassingCar(Noise& n, double distance, double speed, double engineHz, double level) {
@@ -27,9 +27,9 @@ Samples PassingCar(Noise& n, double distance, double speed, double engineHz, dou
   return Render(seconds, [&](double t) {
     const double x = speed * (t - tc);
     const double r = std::hypot(x, distance);
-    const double radial = (r - lastR) * kRate;  // metres a second, negative while it comes nearer
+    const double radial = (r - lastR) * SampleRate;  // metres a second, negative while it comes nearer
     lastR = r;
-    const double doppler = kSound / (kSound + radial);
+    const double doppler = SpeedOfSound / (SpeedOfSound + radial);
     const double f = engineHz * gear * doppler;
     const float tone = e1.Saw(f) + 0.5f * e2.Saw(f * 2.01) + 0.3f * e3.Pulse(f * 0.5, 0.3);
     const double near = distance / r;  // 1 at the closest point
@@ -54,11 +54,11 @@ Samples Horn(double f, double seconds) {
 }  // namespace
 
 Samples MakeAmbience() {
-  const size_t length = Len(kLoopSeconds);
+  const size_t length = Len(LoopSeconds);
   Noise n(7000);
 
   // The bed: a low rumble of engines with a slow swell, rendered past the loop point.
-  const size_t bedLen = length + Len(kFade);
+  const size_t bedLen = length + Len(LoopFade);
   Samples bed(bedLen);
   {
     Biquad lp(BT::LowPass, 140, 0.7), mid(BT::BandPass, 500, 0.6), subsonic(BT::HighPass, 30, 0.7);
@@ -70,11 +70,11 @@ Samples MakeAmbience() {
     }
   }
   Samples out(length, 0.0f);
-  const size_t fade = Len(kFade);
+  const size_t fade = Len(LoopFade);
   for (size_t i = 0; i < length; ++i) {
     if (i < fade) {
       const double u = double(i) / double(fade);
-      out[i] = float(bed[i] * std::sin(kPi / 2 * u) + bed[length + i] * std::cos(kPi / 2 * u));
+      out[i] = float(bed[i] * std::sin(Pi / 2 * u) + bed[length + i] * std::cos(Pi / 2 * u));
     } else {
       out[i] = bed[i];
     }
@@ -83,7 +83,7 @@ Samples MakeAmbience() {
 
   // Cars passing, near and far, both ways.
   double t = 0;
-  while (t < kLoopSeconds) {
+  while (t < LoopSeconds) {
     const double distance = n.Uniform() < 0.3 ? n.Range(4, 8) : n.Range(10, 40);
     const double speed = n.Range(12, 25);
     const double engine = n.Range(55, 130);

@@ -6,8 +6,8 @@
 #include "Dsp.h"
 
 void Biquad::Set(Type type, double freq, double q, double gainDb) {
-  freq = std::clamp(freq, 10.0, kRate * 0.45);
-  const double w = kTwoPi * freq / kRate;
+  freq = std::clamp(freq, 10.0, SampleRate * 0.45);
+  const double w = TwoPi * freq / SampleRate;
   const double cw = std::cos(w), alpha = std::sin(w) / (2 * std::max(q, 0.05));
   double b0 = 0, b1 = 0, b2 = 0, a0 = 1, a1 = 0, a2 = 0;
   switch (type) {

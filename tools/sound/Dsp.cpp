@@ -4,7 +4,7 @@
 
 Samples Render(double seconds, const std::function<float(double t)>& f) {
   Samples s(Len(seconds));
-  for (size_t i = 0; i < s.size(); ++i) s[i] = f(double(i) / kRate);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = f(double(i) / SampleRate);
   return s;
 }
 
@@ -61,7 +61,7 @@ void Normalize(Samples& s, double dbfs) {
 
 void FinishEffect(Samples& s, double fadeInMs, double fadeOutMs) {
   // A DC blocker (about 15 Hz) so that the heavy thuds do not leave the speaker offset.
-  const double r = 1 - kTwoPi * 15 / kRate;
+  const double r = 1 - TwoPi * 15 / SampleRate;
   double x1 = 0, y1 = 0;
   for (float& v : s) {
     const double y = v - x1 + r * y1;
@@ -71,8 +71,8 @@ void FinishEffect(Samples& s, double fadeInMs, double fadeOutMs) {
   }
   const size_t in = std::min(s.size(), Len(fadeInMs / 1000));
   const size_t out = std::min(s.size(), Len(fadeOutMs / 1000));
-  for (size_t i = 0; i < in; ++i) s[i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(in)));
-  for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(out)));
+  for (size_t i = 0; i < in; ++i) s[i] *= float(0.5 - 0.5 * std::cos(Pi * double(i) / double(in)));
+  for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(0.5 - 0.5 * std::cos(Pi * double(i) / double(out)));
   Normalize(s, -1);
 }
 
@@ -89,7 +89,7 @@ void LimitPeaks(Samples& s, float ceiling, double attackMs, double releaseMs) {
     for (size_t j = i + 1; j < std::min(n, i + ahead + 1) && m > 0; ++j) m = std::min(m, need[j]);
     least[i] = m;
   }
-  const double recover = std::exp(-1.0 / (std::max(releaseMs, 0.1) / 1000 * kRate));
+  const double recover = std::exp(-1.0 / (std::max(releaseMs, 0.1) / 1000 * SampleRate));
   double sum = 0, gain = 1;
   for (size_t i = 0; i < n; ++i) {
     sum += least[i];

@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
+constexpr int SampleRate = 44100;
+constexpr double Pi = 3.14159265358979323846;
+constexpr double TwoPi = 2 * Pi;
 
 using Samples = std::vector<float>;
 
 /// Samples in a length of time (rounded to the nearest sample).
-inline size_t Len(double seconds) { return size_t(std::lround(std::max(0.0, seconds) * kRate)); }
+inline size_t Len(double seconds) { return size_t(std::lround(std::max(0.0, seconds) * SampleRate)); }
 /// The frequency of a MIDI note number (69 = A4 = 440 Hz).
 inline double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 /// Semitones as a frequency ratio.
@@ -45,7 +45,7 @@ inline float Trapezoid(double t, double attack, double hold, double release) {
 /// A smooth 0..1..0 bump over [0, len] (a raised cosine).
 inline float Bump(double t, double len) {
   if (t <= 0 || t >= len) return 0;
-  return float(0.5 - 0.5 * std::cos(kTwoPi * t / len));
+  return float(0.5 - 0.5 * std::cos(TwoPi * t / len));
 }
 /// Straight-line interpolation between points (t, v), held flat outside them.
 double Curve(double t, const std::vector<std::pair<double, double>>& points);

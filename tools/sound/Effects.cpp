@@ -10,14 +10,14 @@
 namespace {
 
 using BT = Biquad::Type;
-constexpr double kMaxEffect = 1.5;
-constexpr double kLead = 0.004;  // silence before every effect
+constexpr double MaxEffect = 1.5;
+constexpr double LeadSilence = 0.004;  // silence before every effect
 
 /// Caps an effect at the longest length allowed and gives it its final touch. A drive above 1
 /// rounds off the first sharp peak of an impact so that its body is not lost under it: a crash
 /// then sounds as loud as a beep of the same peak.
 Samples Done(Samples s, double fadeOutMs = 25, double drive = 1) {
-  if (s.size() > Len(kMaxEffect - kLead)) s.resize(Len(kMaxEffect - kLead));
+  if (s.size() > Len(MaxEffect - LeadSilence)) s.resize(Len(MaxEffect - LeadSilence));
   if (drive > 1) {
     Normalize(s, 0);
     for (float& v : s) v = SoftClip(float(drive) * v);
@@ -28,7 +28,7 @@ Samples Done(Samples s, double fadeOutMs = 25, double drive = 1) {
   if (drive > 1) Normalize(s, -1.4);
   // A few milliseconds of silence in front: the encoder smears a sharp attack a little ahead of
   // itself, and this way the smear starts from silence rather than with a step.
-  s.insert(s.begin(), Len(kLead), 0.0f);
+  s.insert(s.begin(), Len(LeadSilence), 0.0f);
   return s;
 }
 
@@ -47,7 +47,7 @@ Samples Struck(double f, double seconds, const std::vector<std::pair<double, dou
     Osc o;
     const double pf = f * ratio, ptau = tau / std::sqrt(ratio);
     for (size_t i = 0; i < s.size(); ++i) {
-      const double t = double(i) / kRate;
+      const double t = double(i) / SampleRate;
       s[i] += float(level) * o.Sine(pf) * AttackDecay(t, attack, ptau);
     }
   }
@@ -208,7 +208,7 @@ Samples Tire(int v) {
     double wobbleRate, wobbleDepth, jitter, hiss;
     double second = 0;  // a second tire squealing at this pitch ratio, 0 for none
   };
-  static const Shape kShapes[] = {
+  static const Shape Shapes[] = {
       {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.035, 0.6},
       {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.04, 0.7},
       {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.03, 0.5},
@@ -218,11 +218,11 @@ Samples Tire(int v) {
       {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.03, 0.5},
       {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.06, 0.9, 1.41},
   };
-  const Shape& sh = kShapes[std::clamp(v, 1, 8) - 1];
+  const Shape& sh = Shapes[std::clamp(v, 1, 8) - 1];
   Noise n(100 + uint64_t(v));
   Osc w;
-  constexpr double kHissLo = 2000, kHissHi = 7000;
-  Biquad h1, h2, h3, hissHp(BT::HighPass, kHissLo, 0.7), hissLp(BT::LowPass, kHissHi, 0.7);
+  constexpr double HissLo = 2000, HissHi = 7000;
+  Biquad h1, h2, h3, hissHp(BT::HighPass, HissLo, 0.7), hissLp(BT::LowPass, HissHi, 0.7);
   Biquad g1, g2;  // the second tire's resonances
   double phase = 1, period = 1, phase2 = 1, gate = 0;
   Samples s = Render(sh.seconds, [&](double t) {
@@ -230,7 +230,7 @@ Samples Tire(int v) {
     const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate));
     // The pulse: one slip each time the phase runs past the jittered period.
     float pulse = 0;
-    phase += f / kRate;
+    phase += f / SampleRate;
     if (phase >= period) {
       phase -= period;
       const double dev = sh.jitter * (n.Uniform() + n.Uniform() + n.Uniform() - 1.5) * 2;
@@ -238,14 +238,14 @@ Samples Tire(int v) {
       pulse = float(0.8 + 0.4 * n.Uniform());
       gate = 0.4 + 0.6 * std::fabs(dev) / sh.jitter;
     }
-    gate *= std::exp(-4.0 * f / kRate);  // each burst of hiss lasts about a quarter cycle
+    gate *= std::exp(-4.0 * f / SampleRate);  // each burst of hiss lasts about a quarter cycle
     h1.Set(BT::BandPass, f, 25);
     h2.Set(BT::BandPass, 2 * f, 30);
     h3.Set(BT::BandPass, 3 * f, 35);
     float tone = h1.Process(pulse) + 0.6f * h2.Process(pulse) + 0.35f * h3.Process(pulse);
     if (sh.second > 0) {
       float p2 = 0;
-      phase2 += f * sh.second * (1 - 0.02 * u) / kRate;
+      phase2 += f * sh.second * (1 - 0.02 * u) / SampleRate;
       if (phase2 >= 1 + 0.5 * sh.jitter * (n.Uniform() - 0.5)) phase2 = 0, p2 = 1;
       g1.Set(BT::BandPass, f * sh.second, 25);
       g2.Set(BT::BandPass, 2 * f * sh.second, 30);
@@ -314,7 +314,7 @@ Samples Cat(int v) {
     b1.Set(BT::BandPass, Curve(t, f1), 5);
     b2.Set(BT::BandPass, Curve(t, f2), 7);
     float voice = 1.0f * b1.Process(src) + 0.6f * b2.Process(src) + 0.25f * b3.Process(src);
-    if (!first && t < 0.12) voice *= float(0.6 + 0.4 * std::sin(kTwoPi * 28 * t));  // a little trill
+    if (!first && t < 0.12) voice *= float(0.6 + 0.4 * std::sin(TwoPi * 28 * t));  // a little trill
     return voice * Trapezoid(t, 0.07, seconds - 0.27, 0.2);
   });
   return Done(Reverb::Apply(s, 0.12, 0.3, 0.6, 0.15), 40);
@@ -396,7 +396,7 @@ Samples Bomb(int v) {
              : std::vector<std::pair<double, double>>{{420, 1}, {650, 0.9}, {980, 0.7}, {1330, 0.6}, {1800, 0.45},
                                                       {2450, 0.3}};
   std::vector<Mode> panel;
-  for (const auto& [f, level] : modes) panel.push_back({f, kPi * f * (0.09 - 0.025 * f / 1000), level});
+  for (const auto& [f, level] : modes) panel.push_back({f, Pi * f * (0.09 - 0.025 * f / 1000), level});
   Samples ring = Resonate(burst, panel);
   Normalize(ring, 0);
   MixAt(s, ring, 0.001, 1.0f);
@@ -417,8 +417,8 @@ Samples Bomb(int v) {
 Samples Buy(int v) {
   // A till jingle that rises with each purchase of the round: the n-th starts higher and runs longer.
   v = std::clamp(v, 1, 5);
-  static const int kRoot[] = {72, 74, 76, 79, 81};  // C5 D5 E5 G5 A5
-  const int root = kRoot[v - 1];
+  static const int Root[] = {72, 74, 76, 79, 81};  // C5 D5 E5 G5 A5
+  const int root = Root[v - 1];
   const int steps[] = {0, 4, 7, 12, 16, 19};
   Samples s(Len(1.0), 0.0f);
   const int notes = 2 + v / 2 + 1;  // 3, 4, 4, 5, 5 notes
@@ -436,16 +436,16 @@ Samples Flame(int v) {
   // and closes as it settles, with flames crackling; the second flares twice.
   const bool second = v >= 2;
   const double seconds = second ? 1.25 : 0.9;
-  constexpr double kAttack = 0.015;
+  constexpr double WhooshAttack = 0.015;
   Noise n(800 + uint64_t(v));
   Biquad band, low(BT::HighPass, 250, 0.7), low2(BT::HighPass, 250, 0.7);
   const std::vector<std::pair<double, double>> centre =
-      second ? std::vector<std::pair<double, double>>{{0, 300}, {kAttack, 2200}, {0.3, 1200}, {0.55, 2600},
+      second ? std::vector<std::pair<double, double>>{{0, 300}, {WhooshAttack, 2200}, {0.3, 1200}, {0.55, 2600},
                                                       {0.8, 900}, {1.25, 500}}
-             : std::vector<std::pair<double, double>>{{0, 300}, {kAttack, 3000}, {0.35, 1300}, {0.9, 600}};
+             : std::vector<std::pair<double, double>>{{0, 300}, {WhooshAttack, 3000}, {0.35, 1300}, {0.9, 600}};
   Samples s = Render(seconds, [&](double t) {
     band.Set(BT::BandPass, Curve(t, centre), 0.8);
-    float env = AttackDecay(t, kAttack, second ? 0.5 : 0.35);
+    float env = AttackDecay(t, WhooshAttack, second ? 0.5 : 0.35);
     if (second) env *= float(0.6 + 0.4 * Bump(t - 0.4, 0.5) + 0.4 * (t < 0.4));
     return low2.Process(low.Process(band.Process(n.White()))) * env;
   });
@@ -558,7 +558,7 @@ Samples TirePop(int v) {
     float env = AttackDecay(t, 0.01, second ? 0.22 : 0.32);
     env *= float(0.8 + 0.2 * flutter.Sine(18));
     float x = hp.Process(n.White()) * env;
-    if (second) x += 1.5f * flap.Process(n.White()) * float(std::max(0.0, std::sin(kTwoPi * 11 * t))) * env;
+    if (second) x += 1.5f * flap.Process(n.White()) * float(std::max(0.0, std::sin(TwoPi * 11 * t))) * env;
     return x;
   });
   MixAt(s, hiss, 0.01, 0.45f);

@@ -1,7 +1,7 @@
 #include "Levels.h"
 
 const std::vector<LoudnessGroup>& LoudnessGroups() {
-  static const std::vector<LoudnessGroup> kGroups = {
+  static const std::vector<LoudnessGroup> Groups = {
       // Rewards of a hit, the loudest.
       {"booms", {"boom", "boom2"}, -10},
       {"crashes", {"hit1", "hit2", "hit3"}, -11},
@@ -29,7 +29,7 @@ const std::vector<LoudnessGroup>& LoudnessGroups() {
       // The traffic, at full volume under the music at 0.4, stays well beneath it.
       {"ambience", {"ambience1"}, -26},
   };
-  return kGroups;
+  return Groups;
 }
 
 std::optional<double> LoudnessTarget(const std::string& file) {

@@ -13,14 +13,14 @@ struct KWeighting {
   KWeighting() {
     {
       const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
-      const double k = std::tan(kPi * f0 / kRate), vh = std::pow(10.0, gainDb / 20);
+      const double k = std::tan(Pi * f0 / SampleRate), vh = std::pow(10.0, gainDb / 20);
       const double vb = std::pow(vh, 0.4996667741545416), a0 = 1 + k / q + k * k;
       shelf = Biquad::Raw((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
                           2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
     }
     {
       const double f0 = 38.13547087602444, q = 0.5003270373238773;
-      const double k = std::tan(kPi * f0 / kRate), a0 = 1 + k / q + k * k;
+      const double k = std::tan(Pi * f0 / SampleRate), a0 = 1 + k / q + k * k;
       low = Biquad::Raw(1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
     }
   }
@@ -30,15 +30,15 @@ struct KWeighting {
 
 /// A fourth-order high-pass: two second-order Butterworth sections in a row.
 struct SteepHighPass {
-  explicit SteepHighPass(double hz) : a(Biquad::Type::HighPass, hz, kButterworthQ), b(Biquad::Type::HighPass, hz, kButterworthQ) {}
+  explicit SteepHighPass(double hz) : a(Biquad::Type::HighPass, hz, ButterworthQ), b(Biquad::Type::HighPass, hz, ButterworthQ) {}
   float Process(float x) { return b.Process(a.Process(x)); }
-  static constexpr double kButterworthQ = 0.7071067811865476;
+  static constexpr double ButterworthQ = 0.7071067811865476;
   Biquad a, b;
 };
 
 /// The loudest window's mean square, over the window's full length.
 double LoudestWindow(const std::vector<double>& power) {
-  const size_t w = Len(kLoudnessWindow);
+  const size_t w = Len(LoudnessWindow);
   double sum = 0, best = 0;
   for (size_t i = 0; i < power.size(); ++i) {
     sum += power[i];
@@ -62,7 +62,7 @@ double Measure(const Samples& s, double cornerHz) {
 
 }  // namespace
 
-double PhoneLoudness(const Samples& s) { return Measure(s, kPhoneCornerHz); }
+double PhoneLoudness(const Samples& s) { return Measure(s, PhoneCornerHz); }
 
 double FullLoudness(const Samples& s) { return Measure(s, 0); }
 

@@ -5,9 +5,9 @@
 #include "Dsp.h"
 
 /// The length of the loudest stretch that is measured.
-constexpr double kLoudnessWindow = 0.4;
+constexpr double LoudnessWindow = 0.4;
 /// The corner of the high-pass that stands for the phone's speaker.
-constexpr double kPhoneCornerHz = 500;
+constexpr double PhoneCornerHz = 500;
 
 /// The loudness of the loudest 400 ms as a phone plays it. A sound shorter than the window is
 /// measured as if padded with silence to it, as a listener hears a short blip.

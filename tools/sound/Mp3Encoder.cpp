@@ -14,8 +14,8 @@ bool Mp3Encoder::Write(const std::string& path, const Samples& samples, int kbps
     return false;
   }
   lame_set_num_channels(gf.get(), 1);
-  lame_set_in_samplerate(gf.get(), kRate);
-  lame_set_out_samplerate(gf.get(), kRate);
+  lame_set_in_samplerate(gf.get(), SampleRate);
+  lame_set_out_samplerate(gf.get(), SampleRate);
   lame_set_mode(gf.get(), MONO);
   lame_set_brate(gf.get(), kbps);
   lame_set_quality(gf.get(), 3);
@@ -35,9 +35,9 @@ bool Mp3Encoder::Write(const std::string& path, const Samples& samples, int kbps
   }
   std::vector<unsigned char> out;
   std::vector<unsigned char> buf(size_t(1.25 * 8192) + 7200 + 8192 * 2);
-  const size_t kBlock = 8192;
-  for (size_t at = 0; at < pcm.size(); at += kBlock) {
-    const int n = int(std::min(kBlock, pcm.size() - at));
+  const size_t EncodeBlock = 8192;
+  for (size_t at = 0; at < pcm.size(); at += EncodeBlock) {
+    const int n = int(std::min(EncodeBlock, pcm.size() - at));
     const int got = lame_encode_buffer(gf.get(), &pcm[at], &pcm[at], n, buf.data(), int(buf.size()));
     if (got < 0) {
       error = "lame_encode_buffer failed";

@@ -19,10 +19,10 @@ namespace {
 
 using BT = Biquad::Type;
 
-constexpr size_t kSixteenth = 5292;  // 125 bpm: a beat is 21168 samples exactly
-constexpr size_t kBar = 16 * kSixteenth;
-constexpr int kBars = 36;
-constexpr double kSixteenthSec = double(kSixteenth) / kRate;
+constexpr size_t Sixteenth = 5292;  // 125 bpm: a beat is 21168 samples exactly
+constexpr size_t Bar = 16 * Sixteenth;
+constexpr int Bars = 36;
+constexpr double SixteenthSec = double(Sixteenth) / SampleRate;
 
 /// One chord a bar: its root (MIDI, octave 3) and whether it is minor.
 struct Chord {
@@ -31,15 +31,15 @@ struct Chord {
 };
 
 Chord ChordOf(const std::string& name) {
-  static const std::map<char, int> kRoot = {{'C', 48}, {'D', 50}, {'E', 52}, {'F', 53}, {'G', 55}, {'A', 57}, {'B', 59}};
-  return Chord{kRoot.at(name[0]), name.size() > 1 && name[1] == 'm'};
+  static const std::map<char, int> Root = {{'C', 48}, {'D', 50}, {'E', 52}, {'F', 53}, {'G', 55}, {'A', 57}, {'B', 59}};
+  return Chord{Root.at(name[0]), name.size() > 1 && name[1] == 'm'};
 }
 
 /// A note name such as "C5", "F#4" or "Bb3" as a MIDI number; -1 for a rest "r".
 int NoteOf(const std::string& n) {
   if (n == "r") return -1;
-  static const std::map<char, int> kStep = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
-  int note = kStep.at(n[0]);
+  static const std::map<char, int> NoteStep = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+  int note = NoteStep.at(n[0]);
   size_t i = 1;
   if (n[i] == '#') ++note, ++i;
   else if (n[i] == 'b') --note, ++i;
@@ -57,32 +57,32 @@ struct Note {
 void AddMelody(std::vector<Note>& out, int firstBar, const std::string& text) {
   std::istringstream in(text);
   std::string tok;
-  size_t at = size_t(firstBar) * kBar;
+  size_t at = size_t(firstBar) * Bar;
   while (in >> tok) {
     if (tok == "|") continue;
     const size_t colon = tok.find(':');
     const int len = std::stoi(tok.substr(colon + 1));
     const int midi = NoteOf(tok.substr(0, colon));
     if (midi >= 0) out.push_back(Note{midi, at, len});
-    at += size_t(len) * kSixteenth;
+    at += size_t(len) * Sixteenth;
   }
 }
 
 // The tunes. A: the main theme; B: the answer; C: the bridge; then a four-bar turnaround.
-const char* kThemeA =
+const char* ThemeA =
     "E5:2 G5:2 C6:4 B5:2 G5:2 E5:4 | D5:2 G5:2 B5:4 A5:2 G5:2 D5:4 | C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 E5:2 | "
     "F5:4 A5:4 G5:2 F5:2 E5:2 D5:2 | E5:2 G5:2 C6:4 D6:2 C6:2 G5:4 | B5:2 D6:2 B5:2 G5:2 A5:4 B5:4 | "
     "C6:3 A5:1 F5:4 A5:2 C6:2 A5:4 | G5:4 B5:2 D6:2 G5:8";
-const char* kThemeB =
+const char* ThemeB =
     "A5:6 G5:2 E5:4 C5:4 | F5:6 G5:2 A5:4 C6:4 | G5:6 E5:2 C5:4 E5:4 | D5:4 G5:4 B5:4 D6:4 | "
     "E6:6 D6:2 C6:4 A5:4 | C6:6 A5:2 F5:4 A5:4 | B5:4 A5:2 G5:2 F5:2 E5:2 D5:4 | "
     "D5:2 E5:2 F5:2 G5:2 A5:2 B5:2 D6:4";
-const char* kThemeC =
+const char* ThemeC =
     "A5:4 C6:4 A5:4 F5:4 | B5:4 D6:4 B5:4 G5:4 | G5:4 B5:4 E6:4 B5:4 | C6:8 A5:4 E5:4 | "
     "F5:4 A5:4 D6:4 A5:4 | B5:4 D6:4 G6:4 D6:4 | E6:4 C6:4 G5:4 E5:4 | D5:4 G5:4 B5:4 r:4";
-const char* kTurnaround = "r:16 | r:16 | C6:2 r:2 A5:2 r:2 F5:2 r:6 | G5:2 A5:2 B5:2 D6:2 r:8";
+const char* Turnaround = "r:16 | r:16 | C6:2 r:2 A5:2 r:2 F5:2 r:6 | G5:2 A5:2 B5:2 D6:2 r:8";
 
-const char* kChords[kBars] = {
+const char* BarChords[Bars] = {
     "C", "G", "Am", "F", "C", "G", "F", "G",    // A
     "Am", "F", "C", "G", "Am", "F", "G", "G",   // B
     "C", "G", "Am", "F", "C", "G", "F", "G",    // A again
@@ -216,19 +216,19 @@ std::vector<int> Voicing(const Chord& c) {
 }  // namespace
 
 Samples MakeTrack1() {
-  const size_t length = kBar * kBars;
+  const size_t length = Bar * Bars;
   Samples dry(length, 0.0f), wet(length, 0.0f);
 
   const Samples kick = Kick(), snare = Snare(), hat = Hat(0.018, 41), openHat = Hat(0.09, 42), cymbal = Cymbal();
   const Samples toms[3] = {Tom(196), Tom(147), Tom(110)};
   Noise feel(44);  // the small differences from hit to hit, the same on every build
   auto vary = [&](float v) { return v * float(feel.Range(0.85, 1.0)); };
-  for (int bar = 0; bar < kBars; ++bar) {
-    const size_t b0 = size_t(bar) * kBar;
+  for (int bar = 0; bar < Bars; ++bar) {
+    const size_t b0 = size_t(bar) * Bar;
     const bool answer = bar >= 8 && bar < 16;
     const bool bridge = bar >= 24 && bar < 32;
     const bool turnaround = bar >= 32;
-    const bool phraseEnd = bar % 8 == 7 || bar == kBars - 1;
+    const bool phraseEnd = bar % 8 == 7 || bar == Bars - 1;
     // How hard the band plays: the theme, a harder answer, the fullest return, a quiet bridge
     // that builds, and the turnaround rising back into the top.
     const float section = bridge ? float(0.65 + 0.35 * (bar - 24) / 7.0)
@@ -238,7 +238,7 @@ Samples MakeTrack1() {
     const int fillFrom = !phraseEnd ? 16 : bar == 7 ? 12 : bar == 23 ? 10 : 8;
     if (bar % 8 == 0) MixWrapped(dry, cymbal, b0, 0.22f * section);
     for (int s = 0; s < fillFrom; ++s) {
-      const size_t at = b0 + size_t(s) * kSixteenth;
+      const size_t at = b0 + size_t(s) * Sixteenth;
       const bool kickHere = bridge ? (s == 0 || s == 10) : (s == 0 || s == 8 || (s == 10 && bar % 2 == 1) ||
                                                            (answer && s == 6 && bar % 4 == 2));
       if (kickHere) MixWrapped(dry, kick, at, vary(0.9f) * section);
@@ -249,11 +249,11 @@ Samples MakeTrack1() {
     }
     // The fills: a snare roll, tom runs, and the bridge's build of sixteenths.
     for (int s = fillFrom; s < 16; ++s) {
-      const size_t at = b0 + size_t(s) * kSixteenth;
+      const size_t at = b0 + size_t(s) * Sixteenth;
       const float rise = 0.6f + 0.4f * float(s - fillFrom) / float(16 - fillFrom);
       if (bar == 7) {
         MixWrapped(dry, snare, at, vary(0.45f) * rise);
-      } else if (bar == 15 || bar == kBars - 1) {
+      } else if (bar == 15 || bar == Bars - 1) {
         MixWrapped(dry, toms[std::min(2, (s - fillFrom) / 3)], at, vary(0.6f) * rise);
         if (s % 4 == 0) MixWrapped(dry, kick, at, vary(0.8f));
       } else if (bar == 23) {
@@ -266,19 +266,19 @@ Samples MakeTrack1() {
     }
     // Bass: root, root, octave, root, fifth, root, octave, fifth in eighths; the answer pushes
     // off the beat; the bridge holds each chord's root and fifth.
-    const Chord chord = ChordOf(kChords[bar]);
+    const Chord chord = ChordOf(BarChords[bar]);
     const int root = chord.root - 12;
     if (bridge) {
-      MixWrapped(dry, Bass(root, kSixteenthSec * 7.5), b0, vary(0.4f) * section);
-      MixWrapped(dry, Bass(root + 7, kSixteenthSec * 5.5), b0 + 8 * kSixteenth, vary(0.36f) * section);
-      MixWrapped(dry, Bass(root + 12, kSixteenthSec * 1.7), b0 + 14 * kSixteenth, vary(0.36f) * section);
+      MixWrapped(dry, Bass(root, SixteenthSec * 7.5), b0, vary(0.4f) * section);
+      MixWrapped(dry, Bass(root + 7, SixteenthSec * 5.5), b0 + 8 * Sixteenth, vary(0.36f) * section);
+      MixWrapped(dry, Bass(root + 12, SixteenthSec * 1.7), b0 + 14 * Sixteenth, vary(0.36f) * section);
     } else {
       const int pattern[8] = {0, 0, 12, 0, 7, 0, 12, 7};
       const int pushed[8] = {0, 12, 0, 7, 0, 12, 10, 7};
       for (int e = 0; e < 8; ++e) {
         const int note = root + (answer ? pushed[e] : pattern[e]);
-        const size_t at = b0 + size_t(e) * 2 * kSixteenth + (answer && e % 2 == 1 ? kSixteenth : 0);
-        MixWrapped(dry, Bass(note, kSixteenthSec * 1.7), at, vary(e == 0 ? 0.55f : 0.46f) * section);
+        const size_t at = b0 + size_t(e) * 2 * Sixteenth + (answer && e % 2 == 1 ? Sixteenth : 0);
+        MixWrapped(dry, Bass(note, SixteenthSec * 1.7), at, vary(e == 0 ? 0.55f : 0.46f) * section);
       }
     }
     // Chords: off-beat stabs, with a pad under the answer and the bridge; in the bridge the
@@ -287,8 +287,8 @@ Samples MakeTrack1() {
     if (bridge) {
       for (int e = 0; e < 8; ++e) {
         const int n = voicing[size_t(e % 3)] + (e >= 4 ? 12 : 0);
-        Samples p = Pluck(n, kSixteenthSec * 1.8);
-        const size_t at = b0 + size_t(e) * 2 * kSixteenth;
+        Samples p = Pluck(n, SixteenthSec * 1.8);
+        const size_t at = b0 + size_t(e) * 2 * Sixteenth;
         MixWrapped(dry, p, at, vary(0.09f) * section);
         MixWrapped(wet, p, at, 0.06f * section);
       }
@@ -296,37 +296,37 @@ Samples MakeTrack1() {
       for (int beat = 0; beat < 4; ++beat) {
         const float level = vary(0.12f) * section;
         for (int n : voicing) {
-          Samples st = Stab(n, kSixteenthSec * 1.2);
-          const size_t at = b0 + size_t(beat * 4 + 2) * kSixteenth;
+          Samples st = Stab(n, SixteenthSec * 1.2);
+          const size_t at = b0 + size_t(beat * 4 + 2) * Sixteenth;
           MixWrapped(dry, st, at, level);
           MixWrapped(wet, st, at, level / 2);
         }
       }
     }
     if (answer || bridge || turnaround) {
-      for (int n : voicing) MixWrapped(wet, Pad(n + 12, double(kBar) / kRate), b0, 0.07f * section);
+      for (int n : voicing) MixWrapped(wet, Pad(n + 12, double(Bar) / SampleRate), b0, 0.07f * section);
     }
   }
 
   // The melody, with a lower double the second time round the theme.
   std::vector<Note> melody, doubled;
-  AddMelody(melody, 0, kThemeA);
-  AddMelody(melody, 8, kThemeB);
-  AddMelody(melody, 16, kThemeA);
-  AddMelody(doubled, 16, kThemeA);
-  AddMelody(melody, 24, kThemeC);
-  AddMelody(melody, 32, kTurnaround);
+  AddMelody(melody, 0, ThemeA);
+  AddMelody(melody, 8, ThemeB);
+  AddMelody(melody, 16, ThemeA);
+  AddMelody(doubled, 16, ThemeA);
+  AddMelody(melody, 24, ThemeC);
+  AddMelody(melody, 32, Turnaround);
   for (const Note& n : melody) {
-    const bool bright = n.start >= 16 * kBar && n.start < 24 * kBar;
-    const bool bridge = n.start >= 24 * kBar && n.start < 32 * kBar;
-    const double seconds = kSixteenthSec * n.sixteenths * 0.92;
+    const bool bright = n.start >= 16 * Bar && n.start < 24 * Bar;
+    const bool bridge = n.start >= 24 * Bar && n.start < 32 * Bar;
+    const double seconds = SixteenthSec * n.sixteenths * 0.92;
     Samples s = bridge ? Bell(n.midi, seconds) : Lead(n.midi, seconds, bright);
     const float level = bridge ? 0.17f : 0.2f;
     MixWrapped(dry, s, n.start, level);
     MixWrapped(wet, s, n.start, level * 0.6f);
   }
   for (const Note& n : doubled) {
-    Samples s = Lead(n.midi - 12, kSixteenthSec * n.sixteenths * 0.92, false);
+    Samples s = Lead(n.midi - 12, SixteenthSec * n.sixteenths * 0.92, false);
     MixWrapped(dry, s, n.start, 0.09f);
   }
 

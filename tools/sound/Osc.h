@@ -9,20 +9,20 @@ class Osc {
  public:
   explicit Osc(double phase = 0) : phase_(phase) {}
   float Sine(double f) {
-    const float v = float(std::sin(kTwoPi * phase_));
+    const float v = float(std::sin(TwoPi * phase_));
     Advance(f);
     return v;
   }
   /// A band-limited sawtooth (polyBLEP), rising from -1 to 1.
   float Saw(double f) {
-    const double dtp = f / kRate;
+    const double dtp = f / SampleRate;
     float v = float(2 * phase_ - 1) - Blep(phase_, dtp);
     Advance(f);
     return v;
   }
   /// A band-limited pulse with the given duty cycle.
   float Pulse(double f, double duty = 0.5) {
-    const double dtp = f / kRate;
+    const double dtp = f / SampleRate;
     double p2 = phase_ + (1 - duty);
     p2 -= std::floor(p2);
     // Centred on zero whatever the duty cycle, so a narrow pulse carries no offset.
@@ -39,7 +39,7 @@ class Osc {
 
  private:
   void Advance(double f) {
-    phase_ += f / kRate;
+    phase_ += f / SampleRate;
     phase_ -= std::floor(phase_);
   }
   static float Blep(double t, double dtp) {

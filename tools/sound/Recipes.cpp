@@ -8,65 +8,65 @@
 #include "Loudness.h"
 
 namespace {
-constexpr int kEffectKbps = 160;
-constexpr int kMusicKbps = 128;
-constexpr int kAmbienceKbps = 96;
+constexpr int EffectKbps = 160;
+constexpr int MusicKbps = 128;
+constexpr int AmbienceKbps = 96;
 }  // namespace
 
 const std::vector<Recipe>& AllRecipes() {
-  static const std::vector<Recipe> kAll = {
-      {"clickdown", [] { return ClickDown(); }, kEffectKbps},
-      {"clickup", [] { return ClickUp(); }, kEffectKbps},
-      {"coinreturn", [] { return CoinReturn(); }, kEffectKbps},
-      {"tire1", [] { return Tire(1); }, kEffectKbps},
-      {"tire2", [] { return Tire(2); }, kEffectKbps},
-      {"tire3", [] { return Tire(3); }, kEffectKbps},
-      {"tire4", [] { return Tire(4); }, kEffectKbps},
-      {"tire5", [] { return Tire(5); }, kEffectKbps},
-      {"tire6", [] { return Tire(6); }, kEffectKbps},
-      {"tire7", [] { return Tire(7); }, kEffectKbps},
-      {"tire8", [] { return Tire(8); }, kEffectKbps},
-      {"hit1", [] { return Hit(1); }, kEffectKbps},
-      {"hit2", [] { return Hit(2); }, kEffectKbps},
-      {"hit3", [] { return Hit(3); }, kEffectKbps},
-      {"cat1", [] { return Cat(1); }, kEffectKbps},
-      {"cat2", [] { return Cat(2); }, kEffectKbps},
-      {"bubble", [] { return Bubble(1); }, kEffectKbps},
-      {"bubble2", [] { return Bubble(2); }, kEffectKbps},
-      {"boom", [] { return Boom(1); }, kEffectKbps},
-      {"boom2", [] { return Boom(2); }, kEffectKbps},
-      {"glassbreak1", [] { return GlassBreak(1); }, kEffectKbps},
-      {"glassbreak2", [] { return GlassBreak(2); }, kEffectKbps},
-      {"bomb1", [] { return Bomb(1); }, kEffectKbps},
-      {"bomb2", [] { return Bomb(2); }, kEffectKbps},
-      {"buy1", [] { return Buy(1); }, kEffectKbps},
-      {"buy2", [] { return Buy(2); }, kEffectKbps},
-      {"buy3", [] { return Buy(3); }, kEffectKbps},
-      {"buy4", [] { return Buy(4); }, kEffectKbps},
-      {"buy5", [] { return Buy(5); }, kEffectKbps},
-      {"flame1", [] { return Flame(1); }, kEffectKbps},
-      {"flame2", [] { return Flame(2); }, kEffectKbps},
-      {"whistle", [] { return Whistle(); }, kEffectKbps},
-      {"bounce1", [] { return Bounce(1); }, kEffectKbps},
-      {"bounce2", [] { return Bounce(2); }, kEffectKbps},
-      {"bip", [] { return Bip(1); }, kEffectKbps},
-      {"bip2", [] { return Bip(2); }, kEffectKbps},
-      {"coin1", [] { return Coin(); }, kEffectKbps},
-      {"splash", [] { return Splash(); }, kEffectKbps},
-      {"thud1", [] { return Thud(1); }, kEffectKbps},
-      {"thud2", [] { return Thud(2); }, kEffectKbps},
-      {"tirepop1", [] { return TirePop(1); }, kEffectKbps},
-      {"tirepop2", [] { return TirePop(2); }, kEffectKbps},
-      {"pot", [] { return Pot(); }, kEffectKbps},
-      {"puddle", [] { return Puddle(); }, kEffectKbps},
-      {"startup", [] { return Startup(); }, kEffectKbps},
-      {"chime2", [] { return Chime(); }, kEffectKbps},
-      {"pinball1", [] { return Pinball(1); }, kEffectKbps},
-      {"pinball2", [] { return Pinball(2); }, kEffectKbps},
-      {"track1", [] { return MakeTrack1(); }, kMusicKbps, true},
-      {"ambience1", [] { return MakeAmbience(); }, kAmbienceKbps, true},
+  static const std::vector<Recipe> Table = {
+      {"clickdown", [] { return ClickDown(); }, EffectKbps},
+      {"clickup", [] { return ClickUp(); }, EffectKbps},
+      {"coinreturn", [] { return CoinReturn(); }, EffectKbps},
+      {"tire1", [] { return Tire(1); }, EffectKbps},
+      {"tire2", [] { return Tire(2); }, EffectKbps},
+      {"tire3", [] { return Tire(3); }, EffectKbps},
+      {"tire4", [] { return Tire(4); }, EffectKbps},
+      {"tire5", [] { return Tire(5); }, EffectKbps},
+      {"tire6", [] { return Tire(6); }, EffectKbps},
+      {"tire7", [] { return Tire(7); }, EffectKbps},
+      {"tire8", [] { return Tire(8); }, EffectKbps},
+      {"hit1", [] { return Hit(1); }, EffectKbps},
+      {"hit2", [] { return Hit(2); }, EffectKbps},
+      {"hit3", [] { return Hit(3); }, EffectKbps},
+      {"cat1", [] { return Cat(1); }, EffectKbps},
+      {"cat2", [] { return Cat(2); }, EffectKbps},
+      {"bubble", [] { return Bubble(1); }, EffectKbps},
+      {"bubble2", [] { return Bubble(2); }, EffectKbps},
+      {"boom", [] { return Boom(1); }, EffectKbps},
+      {"boom2", [] { return Boom(2); }, EffectKbps},
+      {"glassbreak1", [] { return GlassBreak(1); }, EffectKbps},
+      {"glassbreak2", [] { return GlassBreak(2); }, EffectKbps},
+      {"bomb1", [] { return Bomb(1); }, EffectKbps},
+      {"bomb2", [] { return Bomb(2); }, EffectKbps},
+      {"buy1", [] { return Buy(1); }, EffectKbps},
+      {"buy2", [] { return Buy(2); }, EffectKbps},
+      {"buy3", [] { return Buy(3); }, EffectKbps},
+      {"buy4", [] { return Buy(4); }, EffectKbps},
+      {"buy5", [] { return Buy(5); }, EffectKbps},
+      {"flame1", [] { return Flame(1); }, EffectKbps},
+      {"flame2", [] { return Flame(2); }, EffectKbps},
+      {"whistle", [] { return Whistle(); }, EffectKbps},
+      {"bounce1", [] { return Bounce(1); }, EffectKbps},
+      {"bounce2", [] { return Bounce(2); }, EffectKbps},
+      {"bip", [] { return Bip(1); }, EffectKbps},
+      {"bip2", [] { return Bip(2); }, EffectKbps},
+      {"coin1", [] { return Coin(); }, EffectKbps},
+      {"splash", [] { return Splash(); }, EffectKbps},
+      {"thud1", [] { return Thud(1); }, EffectKbps},
+      {"thud2", [] { return Thud(2); }, EffectKbps},
+      {"tirepop1", [] { return TirePop(1); }, EffectKbps},
+      {"tirepop2", [] { return TirePop(2); }, EffectKbps},
+      {"pot", [] { return Pot(); }, EffectKbps},
+      {"puddle", [] { return Puddle(); }, EffectKbps},
+      {"startup", [] { return Startup(); }, EffectKbps},
+      {"chime2", [] { return Chime(); }, EffectKbps},
+      {"pinball1", [] { return Pinball(1); }, EffectKbps},
+      {"pinball2", [] { return Pinball(2); }, EffectKbps},
+      {"track1", [] { return MakeTrack1(); }, MusicKbps, true},
+      {"ambience1", [] { return MakeAmbience(); }, AmbienceKbps, true},
   };
-  return kAll;
+  return Table;
 }
 
 namespace {
@@ -77,22 +77,22 @@ double FromDb(double db) { return std::pow(10.0, db / 20); }
 /// and the rest raised again, a few rounds until both hold. A loop only takes a plain gain (a
 /// limiter would have to run round its seam), held at the ceiling.
 void Level(Samples& s, double target, bool loops, const std::string& name) {
-  const float ceiling = float(FromDb(kCeilingDb));
-  constexpr int kRounds = 20;
-  constexpr double kClose = 0.05;  // dB
-  constexpr double kLimiterAttackMs = 2, kLimiterReleaseMs = 30;
-  for (int round = 0; round < kRounds; ++round) {
+  const float ceiling = float(FromDb(CeilingDb));
+  constexpr int VariantRounds = 20;
+  constexpr double Close = 0.05;  // dB
+  constexpr double LimiterAttackMs = 2, LimiterReleaseMs = 30;
+  for (int round = 0; round < VariantRounds; ++round) {
     const double off = target - PhoneLoudness(s);
-    if (std::fabs(off) < kClose && Peak(s) <= ceiling) return;
+    if (std::fabs(off) < Close && Peak(s) <= ceiling) return;
     Scale(s, float(FromDb(off)));
     if (Peak(s) <= ceiling) continue;
     if (loops) {
       std::fprintf(stderr, "zibb_sound: %s: held at the ceiling, %.1f dB under its target\n", name.c_str(),
                    20 * std::log10(Peak(s) / ceiling));
-      Normalize(s, kCeilingDb);
+      Normalize(s, CeilingDb);
       return;
     }
-    LimitPeaks(s, ceiling, kLimiterAttackMs, kLimiterReleaseMs);
+    LimitPeaks(s, ceiling, LimiterAttackMs, LimiterReleaseMs);
   }
 }
 

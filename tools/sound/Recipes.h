@@ -19,7 +19,7 @@ const std::vector<Recipe>& AllRecipes();
 /// with its peaks held under the ceiling.
 Samples Synthesize(const Recipe& r);
 /// The highest peak a finished sound may reach, in dBFS: the encoder overshoots a little.
-constexpr double kCeilingDb = -2;
+constexpr double CeilingDb = -2;
 
 // The looping tracks (each exactly one loop long, its tail wrapped to the start).
 Samples MakeTrack1();

@@ -1,14 +1,14 @@
 #include "Reverb.h"
 
 namespace {
-const size_t kComb[] = {1116, 1188, 1277, 1356, 1422, 1491};
-const size_t kAllpass[] = {556, 441, 341};
+const size_t Comb[] = {1116, 1188, 1277, 1356, 1422, 1491};
+const size_t Allpass[] = {556, 441, 341};
 }  // namespace
 
 Reverb::Reverb(double room, double damping)
     : feedback_(float(0.7 + 0.28 * room)), damp_(float(damping * 0.4)) {
-  for (int i = 0; i < 6; ++i) combs_[i].buf.assign(kComb[i], 0.0f);
-  for (int i = 0; i < 3; ++i) allpasses_[i].buf.assign(kAllpass[i], 0.0f);
+  for (int i = 0; i < 6; ++i) combs_[i].buf.assign(Comb[i], 0.0f);
+  for (int i = 0; i < 3; ++i) allpasses_[i].buf.assign(Allpass[i], 0.0f);
 }
 
 float Reverb::Process(float x) {

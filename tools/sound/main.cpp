@@ -33,9 +33,9 @@ int Report(const std::vector<std::string>& names) {
     const Samples s = Synthesize(r);
     // How loud the sound would be with its peak at the ceiling and nothing held down.
     Samples raw = r.make();
-    Normalize(raw, kCeilingDb);
+    Normalize(raw, CeilingDb);
     const std::optional<double> target = LoudnessTarget(r.name);
-    std::printf("| %s.mp3 | %.3f | %.1f | %.1f | %s | %.1f | %.2f |\n", r.name.c_str(), double(s.size()) / kRate,
+    std::printf("| %s.mp3 | %.3f | %.1f | %.1f | %s | %.1f | %.2f |\n", r.name.c_str(), double(s.size()) / SampleRate,
                 Db(Peak(s)), PhoneLoudness(s), target ? std::to_string(*target).substr(0, 5).c_str() : "-",
                 PhoneLoudness(raw), ShareAbove(s, 200));
   }

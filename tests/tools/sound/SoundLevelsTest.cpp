@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kRateHz = 44100;
+constexpr double RateHz = 44100;
 
 /// Every built sound file decoded once for all the tests here.
 class BuiltSounds : public ::testing::Test {
@@ -40,12 +40,12 @@ class BuiltSounds : public ::testing::Test {
   void SetUp() override { ASSERT_FALSE(decoded_.empty()) << "no dummy audio device"; }
 
   static const Samples& Sound(const std::string& name) {
-    static const Samples kNone;
+    static const Samples None;
     const auto it = decoded_.find(name);
     EXPECT_NE(it, decoded_.end()) << name << ".mp3 did not decode";
-    return it == decoded_.end() ? kNone : it->second;
+    return it == decoded_.end() ? None : it->second;
   }
-  static double Seconds(const std::string& name) { return double(Sound(name).size()) / kRateHz; }
+  static double Seconds(const std::string& name) { return double(Sound(name).size()) / RateHz; }
   static bool IsTrack(const std::string& name) { return name == "track1" || name == "ambience1"; }
   static std::vector<std::string> Effects() {
     std::vector<std::string> out;
@@ -64,28 +64,28 @@ double Db(double v) { return 20 * std::log10(std::max(v, 1e-12)); }
 }  // namespace
 
 TEST_F(BuiltSounds, EveryGroupSitsOnItsLoudnessTarget) {
-  constexpr double kTolerance = 2;
+  constexpr double Tolerance = 2;
   for (const LoudnessGroup& g : LoudnessGroups()) {
     for (const std::string& file : g.files) {
       SCOPED_TRACE(g.name + ": " + file);
-      EXPECT_NEAR(PhoneLoudness(Sound(file)), g.target, kTolerance);
+      EXPECT_NEAR(PhoneLoudness(Sound(file)), g.target, Tolerance);
     }
   }
 }
 
 TEST_F(BuiltSounds, EffectsThatLastShareOneNarrowBand) {
   // Clicks and beeps shorter than this are heard as ticks, not measured against the rest.
-  constexpr double kLasting = 0.3;
-  constexpr double kBand = 8;
+  constexpr double Lasting = 0.3;
+  constexpr double Band = 8;
   std::string quietest, loudest;
   double lo = 1e9, hi = -1e9;
   for (const std::string& name : Effects()) {
-    if (Seconds(name) < kLasting) continue;
+    if (Seconds(name) < Lasting) continue;
     const double l = PhoneLoudness(Sound(name));
     if (l < lo) lo = l, quietest = name;
     if (l > hi) hi = l, loudest = name;
   }
-  EXPECT_LE(hi - lo, kBand) << quietest << " at " << lo << ", " << loudest << " at " << hi;
+  EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
 }
 
 TEST_F(BuiltSounds, SignalsAndScreechesStayUnderTheHits) {
@@ -94,17 +94,17 @@ TEST_F(BuiltSounds, SignalsAndScreechesStayUnderTheHits) {
     std::string file;
     double atMost;
   };
-  const Rule kRules[] = {{"whistle", -9}, {"tire1", -11}, {"tire2", -11}, {"tire3", -11}, {"tire4", -11},
+  const Rule Rules[] = {{"whistle", -9}, {"tire1", -11}, {"tire2", -11}, {"tire3", -11}, {"tire4", -11},
                          {"tire5", -11},  {"tire6", -11}, {"tire7", -11}, {"tire8", -11}};
-  for (const Rule& r : kRules) EXPECT_LE(PhoneLoudness(Sound(r.file)), r.atMost) << r.file;
+  for (const Rule& r : Rules) EXPECT_LE(PhoneLoudness(Sound(r.file)), r.atMost) << r.file;
 }
 
 TEST_F(BuiltSounds, AmbienceStaysUnderTheMusicAsHeard) {
   // The ambience plays at full volume while the music plays at its own volume.
-  constexpr double kUnder = 3;
+  constexpr double Under = 3;
   const double music = PhoneLoudness(Sound("track1")) + Db(Track1VolumeMax);
   const double ambience = PhoneLoudness(Sound("ambience1"));
-  EXPECT_LT(ambience, music - kUnder) << "music as heard " << music;
+  EXPECT_LT(ambience, music - Under) << "music as heard " << music;
 }
 
 namespace {
@@ -123,7 +123,7 @@ double Metal(const Samples& x) { return spectrum::BandShare(x, 400, 3000); }
 double Hiss(const Samples& x) { return spectrum::BandShare(x, 2000, 7000); }
 double Lines(const Samples& x) { return spectrum::TonalShare(x, 500, 8000); }
 
-const SpectralRule kSpectralRules[] = {
+const SpectralRule SpectralRules[] = {
     // Heavy things heard through a small speaker: the body above 200 Hz, not in the sub-bass.
     {"thud1", "share above 200 Hz", Above200, 0.75, 1},
     {"thud2", "share above 200 Hz", Above200, 0.75, 1},
@@ -157,16 +157,16 @@ double EnergyAfterOnset(const Samples& x, double from, double to) {
   size_t onset = 0;
   while (onset < x.size() && std::fabs(x[onset]) < 0.05f * std::fabs(peak)) ++onset;
   const Samples rest(x.begin() + long(onset), x.end());
-  const size_t a = std::min(rest.size(), size_t(from * kRateHz)), b = std::min(rest.size(), size_t(to * kRateHz));
+  const size_t a = std::min(rest.size(), size_t(from * RateHz)), b = std::min(rest.size(), size_t(to * RateHz));
   const Samples part(rest.begin() + long(a), rest.begin() + long(b));
   double e = 0;
   for (float v : part) e += double(v) * v;
-  return e * ShareAbove(part, kPhoneCornerHz);
+  return e * ShareAbove(part, PhoneCornerHz);
 }
 
 /// How long the sound takes from its first sound to within 6 dB of its loudest 5 ms.
 double RiseSeconds(const Samples& x) {
-  const size_t step = size_t(0.005 * kRateHz);
+  const size_t step = size_t(0.005 * RateHz);
   std::vector<double> e;
   for (size_t at = 0; at + step <= x.size(); at += step) {
     double q = 0;
@@ -183,7 +183,7 @@ double RiseSeconds(const Samples& x) {
 }  // namespace
 
 TEST_F(BuiltSounds, RebuiltSoundsHaveTheirSpectra) {
-  for (const SpectralRule& r : kSpectralRules) {
+  for (const SpectralRule& r : SpectralRules) {
     const double v = r.measure(Sound(r.file));
     EXPECT_GE(v, r.least) << r.file << ": " << r.what;
     EXPECT_LE(v, r.most) << r.file << ": " << r.what;
@@ -197,24 +197,24 @@ TEST_F(BuiltSounds, CrashesCrunchOnAndFlamesCatchAtOnce) {
     EXPECT_GE(EnergyAfterOnset(x, 0.1, 0.5), EnergyAfterOnset(x, 0, 0.1)) << hit;
   }
   // Fire catches in a whoosh, not a slow swell.
-  constexpr double kCatch = 0.03;
-  for (const char* flame : {"flame1", "flame2"}) EXPECT_LE(RiseSeconds(Sound(flame)), kCatch) << flame;
+  constexpr double Catch = 0.03;
+  for (const char* flame : {"flame1", "flame2"}) EXPECT_LE(RiseSeconds(Sound(flame)), Catch) << flame;
 }
 
 TEST_F(BuiltSounds, NoClippedSampleNoClickNoSeam) {
-  constexpr double kPeakDb = -0.3;  // what the decoder gives back stays clear of full scale
-  constexpr double kEdgeSeconds = 0.001;
-  constexpr double kEdgeOffset = 0.005;  // an effect starts and stops without a step: its first
+  constexpr double PeakDb = -0.3;  // what the decoder gives back stays clear of full scale
+  constexpr double EdgeSeconds = 0.001;
+  constexpr double EdgeOffset = 0.005;  // an effect starts and stops without a step: its first
                                          // and last millisecond average out to silence
-  constexpr double kSeamSteps = 4;        // a loop's seam is no bigger a step than its usual steps
+  constexpr double SeamSteps = 4;        // a loop's seam is no bigger a step than its usual steps
   for (const std::string& name : Effects()) {
     const Samples& x = Sound(name);
     ASSERT_FALSE(x.empty()) << name;
-    const long edge = long(std::min(x.size(), size_t(kEdgeSeconds * kRateHz)));
+    const long edge = long(std::min(x.size(), size_t(EdgeSeconds * RateHz)));
     const double head = std::accumulate(x.begin(), x.begin() + edge, 0.0) / double(edge);
     const double tail = std::accumulate(x.end() - edge, x.end(), 0.0) / double(edge);
-    EXPECT_LT(std::fabs(head), kEdgeOffset) << name << " starts with a step";
-    EXPECT_LT(std::fabs(tail), kEdgeOffset) << name << " stops with a step";
+    EXPECT_LT(std::fabs(head), EdgeOffset) << name << " starts with a step";
+    EXPECT_LT(std::fabs(tail), EdgeOffset) << name << " stops with a step";
   }
   for (const std::string& name : {std::string("track1"), std::string("ambience1")}) {
     const Samples& x = Sound(name);
@@ -222,12 +222,12 @@ TEST_F(BuiltSounds, NoClippedSampleNoClickNoSeam) {
     double steps = 0;
     for (size_t i = 1; i < x.size(); ++i) steps += double(x[i] - x[i - 1]) * (x[i] - x[i - 1]);
     const double usual = std::sqrt(steps / double(x.size() - 1));
-    EXPECT_LE(std::fabs(x.front() - x.back()), kSeamSteps * usual) << name;
+    EXPECT_LE(std::fabs(x.front() - x.back()), SeamSteps * usual) << name;
   }
   for (const std::string& name : Effects()) {
     const Samples& x = Sound(name);
     float peak = 0;
     for (float v : x) peak = std::max(peak, std::fabs(v));
-    EXPECT_LT(Db(peak), kPeakDb) << name;
+    EXPECT_LT(Db(peak), PeakDb) << name;
   }
 }

@@ -7,8 +7,8 @@
 
 namespace spectrum {
 
-constexpr double kRateHz = 44100;
-constexpr size_t kFrame = 2048;
+constexpr double RateHz = 44100;
+constexpr size_t Frame = 2048;
 
 /// In-place radix-2 FFT (size a power of two).
 inline void Fft(std::vector<std::complex<double>>& a) {
@@ -32,33 +32,33 @@ inline void Fft(std::vector<std::complex<double>>& a) {
   }
 }
 
-/// The power spectrum averaged over half-overlapping Hann frames (kFrame / 2 bins).
+/// The power spectrum averaged over half-overlapping Hann frames (Frame / 2 bins).
 inline std::vector<double> Power(const std::vector<float>& x) {
-  std::vector<double> p(kFrame / 2, 0.0);
-  std::vector<std::complex<double>> a(kFrame);
-  for (size_t at = 0; at + kFrame <= x.size(); at += kFrame / 2) {
-    for (size_t i = 0; i < kFrame; ++i) a[i] = x[at + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / kFrame));
+  std::vector<double> p(Frame / 2, 0.0);
+  std::vector<std::complex<double>> a(Frame);
+  for (size_t at = 0; at + Frame <= x.size(); at += Frame / 2) {
+    for (size_t i = 0; i < Frame; ++i) a[i] = x[at + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / Frame));
     Fft(a);
     for (size_t k = 0; k < p.size(); ++k) p[k] += std::norm(a[k]);
   }
   return p;
 }
 
-inline size_t Bin(double hz) { return std::min(kFrame / 2, size_t(hz / kRateHz * double(kFrame))); }
+inline size_t Bin(double hz) { return std::min(Frame / 2, size_t(hz / RateHz * double(Frame))); }
 
 /// The share of the energy between two frequencies that lies in spectral lines (bins standing
 /// more than 10 dB over the median of their neighbourhood) rather than spread out as noise.
 inline double TonalShare(const std::vector<float>& x, double loHz, double hiHz) {
   const std::vector<double> p = Power(x);
-  constexpr size_t kAround = 24;
-  constexpr double kLine = 10;  // times the median power
+  constexpr size_t Around = 24;
+  constexpr double Line = 10;  // times the median power
   double all = 0, lines = 0;
   for (size_t k = Bin(loHz); k < Bin(hiHz); ++k) {
-    std::vector<double> near(p.begin() + long(k > kAround ? k - kAround : 0),
-                             p.begin() + long(std::min(p.size(), k + kAround + 1)));
+    std::vector<double> near(p.begin() + long(k > Around ? k - Around : 0),
+                             p.begin() + long(std::min(p.size(), k + Around + 1)));
     std::nth_element(near.begin(), near.begin() + long(near.size() / 2), near.end());
     all += p[k];
-    if (p[k] > kLine * near[near.size() / 2]) lines += p[k];
+    if (p[k] > Line * near[near.size() / 2]) lines += p[k];
   }
   return all > 0 ? lines / all : 0;
 }

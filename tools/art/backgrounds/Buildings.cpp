@@ -7,7 +7,7 @@
 #include "Drawing.h"
 #include "RooftopPlant.h"
 
-const std::vector<RoofColours> kHouseRoofs{
+const std::vector<RoofColours> HouseRoofs{
     {Palette::Hex(0xe07a52), Palette::Hex(0xc65a38), Palette::Hex(0x9c3f26)},  // terracotta
     {Palette::Hex(0x8494b0), Palette::Hex(0x62718f), Palette::Hex(0x46536e)},  // slate blue
     {Palette::Hex(0xb58a5e), Palette::Hex(0x936a42), Palette::Hex(0x6e4c2e)},  // brown shingle
@@ -15,7 +15,7 @@ const std::vector<RoofColours> kHouseRoofs{
     {Palette::Hex(0xd9a25a), Palette::Hex(0xb9813c), Palette::Hex(0x8e5f28)},  // ochre
 };
 
-const std::vector<Rgba> kWarehouseSheets{Palette::Hex(0xaab8c2), Palette::Hex(0xc9c2b2), Palette::Hex(0x8fae9a),
+const std::vector<Rgba> WarehouseSheets{Palette::Hex(0xaab8c2), Palette::Hex(0xc9c2b2), Palette::Hex(0x8fae9a),
                                          Palette::Hex(0xb9a48e)};
 
 namespace {

@@ -16,9 +16,9 @@ struct RoofColours {
 };
 
 // The roofs of houses: terracotta, slate blue, brown shingle, green tin and ochre.
-extern const std::vector<RoofColours> kHouseRoofs;
+extern const std::vector<RoofColours> HouseRoofs;
 // The sheets of warehouse roofs.
-extern const std::vector<Rgba> kWarehouseSheets;
+extern const std::vector<Rgba> WarehouseSheets;
 
 // A flat roof: its parapet and membrane colours, how high it stands (the length of its shadow)
 // and how much stands on it.

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<FlatRoofStyle> kTowerRoofs{
+const std::vector<FlatRoofStyle> TowerRoofs{
     {Palette::Hex(0xc9c3b8), Palette::Hex(0x8f8b86), 0, 2},
     {Palette::Hex(0xb6a48e), Palette::Hex(0x7d776f), 0, 2},
     {Palette::Hex(0xa9b4bd), Palette::Hex(0x6f7880), 0, 2},
@@ -43,7 +43,7 @@ void AddPlanter(ShadowScene& scene, double x, double y, double w, double h, std:
   for (double bx = x + r + 1.8; bx <= x + w - r - 1.6; bx += r * 1.7) {
     const Rgba flower = rng.Pick(std::vector<Rgba>{Palette::Hex(0xf06a8a), Palette::Hex(0xfbd34a),
                                                    Palette::Hex(0xff8a3a), Palette::Hex(0xffffff)});
-    AddBush(scene, bx, y + h / 2, r, rng.Chance(0.5) ? kTreeGreen : kTreeDeep, rng.Next(), flower,
+    AddBush(scene, bx, y + h / 2, r, rng.Chance(0.5) ? TreeGreen : TreeDeep, rng.Next(), flower,
             rng.Chance(0.6));
   }
 }
@@ -70,7 +70,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     MedianIsland(cr, d.y0, d.y1, style, rng.Next());
     const double inset = 1.8 + 1.0;
     const double ph = d.y1 - d.y0 - 2 * inset;
-    for (double x = rng.Uniform(4, 16); x < kWidth; x += rng.Uniform(40, 52)) {
+    for (double x = rng.Uniform(4, 16); x < SceneWidth; x += rng.Uniform(40, 52)) {
       const double pw = rng.Uniform(22, 30);
       AddPlanter(planters, x, d.y0 + inset, pw, ph, rng.Next());
     }
@@ -80,7 +80,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   for (int side = 0; side < 2; ++side) {
     const bool above = side == 0;
     const double y0 = above ? blockTop + 2 : roadBottom + 4.4;
-    for (double x = rng.Uniform(6, 20); x < kWidth; x += rng.Uniform(52, 70)) {
+    for (double x = rng.Uniform(6, 20); x < SceneWidth; x += rng.Uniform(52, 70)) {
       if (rng.Chance(0.6)) {
         AddPlanter(planters, x, y0, rng.Uniform(16, 22), 6.6, rng.Next());
       } else {
@@ -94,7 +94,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         Source(cr, Palette::Hex(0x7a746c), 0.9);
         cairo_set_line_width(cr, 0.4);
         cairo_stroke(cr);
-        AddTree(trees, tx, ty, rng.Uniform(7, 8.5), rng.Chance(0.5) ? kTreeDeep : kTreeGreen,
+        AddTree(trees, tx, ty, rng.Uniform(7, 8.5), rng.Chance(0.5) ? TreeDeep : TreeGreen,
                 rng.Next(), 9);
       }
       const double lx = x + rng.Uniform(28, 36);
@@ -114,11 +114,11 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   // Towers: tall blocks with deep shadows and busy roofs.
   auto towerRow = [&](double y0, double y1, bool above) {
     double x = rng.Uniform(-30, -6);
-    while (x < kWidth + 6) {
+    while (x < SceneWidth + 6) {
       const double w = rng.Uniform(52, 96);
       const double gap = rng.Uniform(3, 8);  // a service passage between towers
       const double inset = rng.Uniform(0, 3);
-      FlatRoofStyle s = rng.Pick(kTowerRoofs);
+      FlatRoofStyle s = rng.Pick(TowerRoofs);
       s.height = rng.Uniform(14, 24);
       const double ty = above ? y0 : y0 + inset;
       const double th = y1 - y0 - inset;
@@ -140,7 +140,7 @@ void DrawCity(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     }
   };
   towerRow(-20, blockTop - 2, true);
-  towerRow(blockBottom + 2, kHeight + 20, false);
+  towerRow(blockBottom + 2, SceneHeight + 20, false);
   planters.Draw(cr, 0.3);
   street.Draw(cr, 0.28);
   towers.Draw(cr, 0.42);

@@ -10,7 +10,7 @@ void Source(cairo_t* cr, Rgba c, double alpha) {
 }
 
 void Ink(cairo_t* cr, double width, double alpha) {
-  Source(cr, kInk, alpha);
+  Source(cr, InkColour, alpha);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -26,16 +26,16 @@ void FillInk(cairo_t* cr, Rgba fill, double width) {
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_arc(cr, x + w - r, y + r, r, -Pi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, Pi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, Pi / 2, Pi);
+  cairo_arc(cr, x + r, y + r, r, Pi, 3 * Pi / 2);
   cairo_close_path(cr);
 }
 
 void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_arc(cr, x, y, r, 0, 2 * Pi);
 }
 
 void Knob(cairo_t* cr, double x, double y, double r, Rgba fill, double outline, Rgba shine, double shineR,
@@ -69,7 +69,7 @@ void ShadowFill(cairo_t* cr) {
 }
 
 void RectShadow(cairo_t* cr, double x, double y, double w, double h, double height) {
-  const double dx = kShadowDx * height, dy = kShadowDy * height;
+  const double dx = ShadowDx * height, dy = ShadowDy * height;
   cairo_move_to(cr, x, y);
   cairo_line_to(cr, x + w, y);
   cairo_line_to(cr, x + w + dx, y + dy);
@@ -82,6 +82,6 @@ void RectShadow(cairo_t* cr, double x, double y, double w, double h, double heig
 
 void ClipToBand(cairo_t* cr, double y0, double y1) {
   cairo_save(cr);
-  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_rectangle(cr, -1, y0, SceneWidth + 2, y1 - y0);
   cairo_clip(cr);
 }

@@ -7,16 +7,16 @@
 
 #include "Palette.h"
 
-constexpr double kWidth = 480.0;
-constexpr double kHeight = 320.0;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double SceneWidth = 480.0;
+constexpr double SceneHeight = 320.0;
+constexpr double Pi = 3.14159265358979323846;
 
 // Light comes from the upper left: a shadow of an object of height h falls by this much.
-constexpr double kShadowDx = 0.62;
-constexpr double kShadowDy = 0.82;
+constexpr double ShadowDx = 0.62;
+constexpr double ShadowDy = 0.82;
 
 // The outline colour.
-constexpr Rgba kInk = Palette::Hex(0x2b1a10);
+constexpr Rgba InkColour = Palette::Hex(0x2b1a10);
 
 // A colour a fraction t of the way to white, or to the darkest shade of the scene.
 Rgba Lighter(Rgba c, double t);

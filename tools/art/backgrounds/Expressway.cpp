@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr Rgba kQuayStone = Palette::Hex(0xb8b0a2);
-constexpr Rgba kCanalShallow{0.36, 0.58, 0.58};
-constexpr Rgba kCanalDeep{0.20, 0.40, 0.46};
+constexpr Rgba QuayStone = Palette::Hex(0xb8b0a2);
+constexpr Rgba CanalShallow{0.36, 0.58, 0.58};
+constexpr Rgba CanalDeep{0.20, 0.40, 0.46};
 // The width of a quay wall's coping, seen from above.
-constexpr double kQuayWall = 2.6;
+constexpr double QuayWall = 2.6;
 
 // A canal barge moored with its side at y (the wall above it when alongTop), bow to the right:
 // a long hull with a tarpaulin over the hold and a cabin at the stern.
@@ -77,22 +77,22 @@ void AddBarge(ShadowScene& scene, double x, double y, double length, bool alongT
 // it a paved quay `quay` wide with bollards.
 void Canal(cairo_t* cr, double y0, double y1, double quay, std::uint32_t seed) {
   ArtRandom rng(seed);
-  const double w0 = y0 + kQuayWall, w1 = y1 - kQuayWall;
-  cairo_rectangle(cr, -1, w0, kWidth + 2, w1 - w0);
-  FillWater(cr, 0, w0, 0, w1, kCanalShallow, kCanalDeep);
+  const double w0 = y0 + QuayWall, w1 = y1 - QuayWall;
+  cairo_rectangle(cr, -1, w0, SceneWidth + 2, w1 - w0);
+  FillWater(cr, 0, w0, 0, w1, CanalShallow, CanalDeep);
   cairo_new_path(cr);
   // Weed along both walls, the upper wall's shade on the water.
   for (double e : {w0, w1 - 1.6}) {
-    cairo_rectangle(cr, -1, e, kWidth + 2, 1.6);
+    cairo_rectangle(cr, -1, e, SceneWidth + 2, 1.6);
     Source(cr, Palette::Hex(0x3f6a3a), 0.35);
     cairo_fill(cr);
   }
-  cairo_rectangle(cr, -1, w0, kWidth + 2, 2.4);
+  cairo_rectangle(cr, -1, w0, SceneWidth + 2, 2.4);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
   cairo_fill(cr);
   // Sheen: long light streaks along the water, and little ripples.
   for (int i = 0; i < 14; ++i) {
-    const double sx = rng.Uniform(-10, kWidth), sy = rng.Uniform(w0 + 3, w1 - 2), len = rng.Uniform(12, 40);
+    const double sx = rng.Uniform(-10, SceneWidth), sy = rng.Uniform(w0 + 3, w1 - 2), len = rng.Uniform(12, 40);
     cairo_move_to(cr, sx, sy);
     cairo_line_to(cr, sx + len, sy);
     Source(cr, Palette::Hex(0xd6ecea), rng.Uniform(0.18, 0.32));
@@ -101,15 +101,15 @@ void Canal(cairo_t* cr, double y0, double y1, double quay, std::uint32_t seed) {
     cairo_stroke(cr);
   }
   for (int i = 0; i < 18; ++i) {
-    const double rx = rng.Uniform(0, kWidth), ry = rng.Uniform(w0 + 3, w1 - 2);
+    const double rx = rng.Uniform(0, SceneWidth), ry = rng.Uniform(w0 + 3, w1 - 2);
     cairo_move_to(cr, rx, ry);
     cairo_curve_to(cr, rx + 1, ry - 0.7, rx + 2, ry + 0.7, rx + 3, ry);
     Source(cr, Palette::Hex(0xe4f6f2), 0.6);
     cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
-  Kerb(cr, y0, w0, kQuayStone, false);
-  Kerb(cr, w1, y1, kQuayStone, true);
+  Kerb(cr, y0, w0, QuayStone, false);
+  Kerb(cr, w1, y1, QuayStone, true);
   Paving(cr, y1, y1 + quay, Palette::Hex(0xcfc6b4), 4.5, seed + 2);
 
   ShadowScene boats;
@@ -120,7 +120,7 @@ void Canal(cairo_t* cr, double y0, double y1, double quay, std::uint32_t seed) {
   AddBarge(boats, upperX, w0, 58, true, hulls[rng.Int(0, 2)], tarps[rng.Int(0, 2)]);
   boats.Draw(cr, 0.25);
   // Bollards on the lower quay, the lower barge tied to two of them.
-  for (double bx = rng.Uniform(8, 20); bx < kWidth; bx += 34) {
+  for (double bx = rng.Uniform(8, 20); bx < SceneWidth; bx += 34) {
     const double by = y1 + 2.2;
     if (bx > lowerX - 6 && bx < lowerX + 72) {
       cairo_move_to(cr, bx, by);
@@ -150,23 +150,23 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
 
   // Embankments of grass beyond the barriers, a canal and warehouse roofs below.
   Lawn(cr, 0, roadTop - barrier, Palette::Hex(0x84b94e), 61, false);
-  Lawn(cr, roadBottom + barrier, kHeight, Palette::Hex(0x84b94e), 62, false);
+  Lawn(cr, roadBottom + barrier, SceneHeight, Palette::Hex(0x84b94e), 62, false);
   DrawRoadSurface(cr, lanes, plan, roadTop, roadBottom, style, 63);
 
   // Central reservation: paved, hatched shoulders, a concrete barrier with lamp posts.
   for (const Divider& d : plan.dividers) {
     if (d.kind != Divider::Median) continue;
     const double mid = (d.y0 + d.y1) / 2;
-    SolidLine(cr, d.y0, 1.2, kPaintYellow, 0.9);
-    SolidLine(cr, d.y1, 1.2, kPaintYellow, 0.9);
+    SolidLine(cr, d.y0, 1.2, PaintYellow, 0.9);
+    SolidLine(cr, d.y1, 1.2, PaintYellow, 0.9);
     Lawn(cr, d.y0 + 1.4, d.y1 - 1.4, Palette::Hex(0x84b94e), rng.Next(), false);
     for (double e : {d.y0 + 1.4, d.y1 - 1.4}) {
       cairo_move_to(cr, -1, e);
-      cairo_line_to(cr, kWidth + 1, e);
+      cairo_line_to(cr, SceneWidth + 1, e);
     }
     Ink(cr, 0.6, 0.8);
     ConcreteBarrier(cr, mid - 2.2, mid + 2.2, rng.Next());
-    for (double x = rng.Uniform(20, 40); x < kWidth + 20; x += 80) {
+    for (double x = rng.Uniform(20, 40); x < SceneWidth + 20; x += 80) {
       lamps.Add([=](cairo_t* c, ScenePass p) {
         const double arm = 6.0;
         if (p == ScenePass::Shadow) {
@@ -204,7 +204,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   ConcreteBarrier(cr, roadTop - barrier, roadTop, 64);
   ConcreteBarrier(cr, roadBottom, roadBottom + barrier, 65);
   for (double edge : {plan.top - 2.4, plan.bottom + 2.4}) {
-    for (double x = 0; x < kWidth; x += 3) {
+    for (double x = 0; x < SceneWidth; x += 3) {
       cairo_rectangle(cr, x, edge - 0.9, 1.2, 1.8);
     }
     Source(cr, Palette::Hex(0x3e3c3b), 0.5);
@@ -212,7 +212,7 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   }
 
   // Lamp posts along the outer barriers too, their arms over the shoulders.
-  for (double x = rng.Uniform(50, 70); x < kWidth + 20; x += 80) {
+  for (double x = rng.Uniform(50, 70); x < SceneWidth + 20; x += 80) {
     for (int side = 0; side < 2; ++side) {
       const double by = side == 0 ? roadTop - barrier / 2 : roadBottom + barrier / 2;
       const double dir = side == 0 ? 1 : -1;
@@ -244,9 +244,9 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   // Embankment planting above; a canal and warehouses below.
   const double topGreen = roadTop - barrier;
   PlantVerge(cr, shrubs, trees, topGreen - 2, topGreen - 15, rng);
-  for (double x = rng.Uniform(0, 30); x < kWidth; x += rng.Uniform(30, 50)) {
+  for (double x = rng.Uniform(0, 30); x < SceneWidth; x += rng.Uniform(30, 50)) {
     AddTree(trees, x, rng.Uniform(4, topGreen - 18), rng.Uniform(9, 12),
-            rng.Chance(0.3) ? kTreeOlive : kTreeDeep, rng.Next(), 9);
+            rng.Chance(0.3) ? TreeOlive : TreeDeep, rng.Next(), 9);
   }
   const double bottomGreen = roadBottom + barrier;
   PlantVerge(cr, shrubs, trees, bottomGreen + 2, bottomGreen + 21, rng);
@@ -254,16 +254,16 @@ void DrawExpressway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   Canal(cr, canal, canal + 28, 8, 66);
   {
     const double y0 = canal + 36;
-    Asphalt(cr, y0, kHeight, Palette::Hex(0x77726c), {}, 69);
-    for (double x = rng.Uniform(-30, -10); x < kWidth;) {
+    Asphalt(cr, y0, SceneHeight, Palette::Hex(0x77726c), {}, 69);
+    for (double x = rng.Uniform(-30, -10); x < SceneWidth;) {
       const double w = rng.Uniform(70, 110);
-      AddWarehouseRoof(roofs, x, y0 + 6, w, kHeight - y0, rng.Pick(kWarehouseSheets), rng.Next());
+      AddWarehouseRoof(roofs, x, y0 + 6, w, SceneHeight - y0, rng.Pick(WarehouseSheets), rng.Next());
       x += w;
       // A yard between the sheds, now and then stacked with shipping containers.
       const double yard = rng.Chance(0.5) ? rng.Uniform(24, 34) : 8;
       if (yard > 20) {
         for (double cx = x + 3; cx + 7 < x + yard - 2; cx += 8) {
-          for (double cy = y0 + 8; cy + 20 < kHeight + 20; cy += rng.Uniform(24, 30)) {
+          for (double cy = y0 + 8; cy + 20 < SceneHeight + 20; cy += rng.Uniform(24, 30)) {
             if (rng.Chance(0.25)) continue;
             const Rgba box = rng.Pick(std::vector<Rgba>{Palette::Hex(0xc8402e), Palette::Hex(0x2f6fb0),
                                                         Palette::Hex(0xe0a030), Palette::Hex(0x3e8a4c),

@@ -9,18 +9,18 @@ void Lawn(cairo_t* cr, double y0, double y1, Rgba base, std::uint32_t seed, bool
   ClipToBand(cr, y0, y1);
   ArtRandom rng(seed);
   Source(cr, base);
-  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_rectangle(cr, -1, y0, SceneWidth + 2, y1 - y0);
   cairo_fill(cr);
   if (mowStripes) {
-    for (double x = 0; x < kWidth; x += 16) {
+    for (double x = 0; x < SceneWidth; x += 16) {
       cairo_rectangle(cr, x, y0, 8, y1 - y0);
     }
     Source(cr, Lighter(base, 0.5), 0.09);
     cairo_fill(cr);
   }
-  const double area = (y1 - y0) * kWidth;
+  const double area = (y1 - y0) * SceneWidth;
   for (int i = 0, n = static_cast<int>(area / 700); i < n; ++i) {
-    const double x = rng.Uniform(0, kWidth), y = rng.Uniform(y0, y1);
+    const double x = rng.Uniform(0, SceneWidth), y = rng.Uniform(y0, y1);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rng.Uniform(5, 16), rng.Uniform(3, 9));
@@ -34,7 +34,7 @@ void Lawn(cairo_t* cr, double y0, double y1, Rgba base, std::uint32_t seed, bool
   }
   // Tufts of grass.
   for (int i = 0, n = static_cast<int>(area / 60); i < n; ++i) {
-    const double x = rng.Uniform(0, kWidth), y = rng.Uniform(y0, y1);
+    const double x = rng.Uniform(0, SceneWidth), y = rng.Uniform(y0, y1);
     cairo_move_to(cr, x - 0.8, y - 1.0);
     cairo_line_to(cr, x, y);
     cairo_line_to(cr, x + 0.8, y - 1.1);
@@ -50,12 +50,12 @@ void Paving(cairo_t* cr, double y0, double y1, Rgba base, double slab, std::uint
   ClipToBand(cr, y0, y1);
   ArtRandom rng(seed);
   Source(cr, base);
-  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_rectangle(cr, -1, y0, SceneWidth + 2, y1 - y0);
   cairo_fill(cr);
   int row = 0;
   for (double y = y0; y < y1; y += slab, ++row) {
     const double shift = (row % 2) ? slab / 2 : 0;
-    for (double x = -shift; x < kWidth; x += slab) {
+    for (double x = -shift; x < SceneWidth; x += slab) {
       const double t = rng.Uniform(-1, 1);
       cairo_rectangle(cr, x, y, slab, slab);
       if (t > 0)
@@ -68,9 +68,9 @@ void Paving(cairo_t* cr, double y0, double y1, Rgba base, double slab, std::uint
   row = 0;
   for (double y = y0; y < y1; y += slab, ++row) {
     cairo_move_to(cr, -1, y);
-    cairo_line_to(cr, kWidth + 1, y);
+    cairo_line_to(cr, SceneWidth + 1, y);
     const double shift = (row % 2) ? slab / 2 : 0;
-    for (double x = -shift; x < kWidth; x += slab) {
+    for (double x = -shift; x < SceneWidth; x += slab) {
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x, std::min(y + slab, y1));
     }
@@ -79,8 +79,8 @@ void Paving(cairo_t* cr, double y0, double y1, Rgba base, double slab, std::uint
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
   // A few stains.
-  for (int i = 0, n = static_cast<int>((y1 - y0) * kWidth / 1500); i < n; ++i) {
-    Circle(cr, rng.Uniform(0, kWidth), rng.Uniform(y0, y1), rng.Uniform(0.8, 2.2));
+  for (int i = 0, n = static_cast<int>((y1 - y0) * SceneWidth / 1500); i < n; ++i) {
+    Circle(cr, rng.Uniform(0, SceneWidth), rng.Uniform(y0, y1), rng.Uniform(0.8, 2.2));
     Source(cr, Darker(base, 0.4), 0.12);
     cairo_fill(cr);
   }

@@ -21,11 +21,11 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const Rgba verge = Palette::Hex(0x8cc152);
 
   Lawn(cr, 0, roadTop, verge, 51, false);
-  Lawn(cr, roadBottom, kHeight, verge, 52, false);
+  Lawn(cr, roadBottom, SceneHeight, verge, 52, false);
   DrawRoadSurface(cr, lanes, plan, roadTop, roadBottom, style, 53);
   // Gravel edge where the asphalt meets the verge.
   for (double edge : {roadTop, roadBottom}) {
-    cairo_rectangle(cr, -1, edge - 1.0, kWidth + 2, 2.0);
+    cairo_rectangle(cr, -1, edge - 1.0, SceneWidth + 2, 2.0);
     Source(cr, Palette::Hex(0x9c9586));
     cairo_fill(cr);
   }
@@ -42,12 +42,12 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   auto fields = [&](double y0, double y1, double hedgeY) {
     fieldIndex = 0;
     double x = rng.Uniform(-40, -10);
-    while (x < kWidth) {
+    while (x < SceneWidth) {
       const double w = rng.Uniform(90, 150);
       // Never two fields of the same crop side by side.
       crop = (crop + 1 + rng.Next() % (crops.size() - 1)) % crops.size();
       Field(cr, x, y0, w, y1 - y0, crops[crop], rng.Uniform(2.6, 3.6),
-            rng.Uniform(-0.5, 0.5) + (rng.Chance(0.5) ? kPi / 2 : 0), rng.Next());
+            rng.Uniform(-0.5, 0.5) + (rng.Chance(0.5) ? Pi / 2 : 0), rng.Next());
       const bool big = y1 - y0 > 60;
       ++fieldIndex;
       if (big && !farm && fieldIndex >= 2 && w > 84) {
@@ -68,10 +68,10 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
           Source(cr, Palette::Hex(0xa8946c), 0.6);
           cairo_fill(cr);
         }
-        AddHouseRoof(trees, fx, fy, 28, 19, kHouseRoofs[0], true, rng.Next());
+        AddHouseRoof(trees, fx, fy, 28, 19, HouseRoofs[0], true, rng.Next());
         const RoofColours barn{Palette::Hex(0xd0503c), Palette::Hex(0xb23a2c), Palette::Hex(0x86281e)};
         AddHouseRoof(trees, fx + 36, fy - 1, 32, 26, barn, false, rng.Next());
-        AddTree(trees, fx + 14, fy + 31, 7, kTreeGreen, rng.Next());
+        AddTree(trees, fx + 14, fy + 31, 7, TreeGreen, rng.Next());
       } else if (big && (crop == 0 || crop == 4) && !(pond && !pondDrawn)) {
         // Round hay bales left on the stubble.
         for (int i = 0, n = rng.Int(3, 6); i < n; ++i) {
@@ -85,7 +85,7 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
             Circle(c, bx, by, 4.0);
             FillInk(c, Palette::Hex(0xe8c45a), 0.6);
             for (double r = 0.9; r < 3.8; r += 0.9) {
-              cairo_arc(c, bx, by, r, 0.4 * r, 0.4 * r + 1.6 * kPi);
+              cairo_arc(c, bx, by, r, 0.4 * r, 0.4 * r + 1.6 * Pi);
               cairo_new_sub_path(c);
             }
             Source(c, Palette::Hex(0xb08a2e), 0.8);
@@ -120,32 +120,32 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
           cairo_stroke(cr);
         }
         for (int i = 0; i < 5; ++i) {
-          const double a = rng.Uniform(0, 2 * kPi);
+          const double a = rng.Uniform(0, 2 * Pi);
           AddBush(shrubs, px + std::cos(a) * 18, py + std::sin(a) * 10.5, rng.Uniform(2.2, 3.2),
-                  kTreeOlive, rng.Next());
+                  TreeOlive, rng.Next());
         }
       }
       AddHedgeV(shrubs, x + w, y0 + 2, y1 - 2, 2.6, rng.Next());
       if (rng.Chance(0.7))
-        AddTree(trees, x + w + rng.Uniform(-2, 2), rng.Uniform(y0 + 8, y1 - 8), rng.Uniform(9, 12), kTreeDeep,
+        AddTree(trees, x + w + rng.Uniform(-2, 2), rng.Uniform(y0 + 8, y1 - 8), rng.Uniform(9, 12), TreeDeep,
                 rng.Next(), 9);
       x += w;
     }
-    AddHedge(shrubs, -4, kWidth + 4, hedgeY, 2.8, rng.Next());
+    AddHedge(shrubs, -4, SceneWidth + 4, hedgeY, 2.8, rng.Next());
   };
   fields(0, roadTop - 30, roadTop - 30.5);
-  fields(roadBottom + 26, kHeight, roadBottom + 25.5);
+  fields(roadBottom + 26, SceneHeight, roadBottom + 25.5);
   // A farm track between the top fields and the verge.
   {
     const double ty = roadTop - 25;
-    cairo_rectangle(cr, -1, ty - 3, kWidth + 2, 6);
+    cairo_rectangle(cr, -1, ty - 3, SceneWidth + 2, 6);
     FillInk(cr, Palette::Hex(0xc9a873), 0.6);
     for (int i = 0; i < 120; ++i) {
-      Circle(cr, rng.Uniform(0, kWidth), ty + rng.Uniform(-2.5, 2.5), rng.Uniform(0.3, 0.7));
+      Circle(cr, rng.Uniform(0, SceneWidth), ty + rng.Uniform(-2.5, 2.5), rng.Uniform(0.3, 0.7));
       Source(cr, rng.Chance(0.5) ? Palette::Hex(0xa88653) : Palette::Hex(0xe2c591), 0.7);
       cairo_fill(cr);
     }
-    cairo_rectangle(cr, -1, ty - 0.6, kWidth + 2, 1.2);
+    cairo_rectangle(cr, -1, ty - 0.6, SceneWidth + 2, 1.2);
     Source(cr, Palette::Hex(0x9cc45a), 0.8);
     cairo_fill(cr);
   }
@@ -155,12 +155,12 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     if (d.kind != Divider::Median) continue;
     Lawn(cr, d.y0, d.y1, Palette::Hex(0x7fb24a), rng.Next(), false);
     cairo_move_to(cr, -1, d.y0);
-    cairo_line_to(cr, kWidth + 1, d.y0);
+    cairo_line_to(cr, SceneWidth + 1, d.y0);
     cairo_move_to(cr, -1, d.y1);
-    cairo_line_to(cr, kWidth + 1, d.y1);
+    cairo_line_to(cr, SceneWidth + 1, d.y1);
     Ink(cr, 0.5, 0.6);
-    SolidLine(cr, d.y0 - 0.9, 1.2, kPaintYellow, 0.9);
-    SolidLine(cr, d.y1 + 0.9, 1.2, kPaintYellow, 0.9);
+    SolidLine(cr, d.y0 - 0.9, 1.2, PaintYellow, 0.9);
+    SolidLine(cr, d.y1 + 0.9, 1.2, PaintYellow, 0.9);
     GuardRail(cr, (d.y0 + d.y1) / 2 - 0.6, rng.Next());
   }
 
@@ -169,7 +169,7 @@ void DrawHighway(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   PlantVerge(cr, shrubs, trees, railTop - 3, roadTop - 21, rng);
   PlantVerge(cr, shrubs, trees, railBottom + 3.5, roadBottom + 22, rng);
   // Marker posts along the verge.
-  for (double x = 12; x < kWidth; x += 48) {
+  for (double x = 12; x < SceneWidth; x += 48) {
     for (double y : {roadTop - 7.5, roadBottom + 7.0}) {
       ground.Add([=](cairo_t* c, ScenePass p) {
         if (p == ScenePass::Shadow) {

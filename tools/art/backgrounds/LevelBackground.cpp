@@ -40,7 +40,7 @@ const std::vector<LaneMark>& LevelLanes(int layout) {
 
 void DrawLevelBackground(cairo_t* cr, int layout) {
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  cairo_rectangle(cr, 0, 0, SceneWidth, SceneHeight);
   cairo_clip(cr);
   const std::vector<LaneMark>& lanes = LevelLanes(layout);
   switch (layout) {
@@ -51,7 +51,7 @@ void DrawLevelBackground(cairo_t* cr, int layout) {
     case 5: DrawHighway(cr, lanes); break;
     default: {
       const std::vector<LaneMark> noLanes;
-      Asphalt(cr, 0, kHeight, Palette::Hex(0x5b5755), noLanes, 1);
+      Asphalt(cr, 0, SceneHeight, Palette::Hex(0x5b5755), noLanes, 1);
       break;
     }
   }

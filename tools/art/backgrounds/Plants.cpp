@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Leafage kHedgeGreen{Palette::Hex(0x4d8c30), Palette::Hex(0x72b246), Palette::Hex(0x356a20)};
+constexpr Leafage HedgeGreen{Palette::Hex(0x4d8c30), Palette::Hex(0x72b246), Palette::Hex(0x356a20)};
 
 struct Blob {
   double x, y, r;
@@ -20,9 +20,9 @@ std::vector<Blob> CanopyBlobs(double x, double y, double r, std::uint32_t seed) 
   ArtRandom rng(seed);
   std::vector<Blob> blobs{{x, y, r * 0.62}};
   const int n = rng.Int(6, 8);
-  const double turn = rng.Uniform(0, 2 * kPi);
+  const double turn = rng.Uniform(0, 2 * Pi);
   for (int i = 0; i < n; ++i) {
-    const double a = turn + i * 2 * kPi / n + rng.Uniform(-0.25, 0.25);
+    const double a = turn + i * 2 * Pi / n + rng.Uniform(-0.25, 0.25);
     const double d = r * rng.Uniform(0.36, 0.48);
     blobs.push_back({x + std::cos(a) * d, y + std::sin(a) * d, r * rng.Uniform(0.42, 0.54)});
   }
@@ -32,7 +32,7 @@ std::vector<Blob> CanopyBlobs(double x, double y, double r, std::uint32_t seed) 
 void DrawBlobs(cairo_t* cr, ScenePass pass, const std::vector<Blob>& blobs, const Leafage& leaf,
                double height, double outline, std::uint32_t seed) {
   if (pass == ScenePass::Shadow) {
-    const double dx = kShadowDx * height, dy = kShadowDy * height;
+    const double dx = ShadowDx * height, dy = ShadowDy * height;
     for (const Blob& b : blobs) Circle(cr, b.x + dx, b.y + dy, b.r);
     ShadowFill(cr);
     return;
@@ -70,7 +70,7 @@ void DrawBlobs(cairo_t* cr, ScenePass pass, const std::vector<Blob>& blobs, cons
   // Leaf marks.
   for (const Blob& b : blobs) {
     if (rng.Chance(0.5)) {
-      const double a = rng.Uniform(0, 2 * kPi);
+      const double a = rng.Uniform(0, 2 * Pi);
       cairo_arc(cr, b.x, b.y, b.r * 0.55, a, a + 0.9);
       Source(cr, leaf.dark, 0.7);
       cairo_set_line_width(cr, outline * 0.6);
@@ -95,7 +95,7 @@ void AddBush(ShadowScene& scene, double x, double y, double r, const Leafage& le
     if (pass == ScenePass::Body && flowers) {
       ArtRandom rng(seed ^ 0x5151u);
       for (int i = 0, n = static_cast<int>(r * 2.2); i < n; ++i) {
-        const double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(0, r * 0.8);
+        const double a = rng.Uniform(0, 2 * Pi), d = rng.Uniform(0, r * 0.8);
         Circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, 0.75);
         Source(cr, flower);
         cairo_fill_preserve(cr);
@@ -112,7 +112,7 @@ void AddHedge(ShadowScene& scene, double x0, double x1, double y, double half, s
     blobs.push_back({x, y + rng.Uniform(-0.3, 0.3), half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
-  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
+  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, HedgeGreen, 3, 0.7, seed); });
 }
 
 void AddHedgeV(ShadowScene& scene, double x, double y0, double y1, double half, std::uint32_t seed) {
@@ -122,16 +122,16 @@ void AddHedgeV(ShadowScene& scene, double x, double y0, double y1, double half, 
     blobs.push_back({x + rng.Uniform(-0.3, 0.3), y, half * rng.Uniform(0.92, 1.08)});
   }
   if (blobs.empty()) return;
-  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, kHedgeGreen, 3, 0.7, seed); });
+  scene.Add([=](cairo_t* cr, ScenePass pass) { DrawBlobs(cr, pass, blobs, HedgeGreen, 3, 0.7, seed); });
 }
 
 void PlantVerge(cairo_t* cr, ShadowScene& shrubs, ShadowScene& trees, double yNear, double yFar,
                 ArtRandom& rng) {
   const double lo = std::min(yNear, yFar), hi = std::max(yNear, yFar);
-  for (double x = rng.Uniform(0, 16); x < kWidth + 8; x += rng.Uniform(26, 48)) {
+  for (double x = rng.Uniform(0, 16); x < SceneWidth + 8; x += rng.Uniform(26, 48)) {
     if (rng.Chance(0.25) && hi - lo > 14) {
       AddTree(trees, x, (lo + hi) / 2 + rng.Uniform(-2, 2), rng.Uniform(8, 10),
-              rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 8);
+              rng.Chance(0.5) ? TreeDeep : TreeGreen, rng.Next(), 8);
       continue;
     }
     const int n = rng.Int(2, 4);
@@ -139,14 +139,14 @@ void PlantVerge(cairo_t* cr, ShadowScene& shrubs, ShadowScene& trees, double yNe
       const double r = rng.Uniform(2.8, 5.2);
       const double by = std::clamp(rng.Uniform(lo + r + 1, hi - r - 1), lo + r, hi - r);
       AddBush(shrubs, x + i * rng.Uniform(4.5, 6.5), by, r,
-              rng.Pick(std::vector<Leafage>{kTreeGreen, kTreeOlive, kTreeDeep}), rng.Next(),
+              rng.Pick(std::vector<Leafage>{TreeGreen, TreeOlive, TreeDeep}), rng.Next(),
               rng.Pick(std::vector<Rgba>{Palette::Hex(0xfbd34a), Palette::Hex(0xffffff),
                                          Palette::Hex(0xf06a8a)}),
               rng.Chance(0.3));
     }
   }
   for (int i = 0; i < 14; ++i) {
-    const double fx = rng.Uniform(0, kWidth), fy = rng.Uniform(lo + 1, hi - 1);
+    const double fx = rng.Uniform(0, SceneWidth), fy = rng.Uniform(lo + 1, hi - 1);
     const Rgba flower =
         rng.Pick(std::vector<Rgba>{Palette::Hex(0xfbd34a), Palette::Hex(0xffffff), Palette::Hex(0xb07ae0)});
     for (int k = 0; k < 6; ++k) {

@@ -14,11 +14,11 @@ struct Leafage {
   Rgba base, light, dark;
 };
 
-constexpr Leafage kTreeGreen{Palette::Hex(0x5c9e36), Palette::Hex(0x8ccd52), Palette::Hex(0x3f7a26)};
-constexpr Leafage kTreeDeep{Palette::Hex(0x3f8a3a), Palette::Hex(0x6fbb55), Palette::Hex(0x2c6428)};
-constexpr Leafage kTreeOlive{Palette::Hex(0x7a9a32), Palette::Hex(0xa9c84e), Palette::Hex(0x5a7a22)};
-constexpr Leafage kTreeAutumn{Palette::Hex(0xd98b2b), Palette::Hex(0xf2b54b), Palette::Hex(0xa8631c)};
-constexpr Leafage kTreeRed{Palette::Hex(0xc2502e), Palette::Hex(0xe27a4a), Palette::Hex(0x8e3520)};
+constexpr Leafage TreeGreen{Palette::Hex(0x5c9e36), Palette::Hex(0x8ccd52), Palette::Hex(0x3f7a26)};
+constexpr Leafage TreeDeep{Palette::Hex(0x3f8a3a), Palette::Hex(0x6fbb55), Palette::Hex(0x2c6428)};
+constexpr Leafage TreeOlive{Palette::Hex(0x7a9a32), Palette::Hex(0xa9c84e), Palette::Hex(0x5a7a22)};
+constexpr Leafage TreeAutumn{Palette::Hex(0xd98b2b), Palette::Hex(0xf2b54b), Palette::Hex(0xa8631c)};
+constexpr Leafage TreeRed{Palette::Hex(0xc2502e), Palette::Hex(0xe27a4a), Palette::Hex(0x8e3520)};
 
 // A round tree of radius r whose canopy stands `height` above the ground.
 void AddTree(ShadowScene& scene, double x, double y, double r, const Leafage& leaf, std::uint32_t seed,

@@ -10,9 +10,9 @@
 namespace {
 
 // Half the width of a car across its lane; markings stay outside lane y +- this.
-constexpr double kCarHalfWidth = 7.5;
+constexpr double LaneCarHalfWidth = 7.5;
 // Lane band half width on the road's outer edges and next to a median.
-constexpr double kLaneHalfWidth = 11.5;
+constexpr double LaneHalfWidth = 11.5;
 
 // Old skid marks: pairs of dark tire streaks swerving across a lane or two.
 void SkidMarks(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgba base, std::uint32_t seed) {
@@ -20,7 +20,7 @@ void SkidMarks(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgba base, std::
   const int n = static_cast<int>(lanes.size() / 2) + 1;
   for (int i = 0; i < n && !lanes.empty(); ++i) {
     const LaneMark& lane = lanes[rng.Next() % lanes.size()];
-    const double x0 = rng.Uniform(20, kWidth - 80), len = rng.Uniform(30, 55);
+    const double x0 = rng.Uniform(20, SceneWidth - 80), len = rng.Uniform(30, 55);
     const double drift = rng.Uniform(-9, 9);
     const double dir = lane.heading == 0 ? 1 : -1;
     for (double side : {-5.5, 5.5}) {
@@ -42,7 +42,7 @@ void OilDrips(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgba base, std::u
   for (const LaneMark& lane : lanes) {
     const int n = rng.Int(2, 4);
     for (int i = 0; i < n; ++i) {
-      const double x = rng.Uniform(10, kWidth - 10), y = lane.y + rng.Uniform(-2.5, 2.5);
+      const double x = rng.Uniform(10, SceneWidth - 10), y = lane.y + rng.Uniform(-2.5, 2.5);
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_scale(cr, rng.Uniform(3, 7), rng.Uniform(1.5, 3));
@@ -57,8 +57,8 @@ void OilDrips(cairo_t* cr, const std::vector<LaneMark>& lanes, Rgba base, std::u
 // Two yellow lines centred on y, kept inside the room between the cars' sides.
 void DoubleYellow(cairo_t* cr, double y, double room) {
   const double line = std::clamp((room - 0.4) / 3.0, 0.5, 1.1);
-  SolidLine(cr, y - line, line, kPaintYellow, 0.92);
-  SolidLine(cr, y + line, line, kPaintYellow, 0.92);
+  SolidLine(cr, y - line, line, PaintYellow, 0.92);
+  SolidLine(cr, y + line, line, PaintYellow, 0.92);
 }
 
 // A darker band fading away from an edge of the asphalt at y, into the road (dir +1 down, -1 up).
@@ -67,7 +67,7 @@ void GutterGrime(cairo_t* cr, double y, double dir) {
   cairo_pattern_t* grad = cairo_pattern_create_linear(0, y, 0, y + dir * depth);
   cairo_pattern_add_color_stop_rgba(grad, 0, 0.08, 0.06, 0.04, 0.28);
   cairo_pattern_add_color_stop_rgba(grad, 1, 0.08, 0.06, 0.04, 0.0);
-  cairo_rectangle(cr, -1, std::min(y, y + dir * depth), kWidth + 2, depth);
+  cairo_rectangle(cr, -1, std::min(y, y + dir * depth), SceneWidth + 2, depth);
   cairo_set_source(cr, grad);
   cairo_fill(cr);
   cairo_pattern_destroy(grad);
@@ -77,9 +77,9 @@ void GutterGrime(cairo_t* cr, double y, double dir) {
 void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng) {
   const double dash = 14, gap = 10;
   double x = -rng.Uniform(0, dash + gap);
-  while (x < kWidth) {
+  while (x < SceneWidth) {
     cairo_rectangle(cr, x, y - width / 2, dash, width);
-    Source(cr, kPaintWhite, rng.Uniform(0.78, 0.95));
+    Source(cr, PaintWhite, rng.Uniform(0.78, 0.95));
     cairo_fill(cr);
     // Worn flecks show the asphalt through the paint.
     for (int i = 0; i < 3; ++i) {
@@ -96,19 +96,19 @@ void DashedLine(cairo_t* cr, double y, double width, ArtRandom& rng) {
 RoadPlan PlanRoad(const std::vector<LaneMark>& lanes) {
   RoadPlan plan{0, 0, {}};
   if (lanes.empty()) return plan;
-  plan.top = lanes.front().y - kLaneHalfWidth;
-  plan.bottom = lanes.back().y + kLaneHalfWidth;
+  plan.top = lanes.front().y - LaneHalfWidth;
+  plan.bottom = lanes.back().y + LaneHalfWidth;
   for (std::size_t i = 1; i < lanes.size(); ++i) {
     const LaneMark& a = lanes[i - 1];
     const LaneMark& b = lanes[i];
     const double gap = b.y - a.y;
     const double mid = (a.y + b.y) / 2;
-    const double room = gap - 2 * kCarHalfWidth;
+    const double room = gap - 2 * LaneCarHalfWidth;
     if (a.heading == b.heading) {
       plan.dividers.push_back({Divider::Dashed, mid, mid, room});
     } else if (gap >= 26) {
       // Far apart: a raised median, leaving each lane a full band.
-      const double half = std::min(kLaneHalfWidth, gap / 2 - 3);
+      const double half = std::min(LaneHalfWidth, gap / 2 - 3);
       plan.dividers.push_back({Divider::Median, a.y + half, b.y - half, room});
     } else {
       plan.dividers.push_back({Divider::DoubleYellow, mid, mid, room});
@@ -122,26 +122,26 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
   ClipToBand(cr, y0, y1);
   ArtRandom rng(seed);
   Source(cr, base);
-  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_rectangle(cr, -1, y0, SceneWidth + 2, y1 - y0);
   cairo_fill(cr);
 
   // Worn wheel tracks along every lane: slightly darker, polished by the tires.
   for (const LaneMark& lane : lanes) {
     for (double off : {-5.0, 5.0}) {
       Source(cr, Darker(base, 0.35), 0.10);
-      cairo_rectangle(cr, -1, lane.y + off - 1.6, kWidth + 2, 3.2);
+      cairo_rectangle(cr, -1, lane.y + off - 1.6, SceneWidth + 2, 3.2);
       cairo_fill(cr);
     }
     Source(cr, Darker(base, 0.6), 0.05);
-    cairo_rectangle(cr, -1, lane.y - 1.2, kWidth + 2, 2.4);
+    cairo_rectangle(cr, -1, lane.y - 1.2, SceneWidth + 2, 2.4);
     cairo_fill(cr);
   }
 
   // Mottled patches, darker and lighter.
-  const double area = (y1 - y0) * kWidth;
+  const double area = (y1 - y0) * SceneWidth;
   const int patches = static_cast<int>(area / 900);
   for (int i = 0; i < patches; ++i) {
-    const double x = rng.Uniform(0, kWidth), y = rng.Uniform(y0, y1);
+    const double x = rng.Uniform(0, SceneWidth), y = rng.Uniform(y0, y1);
     const double rx = rng.Uniform(8, 26), ry = rng.Uniform(3, 8);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -158,7 +158,7 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
   // Fine grain.
   const int grains = static_cast<int>(area / 14);
   for (int i = 0; i < grains; ++i) {
-    const double x = rng.Uniform(0, kWidth), y = rng.Uniform(y0, y1);
+    const double x = rng.Uniform(0, SceneWidth), y = rng.Uniform(y0, y1);
     const double r = rng.Uniform(0.2, 0.55);
     Circle(cr, x, y, r);
     if (rng.Chance(0.5))
@@ -172,7 +172,7 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
   const int repairs = std::max(2, static_cast<int>(area / 14000));
   for (int i = 0; i < repairs; ++i) {
     const double w = rng.Uniform(14, 34), h = rng.Uniform(6, 12);
-    const double x = rng.Uniform(0, kWidth - w), y = rng.Uniform(y0 + 1, std::max(y0 + 1, y1 - h - 1));
+    const double x = rng.Uniform(0, SceneWidth - w), y = rng.Uniform(y0 + 1, std::max(y0 + 1, y1 - h - 1));
     cairo_rectangle(cr, x, y, w, h);
     Source(cr, Darker(base, 0.1));
     cairo_fill_preserve(cr);
@@ -184,8 +184,8 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
   // Cracks: thin wandering lines with a branch or two.
   const int cracks = std::max(3, static_cast<int>(area / 5500));
   for (int i = 0; i < cracks; ++i) {
-    double x = rng.Uniform(0, kWidth), y = rng.Uniform(y0 + 2, y1 - 2);
-    double ang = rng.Uniform(0, 2 * kPi);
+    double x = rng.Uniform(0, SceneWidth), y = rng.Uniform(y0 + 2, y1 - 2);
+    double ang = rng.Uniform(0, 2 * Pi);
     const int steps = rng.Int(4, 9);
     cairo_move_to(cr, x, y);
     for (int s = 0; s < steps; ++s) {
@@ -209,21 +209,21 @@ void Asphalt(cairo_t* cr, double y0, double y1, Rgba base, const std::vector<Lan
 }
 
 void SolidLine(cairo_t* cr, double y, double width, Rgba paint, double alpha) {
-  cairo_rectangle(cr, -1, y - width / 2, kWidth + 2, width);
+  cairo_rectangle(cr, -1, y - width / 2, SceneWidth + 2, width);
   Source(cr, paint, alpha);
   cairo_fill(cr);
 }
 
 void Kerb(cairo_t* cr, double y0, double y1, Rgba stone, bool roadAbove) {
-  cairo_rectangle(cr, -1, y0, kWidth + 2, y1 - y0);
+  cairo_rectangle(cr, -1, y0, SceneWidth + 2, y1 - y0);
   Source(cr, stone);
   cairo_fill(cr);
   // Top face lit, road-side face in shade.
   const double face = (y1 - y0) * 0.35;
-  cairo_rectangle(cr, -1, roadAbove ? y0 : y1 - face, kWidth + 2, face);
+  cairo_rectangle(cr, -1, roadAbove ? y0 : y1 - face, SceneWidth + 2, face);
   Source(cr, Darker(stone, 0.25));
   cairo_fill(cr);
-  for (double x = 0; x < kWidth; x += 9) {
+  for (double x = 0; x < SceneWidth; x += 9) {
     cairo_move_to(cr, x, y0);
     cairo_line_to(cr, x, y1);
   }
@@ -232,11 +232,11 @@ void Kerb(cairo_t* cr, double y0, double y1, Rgba stone, bool roadAbove) {
   cairo_stroke(cr);
   const double edge = roadAbove ? y0 : y1;
   cairo_move_to(cr, -1, edge);
-  cairo_line_to(cr, kWidth + 1, edge);
+  cairo_line_to(cr, SceneWidth + 1, edge);
   Ink(cr, 0.9);
   // The kerb's own small shadow on the gutter.
   if (!roadAbove) {
-    cairo_rectangle(cr, -1, y1, kWidth + 2, 1.6);
+    cairo_rectangle(cr, -1, y1, SceneWidth + 2, 1.6);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
     cairo_fill(cr);
   }
@@ -244,7 +244,7 @@ void Kerb(cairo_t* cr, double y0, double y1, Rgba stone, bool roadAbove) {
 
 void Drains(cairo_t* cr, double y, bool roadAbove, std::uint32_t seed) {
   ArtRandom rng(seed);
-  for (double x = rng.Uniform(20, 60); x < kWidth - 6; x += rng.Uniform(90, 150)) {
+  for (double x = rng.Uniform(20, 60); x < SceneWidth - 6; x += rng.Uniform(90, 150)) {
     const double gy = roadAbove ? y - 3.2 : y + 0.2;
     RoundRect(cr, x, gy, 8, 3, 0.5);
     FillInk(cr, Palette::Hex(0x3d3a38), 0.6);
@@ -301,8 +301,8 @@ void DrawRoadSurface(cairo_t* cr, const std::vector<LaneMark>& lanes, const Road
     }
   }
   if (style.edgeLines) {
-    SolidLine(cr, plan.top, 1.3, kPaintWhite, 0.9);
-    SolidLine(cr, plan.bottom, 1.3, kPaintWhite, 0.9);
+    SolidLine(cr, plan.top, 1.3, PaintWhite, 0.9);
+    SolidLine(cr, plan.bottom, 1.3, PaintWhite, 0.9);
   }
 }
 
@@ -322,7 +322,7 @@ void TownStreet(cairo_t* cr, const std::vector<LaneMark>& lanes, const RoadPlan&
   Paving(cr, roadBottom + 2, backBottom, ground.pavement, ground.slab, seed + 1);
   KerbedRoad(cr, lanes, plan, roadTop, roadBottom, style, ground.kerb, seed + 2);
   Paving(cr, 0, backTop, ground.yards, 7, seed + 5);
-  Paving(cr, backBottom, kHeight, ground.yards, 7, seed + 6);
+  Paving(cr, backBottom, SceneHeight, ground.yards, 7, seed + 6);
 }
 
 void MedianIsland(cairo_t* cr, double y0, double y1, const RoadStyle& style, std::uint32_t seed) {

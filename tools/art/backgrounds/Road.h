@@ -11,8 +11,8 @@
 #include "LevelBackground.h"
 #include "Palette.h"
 
-constexpr Rgba kPaintWhite = Palette::Hex(0xf3efe2);
-constexpr Rgba kPaintYellow = Palette::Hex(0xf2c12e);
+constexpr Rgba PaintWhite = Palette::Hex(0xf3efe2);
+constexpr Rgba PaintYellow = Palette::Hex(0xf2c12e);
 
 // What separates two neighbouring lanes.
 struct Divider {

@@ -9,7 +9,7 @@ namespace {
 
 // A box standing `lift` above the roof, with its shadow and a lit top edge.
 void RoofBox(cairo_t* cr, double x, double y, double w, double h, Rgba c, double lift) {
-  cairo_rectangle(cr, x + lift * kShadowDx, y + lift * kShadowDy, w, h);
+  cairo_rectangle(cr, x + lift * ShadowDx, y + lift * ShadowDy, w, h);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
   cairo_fill(cr);
   cairo_rectangle(cr, x, y, w, h);
@@ -55,7 +55,7 @@ void Skylight(cairo_t* cr, double x, double y, double w, double h) {
   cairo_stroke(cr);
   cairo_move_to(cr, x + w / 2, y);
   cairo_line_to(cr, x + w / 2, y + h);
-  Source(cr, kInk, 0.6);
+  Source(cr, InkColour, 0.6);
   cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
 }

@@ -9,7 +9,7 @@ void AddParasol(ShadowScene& scene, double x, double y, double r, Rgba a, Rgba b
     const int n = 8;
     auto shape = [&](double ox, double oy) {
       for (int i = 0; i < n; ++i) {
-        const double ang = i * 2 * kPi / n + kPi / 8;
+        const double ang = i * 2 * Pi / n + Pi / 8;
         const double px = x + ox + std::cos(ang) * r, py = y + oy + std::sin(ang) * r;
         if (i == 0) cairo_move_to(cr, px, py);
         else cairo_line_to(cr, px, py);
@@ -22,19 +22,19 @@ void AddParasol(ShadowScene& scene, double x, double y, double r, Rgba a, Rgba b
       return;
     }
     for (int i = 0; i < n; ++i) {
-      const double a0 = i * 2 * kPi / n + kPi / 8, a1 = a0 + 2 * kPi / n;
+      const double a0 = i * 2 * Pi / n + Pi / 8, a1 = a0 + 2 * Pi / n;
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + std::cos(a0) * r, y + std::sin(a0) * r);
       cairo_line_to(cr, x + std::cos(a1) * r, y + std::sin(a1) * r);
       cairo_close_path(cr);
       Rgba c = (i % 2) ? b : a;
-      const double lit = std::cos((a0 + a1) / 2 + kPi * 0.75);  // facing the upper left
+      const double lit = std::cos((a0 + a1) / 2 + Pi * 0.75);  // facing the upper left
       c = lit > 0 ? Lighter(c, lit * 0.18) : Darker(c, -lit * 0.18);
       Source(cr, c);
       cairo_fill(cr);
     }
     for (int i = 0; i < n; ++i) {
-      const double ang = i * 2 * kPi / n + kPi / 8;
+      const double ang = i * 2 * Pi / n + Pi / 8;
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + std::cos(ang) * r, y + std::sin(ang) * r);
     }

@@ -19,34 +19,34 @@ struct AwningColours {
   Rgba a, b;
 };
 
-const std::vector<AwningColours> kAwnings{
+const std::vector<AwningColours> Awnings{
     {Palette::Hex(0xe8432e), Palette::Hex(0xf7efe0)}, {Palette::Hex(0x2f7fc1), Palette::Hex(0xf7efe0)},
     {Palette::Hex(0x3f9a4a), Palette::Hex(0xf3e7c6)}, {Palette::Hex(0xf0a420), Palette::Hex(0xfff3d6)},
     {Palette::Hex(0x9a4fb3), Palette::Hex(0xf7efe0)}, {Palette::Hex(0xd9485f), Palette::Hex(0xffd9a0)},
 };
 
-const std::vector<Rgba> kShopMembranes{Palette::Hex(0x8c8780), Palette::Hex(0xd8d4cc), Palette::Hex(0x64605c),
+const std::vector<Rgba> ShopMembranes{Palette::Hex(0x8c8780), Palette::Hex(0xd8d4cc), Palette::Hex(0x64605c),
                                        Palette::Hex(0x86967a), Palette::Hex(0xa39486)};
 
-const std::vector<Rgba> kShopRims{Palette::Hex(0xd6b48a), Palette::Hex(0xc98c6a), Palette::Hex(0xb8b0a4),
+const std::vector<Rgba> ShopRims{Palette::Hex(0xd6b48a), Palette::Hex(0xc98c6a), Palette::Hex(0xb8b0a4),
                                   Palette::Hex(0xe0c9a0), Palette::Hex(0xa9b7b8), Palette::Hex(0xcfa27c)};
 
 void ShopRow(ShadowScene& roofs, ShadowScene& awnings, ShadowScene& street, double front, bool above,
              double depth, ArtRandom& rng) {
   double x = rng.Uniform(-20, -4);
-  while (x < kWidth + 4) {
+  while (x < SceneWidth + 4) {
     const double w = rng.Uniform(46, 72);
     const double d = depth - rng.Uniform(0, 8);
     const double y = above ? front - d : front;
-    const Rgba rim = rng.Pick(kShopRims);
+    const Rgba rim = rng.Pick(ShopRims);
     if (rng.Chance(0.3)) {
       // An older shop under a pitched roof, its ridge along the street.
-      AddHouseRoof(roofs, x, y, w - 1, d, rng.Pick(kHouseRoofs), rng.Chance(0.3) && w > d, rng.Next());
+      AddHouseRoof(roofs, x, y, w - 1, d, rng.Pick(HouseRoofs), rng.Chance(0.3) && w > d, rng.Next());
     } else {
-      const FlatRoofStyle roof{rim, Palette::Mix(rng.Pick(kShopMembranes), rim, 0.15), rng.Uniform(6, 9), 1};
+      const FlatRoofStyle roof{rim, Palette::Mix(rng.Pick(ShopMembranes), rim, 0.15), rng.Uniform(6, 9), 1};
       AddFlatRoof(roofs, x, y, w - 1, d, roof, rng.Next());
     }
-    const AwningColours& c = rng.Pick(kAwnings);
+    const AwningColours& c = rng.Pick(Awnings);
     if (rng.Chance(0.85)) {
       const double aw = w * rng.Uniform(0.55, 0.8);
       AddAwning(awnings, x + (w - aw) / 2, front, aw, rng.Uniform(4.5, 6), !above, c.a, c.b);
@@ -83,13 +83,13 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     if (d.kind != Divider::Median) continue;
     MedianIsland(cr, d.y0, d.y1, style, 18);
     const double mid = (d.y0 + d.y1) / 2;
-    for (double x = rng.Uniform(8, 20); x < kWidth; x += rng.Uniform(44, 58)) {
-      AddTree(trees, x, mid, std::min(9.0, (d.y1 - d.y0) / 2 - 0.5), rng.Chance(0.3) ? kTreeOlive : kTreeGreen,
+    for (double x = rng.Uniform(8, 20); x < SceneWidth; x += rng.Uniform(44, 58)) {
+      AddTree(trees, x, mid, std::min(9.0, (d.y1 - d.y0) / 2 - 0.5), rng.Chance(0.3) ? TreeOlive : TreeGreen,
               rng.Next(), 8);
       for (double bx = x + 12; bx < x + 34; bx += 6) {
         const Rgba flower =
             rng.Pick(std::vector<Rgba>{Palette::Hex(0xf06a8a), Palette::Hex(0xfbd34a), Palette::Hex(0xfff4f0)});
-        AddBush(street, bx, mid + rng.Uniform(-2.5, 2.5), 2.6, kTreeDeep, rng.Next(), flower, true);
+        AddBush(street, bx, mid + rng.Uniform(-2.5, 2.5), 2.6, TreeDeep, rng.Next(), flower, true);
       }
     }
   }
@@ -99,19 +99,19 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   // Terraced houses behind the lower yards: one long row of pitched roofs.
   {
     const double ty = backBottom + 76;
-    Lawn(cr, ty - 6, kHeight, Palette::Hex(0x86bd4c), 19, false);
-    cairo_rectangle(cr, -1, ty - 6, kWidth + 2, 1.4);
+    Lawn(cr, ty - 6, SceneHeight, Palette::Hex(0x86bd4c), 19, false);
+    cairo_rectangle(cr, -1, ty - 6, SceneWidth + 2, 1.4);
     FillInk(cr, Palette::Hex(0xb98a58), 0.5);
     double x = rng.Uniform(-24, -4);
-    const RoofColours& terrace = rng.Pick(kHouseRoofs);
-    while (x < kWidth + 4) {
+    const RoofColours& terrace = rng.Pick(HouseRoofs);
+    while (x < SceneWidth + 4) {
       const double w = rng.Uniform(24, 30);
-      const RoofColours& c = rng.Chance(0.6) ? terrace : rng.Pick(kHouseRoofs);
+      const RoofColours& c = rng.Chance(0.6) ? terrace : rng.Pick(HouseRoofs);
       AddHouseRoof(roofs, x, ty, w, 44, c, false, rng.Next());
       // Each house has a narrow back garden behind a wooden fence.
       const double gy = ty + 44;
       cairo_move_to(cr, x, gy);
-      cairo_line_to(cr, x, kHeight + 1);
+      cairo_line_to(cr, x, SceneHeight + 1);
       Source(cr, Palette::Hex(0xb98a58));
       cairo_set_line_width(cr, 1.2);
       cairo_stroke_preserve(cr);
@@ -122,16 +122,16 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       }
       if (rng.Chance(0.4)) {
         AddTree(trees, x + w / 2 + rng.Uniform(-4, 4), gy + rng.Uniform(16, 22), rng.Uniform(8, 10.5),
-                rng.Chance(0.3) ? kTreeAutumn : kTreeGreen, rng.Next(), 8);
+                rng.Chance(0.3) ? TreeAutumn : TreeGreen, rng.Next(), 8);
       } else if (rng.Chance(0.5)) {
         AddBush(street, x + rng.Uniform(5, w - 5), gy + rng.Uniform(14, 22), rng.Uniform(3, 4.2),
-                kTreeDeep, rng.Next(), Palette::Hex(0xf06a8a), rng.Chance(0.5));
+                TreeDeep, rng.Next(), Palette::Hex(0xf06a8a), rng.Chance(0.5));
       }
       x += w;
     }
   }
   // Dumpsters in the yards.
-  for (double x = rng.Uniform(10, 40); x < kWidth; x += rng.Uniform(50, 90)) {
+  for (double x = rng.Uniform(10, 40); x < SceneWidth; x += rng.Uniform(50, 90)) {
     const double y = backBottom + 66;
     const Rgba body = rng.Chance(0.5) ? Palette::Hex(0x3e8a4c) : Palette::Hex(0x2f6fb0);
     street.Add([=](cairo_t* c, ScenePass p) {
@@ -157,11 +157,11 @@ void DrawStreets(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     const bool above = side == 0;
     const double wy = walkY[side];
     const double nearRoad = above ? wy + 4 : wy - 4;
-    for (double x = rng.Uniform(10, 30); x < kWidth + 10; x += rng.Uniform(58, 74)) {
+    for (double x = rng.Uniform(10, 30); x < SceneWidth + 10; x += rng.Uniform(58, 74)) {
       Soil(cr, x - 4.5, nearRoad - 4.5, 9, 9, rng.Next());
       cairo_rectangle(cr, x - 4.5, nearRoad - 4.5, 9, 9);
       Ink(cr, 0.6);
-      AddTree(trees, x, nearRoad, rng.Uniform(7, 8.5), rng.Chance(0.5) ? kTreeGreen : kTreeDeep,
+      AddTree(trees, x, nearRoad, rng.Uniform(7, 8.5), rng.Chance(0.5) ? TreeGreen : TreeDeep,
               rng.Next(), 9);
       const double lx = x + rng.Uniform(22, 30);
       street.Add([=](cairo_t* c, ScenePass p) {

@@ -16,7 +16,7 @@
 namespace {
 
 // The fence at the end of the lower back gardens.
-constexpr double kBackFence = 290;
+constexpr double BackFence = 290;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const double strip = 5, walk = 5;
   const double frontTop = roadTop - 2 - strip - walk, frontBottom = roadBottom + 2 + strip + walk;
   Lawn(cr, 0, frontTop, grass, 41, true);
-  Lawn(cr, frontBottom, kHeight, grass, 42, true);
+  Lawn(cr, frontBottom, SceneHeight, grass, 42, true);
   Paving(cr, frontTop, frontTop + walk, path, 5, 43);
   Paving(cr, frontBottom - walk, frontBottom, path, 5, 44);
   Lawn(cr, roadTop - 2 - strip, roadTop - 2, Darker(grass, 0.06), 48, false);
@@ -50,7 +50,7 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   const Row rows[] = {{frontTop, true}, {frontBottom, false}};
   for (const Row& row : rows) {
     double x = rng.Uniform(-30, -10);
-    while (x < kWidth + 10) {
+    while (x < SceneWidth + 10) {
       const double plotW = rng.Uniform(78, 96);
       const double houseW = rng.Uniform(44, 56), houseH = rng.Uniform(30, 38);
       const double setback = rng.Uniform(14, 19);
@@ -95,7 +95,7 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         const double pw = rng.Uniform(20, 28), ph = rng.Uniform(11, 14);
         const double pxp = hx + rng.Uniform(0, houseW - pw);
         const double pyp = row.above ? backY - ph - 2 : backY + 2;
-        if (pyp > -40 && pyp < kHeight + 10) {
+        if (pyp > -40 && pyp < SceneHeight + 10) {
           RoundRect(cr, pxp - 2, pyp - 2, pw + 4, ph + 4, 3.5);
           FillInk(cr, Palette::Hex(0xeee8dc), 0.7);
           RoundRect(cr, pxp, pyp, pw, ph, 2.5);
@@ -125,15 +125,15 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
         FillInk(cr, Palette::Hex(0xc7a27a), 0.5);
         AddParasol(low, tx, ty, 4.5, Palette::Hex(0xf4efe2), Palette::Hex(0x4f9fcf));
       }
-      AddHouseRoof(houses, hx, hy, houseW, houseH, rng.Pick(kHouseRoofs), rng.Chance(0.6),
+      AddHouseRoof(houses, hx, hy, houseW, houseH, rng.Pick(HouseRoofs), rng.Chance(0.6),
                    rng.Next());
-      AddHouseRoof(houses, gx, gy, gw, gh, rng.Pick(kHouseRoofs), false, rng.Next());
+      AddHouseRoof(houses, gx, gy, gw, gh, rng.Pick(HouseRoofs), false, rng.Next());
       // Hedge between this plot and the next, and a flower bed by the front.
       const double hedgeX = x + plotW;
-      const double lawnFar = row.above ? 0.0 : kBackFence;
+      const double lawnFar = row.above ? 0.0 : BackFence;
       AddHedgeV(low, hedgeX, std::min(row.front, lawnFar) + (row.above ? 2 : 1.5),
                 std::max(row.front, lawnFar) - (row.above ? 1.5 : 2), 2.6, rng.Next());
-      const Leafage& bushLeaf = rng.Chance(0.5) ? kTreeDeep : kTreeGreen;
+      const Leafage& bushLeaf = rng.Chance(0.5) ? TreeDeep : TreeGreen;
       const double bedY = row.above ? hy + houseH + 4 : hy - 4;
       for (int i = 0; i < 3; ++i) {
         const Rgba flower = rng.Pick(std::vector<Rgba>{Palette::Hex(0xf06a8a), Palette::Hex(0xfbd34a),
@@ -144,32 +144,32 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
       if (rng.Chance(0.75)) {
         const double ty = row.above ? row.front - rng.Uniform(7, 11) : row.front + rng.Uniform(7, 11);
         const double tx = hedgeX - rng.Uniform(10, 22);
-        const Leafage& leaf = rng.Chance(0.25) ? kTreeAutumn : (rng.Chance(0.5) ? kTreeGreen : kTreeOlive);
+        const Leafage& leaf = rng.Chance(0.25) ? TreeAutumn : (rng.Chance(0.5) ? TreeGreen : TreeOlive);
         AddTree(trees, tx, ty, rng.Uniform(8, 11), leaf, rng.Next());
       }
       if (rng.Chance(0.6)) {
         const double ty = row.above ? hy - rng.Uniform(4, 14) : hy + houseH + rng.Uniform(8, 22);
         AddTree(trees, hx + rng.Uniform(-6, houseW + 10), ty, rng.Uniform(10, 14),
-                rng.Chance(0.3) ? kTreeRed : kTreeDeep, rng.Next(), 9);
+                rng.Chance(0.3) ? TreeRed : TreeDeep, rng.Next(), 9);
       }
       // Shrubs along the hedge at the back of the plot.
       for (int i = 0, n = rng.Int(1, 3); i < n; ++i) {
         const double by = row.above ? rng.Uniform(4, std::max(5.0, hy - 6))
-                                    : rng.Uniform(hy + houseH + 10, kBackFence - 6);
+                                    : rng.Uniform(hy + houseH + 10, BackFence - 6);
         AddBush(low, hedgeX - rng.Uniform(5, 7), by, rng.Uniform(3.4, 4.6),
-                rng.Chance(0.5) ? kTreeDeep : kTreeOlive, rng.Next(),
+                rng.Chance(0.5) ? TreeDeep : TreeOlive, rng.Next(),
                 rng.Pick(std::vector<Rgba>{Palette::Hex(0xf06a8a), Palette::Hex(0xfbd34a),
                                            Palette::Hex(0xffffff)}),
                 rng.Chance(0.4));
       }
       if (!row.above) {
         // The far end of the back garden: a shed, vegetable beds or a trampoline.
-        const double ya = hy + houseH + 26, yb = kBackFence - 4;
+        const double ya = hy + houseH + 26, yb = BackFence - 4;
         const double left = x + 6, right = x + plotW - 6;
         const int feature = rng.Int(0, 2);
         if (feature == 0) {
           const double sx = rng.Uniform(left, right - 18), sy = rng.Uniform(ya, yb - 13);
-          AddHouseRoof(houses, sx, sy, 18, 13, rng.Pick(kHouseRoofs), false, rng.Next());
+          AddHouseRoof(houses, sx, sy, 18, 13, rng.Pick(HouseRoofs), false, rng.Next());
           for (double py = hy + houseH + 2; !pool && py < sy - 2; py += 3.4) {
             Circle(cr, sx + 9 + rng.Uniform(-0.6, 0.6), py, 1.1);
             FillInk(cr, Palette::Hex(0xd8cfbd), 0.35);
@@ -211,7 +211,7 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
     }
   }
   // Street lamps on the grass strips.
-  for (double x = rng.Uniform(30, 60); x < kWidth; x += rng.Uniform(100, 130)) {
+  for (double x = rng.Uniform(30, 60); x < SceneWidth; x += rng.Uniform(100, 130)) {
     for (int side = 0; side < 2; ++side) {
       const double ly = side == 0 ? roadTop - 2 - strip / 2 : roadBottom + 2 + strip / 2;
       const double lx = x + side * 55;
@@ -222,20 +222,20 @@ void DrawSuburb(cairo_t* cr, const std::vector<LaneMark>& lanes) {
   }
   // A back fence behind the lower plots, and the roofs of the next street beyond it.
   {
-    const double fy = kBackFence;
-    cairo_rectangle(cr, -1, fy, kWidth + 2, 1.6);
+    const double fy = BackFence;
+    cairo_rectangle(cr, -1, fy, SceneWidth + 2, 1.6);
     FillInk(cr, Palette::Hex(0xb98a58), 0.5);
-    for (double fx = 4; fx < kWidth; fx += 12) {
+    for (double fx = 4; fx < SceneWidth; fx += 12) {
       cairo_rectangle(cr, fx - 1, fy - 0.5, 2, 2.6);
       FillInk(cr, Palette::Hex(0x8e6238), 0.4);
     }
   }
-  for (double x = rng.Uniform(-40, -20); x < kWidth + 10;) {
+  for (double x = rng.Uniform(-40, -20); x < SceneWidth + 10;) {
     const double w = rng.Uniform(44, 56);
-    AddHouseRoof(houses, x, kBackFence + rng.Uniform(10, 16), w, 36, rng.Pick(kHouseRoofs),
+    AddHouseRoof(houses, x, BackFence + rng.Uniform(10, 16), w, 36, rng.Pick(HouseRoofs),
                  rng.Chance(0.6), rng.Next());
-    AddTree(trees, x + w + rng.Uniform(8, 20), kBackFence + rng.Uniform(4, 10), rng.Uniform(9, 12),
-            rng.Chance(0.5) ? kTreeDeep : kTreeGreen, rng.Next(), 9);
+    AddTree(trees, x + w + rng.Uniform(8, 20), BackFence + rng.Uniform(4, 10), rng.Uniform(9, 12),
+            rng.Chance(0.5) ? TreeDeep : TreeGreen, rng.Next(), 9);
     x += w + rng.Uniform(30, 44);
   }
   low.Draw(cr, 0.28);
