@@ -179,10 +179,14 @@ void Shop::OnGoToMM() { KillActor(g, this); }
 void Shop::Kill() {
   for (ShopItemTile* t : items) KillActor(g, t);
   items.clear();
-  if (g.shop == this) g.shop = nullptr;
+  // A shop left through the way back goes only at the next frame; a round started from the menu
+  // before then has its own shop, which keeps the way back.
+  const bool open = g.shop == this;
+  if (open) g.shop = nullptr;
   if (group) group->RemoveSelf();
   group = nullptr;
   if (buy) KillActor(g, buy);
   buy = nullptr;
-  if (auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect)) back->Hide();
+  auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect);
+  if (open && back) back->Hide();
 }

@@ -270,4 +270,49 @@ TEST(GoBack, TwoTapsBeforeTheNextFrameRefundOnceAndABuyReleasedAfterThemBuysNoth
   EXPECT_EQ(s.ScreenName(), "menu");
 }
 
+
+struct ComeBackCase {
+  const char* name;
+  bool nextArea;     // the right arrow first: the area after the one left
+  int currDialog;    // 14: no story left; otherwise the story due on entering
+  const char* opens;
+};
+
+class BackAndInAgain : public ::testing::TestWithParam<ComeBackCase> {};
+
+// The way back and an area start between two frames: the shop that was left goes only at the next
+// frame, and its going must not take the way back from the round that has opened meanwhile.
+TEST_P(BackAndInAgain, BeforeTheNextFrameTheNewRoundKeepsItsWayBack) {
+  const ComeBackCase& c = GetParam();
+  ScreensGame s;
+  Game& g = s.g;
+  g.saveData.charlevel = 20;
+  s.PastSplash();
+  g.saveData.currDialog = 14;
+  s.Press("StartLevel");
+  s.t.RunFrames(2);
+  ASSERT_EQ(s.ScreenName(), "shop");
+  s.Press("GoBack");
+  ASSERT_TRUE(s.Shows("StartLevel"));  // the menu is up at once; the shop goes at the next frame
+  if (c.nextArea) s.Press("_RightButton");
+  g.saveData.currDialog = c.currDialog;
+  s.Press("StartLevel");
+  for (int frame = 1; frame <= 3; ++frame) {
+    s.t.RunFrames(1);
+    EXPECT_EQ(s.ScreenName(), c.opens) << "frame " << frame;
+    EXPECT_EQ(s.Shows("GoBack"), g.shop != nullptr) << "frame " << frame;
+  }
+  EXPECT_EQ(g.CurrentLevel, c.nextArea ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, BackAndInAgain,
+                         ::testing::Values(ComeBackCase{"the same area", false, 14, "shop"},
+                                           ComeBackCase{"the next area", true, 14, "shop"},
+                                           ComeBackCase{"a story first", false, 13, "dialog"}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return n;
+                         });
+
 }  // namespace
