@@ -13,6 +13,9 @@
 #include "traffic/CarSpawn.h"
 
 namespace {
+/// The area background is drawn this share wider than it must be, so no edge ever shows.
+constexpr double BackgroundExtraWidth = 0.1;
+
 const AreaDef AreaTable[5] = {
     // Area 1: two lanes.
     {LevelIndex[0], 0.1, {{-100, 132, 0, 1}, {560, 111, 180, 1}}},
@@ -71,7 +74,7 @@ void LoadLevel(Game& g, int area) {
     img->SetReferenceTopLeft();
     img->x = screen.x0;
     img->y = screen.y0;
-    img->xScale = std::max(1.0, screen.width / tex->Width()) + 0.1;
+    img->xScale = std::max(1.0, screen.width / tex->Width()) + BackgroundExtraWidth;
     img->yScale = screen.height / tex->Height();
     g.bg = img;
   }
