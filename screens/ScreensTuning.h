@@ -50,7 +50,7 @@ constexpr double HdTileXShare = 0.9;  ///< tile x is also multiplied by this on 
 constexpr std::array<int, 5> ShopNumChecks = {2, 3, 4, 5, 5};
 /// Check box i stands at x = CheckX0 − CheckStep × (i − 1): box 1 is the rightmost.
 constexpr double CheckX0 = 80, CheckStep = 20, CheckY = -80;
-constexpr double ShopTitleX = -66, ShopTitleY = -84;
+constexpr double ShopTitleX = -68, ShopTitleY = -84;
 constexpr double ShopPriceRight = 65;  ///< the price's right edge from the shop's centre
 constexpr double ShopTextLeft = -108;  ///< name and description, at the paper's left edge
 constexpr double ShopNameY = 40, ShopDescY = 61, ShopShortfallY = 116;
