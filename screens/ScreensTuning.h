@@ -50,12 +50,12 @@ constexpr double HdTileXShare = 0.9;  ///< tile x is also multiplied by this on 
 constexpr std::array<int, 5> ShopNumChecks = {2, 3, 4, 5, 5};
 /// Check box i stands at x = CheckX0 − CheckStep × (i − 1): box 1 is the rightmost.
 constexpr double CheckX0 = 80, CheckStep = 20, CheckY = -80;
-constexpr double ShopTitleX = -66, ShopTitleY = -84;
+constexpr double ShopTitleX = -68, ShopTitleY = -84;
 constexpr double ShopPriceRight = 65;  ///< the price's right edge from the shop's centre
-constexpr double ShopTextLeft = -108;  ///< name and description, at the paper's left edge
+constexpr double ShopTextLeft = -110;  ///< name and description, at the paper's left edge
 constexpr double ShopNameY = 40, ShopDescY = 61, ShopShortfallY = 116;
 /// The least gap between the name and the price: a long name pushes the price to the right.
-constexpr double ShopPriceGap = 5;
+constexpr double ShopPriceGap = 7;
 constexpr double ShopTokenGap = 2;     ///< between the price and the token sign after it
 /// The buy button, from the content area's centre (it does not shrink with the shop).
 constexpr double BuyButtonX = 62, BuyButtonY = 130;

@@ -16,6 +16,7 @@
 #include "platform/TouchEvent.h"
 #include "progression/InstallProgression.h"
 #include "progression/SaveFile.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/TestGame.h"
 
 struct ProgressionField {
@@ -53,17 +54,9 @@ struct ProgressionField {
     o.WorldTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
   }
   /// The box an object's pixels cover on the screen.
-  static Rect ScreenBox(const DisplayObject& o) {
-    const Rect b = o.ContentBounds();
-    double x0, y0, x1, y1;
-    o.WorldTransform().Apply(b.x, b.y, x0, y0);
-    o.WorldTransform().Apply(b.x + b.w, b.y + b.h, x1, y1);
-    return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-  }
+  static Rect ScreenBox(const DisplayObject& o) { return ::ScreenBox(o); }
   /// Whether two boxes share more than an edge.
-  static bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-  }
+  static bool Overlap(const Rect& a, const Rect& b) { return ::Overlap(a, b); }
   /// A finger pressed and lifted on the middle of an object.
   void Tap(const DisplayObject& o) {
     double x, y;
