@@ -18,13 +18,15 @@ DeviceInfo DeviceOf(const std::string& name) {
   return TestDevice(m->model, m->screenW, m->screenH);
 }
 
-/// The paper of the clipboard picture (a 260 × 296 board with the paper from (15, 27) to (243, 281)),
-/// on the screen.
-Rect PaperOf(const DisplayObject& clipboard) {
+/// A part of the clipboard picture, a 260 × 296 board, on the screen.
+Rect OnClipboard(const DisplayObject& clipboard, double x, double y, double w, double h) {
   const Rect c = ScreenBox(clipboard);
   const double sx = c.w / 260, sy = c.h / 296;
-  return Rect{c.x + 15 * sx, c.y + 27 * sy, 228 * sx, 254 * sy};
+  return Rect{c.x + x * sx, c.y + y * sy, w * sx, h * sy};
 }
+/// The paper, and the turned-up corner at its lower right.
+Rect PaperOf(const DisplayObject& clipboard) { return OnClipboard(clipboard, 15, 27, 228, 254); }
+Rect CornerOf(const DisplayObject& clipboard) { return OnClipboard(clipboard, 227, 265, 16, 16); }
 
 /// The least gap, in base units, at which a blue name and a red price read as two words.
 constexpr double ReadableGap = 6;
@@ -60,7 +62,9 @@ TEST(ShopLayout, EveryObjectsTextsStayOnThePaperApartFromEachOtherOnEveryScreen)
         SCOPED_TRACE(std::string(profile) + ", area " + std::to_string(area) + ", tile " + std::to_string(tile));
         s.ChooseTile(tile);
         s.t.RunFrames(1);
-        std::vector<Part> parts = {{"title", ScreenBox(*shop->title)}, {"name", ScreenBox(*shop->name->group)},
+        std::vector<Part> parts = {{"title", ScreenBox(*shop->title)},
+                                   {"turned-up corner", CornerOf(*shop->clipboard)},
+                                   {"name", ScreenBox(*shop->name->group)},
                                    {"description", ScreenBox(*shop->desc->group)}};
         for (size_t i = 0; i < shop->checks.size(); ++i) {
           parts.push_back({"check box " + std::to_string(i + 1), ScreenBox(*shop->checks[i])});
@@ -76,7 +80,7 @@ TEST(ShopLayout, EveryObjectsTextsStayOnThePaperApartFromEachOtherOnEveryScreen)
           parts.push_back({"shortfall", ScreenBox(*shop->cannotAfford->group)});
         }
         for (const Part& p : parts) {
-          if (p.name == "title") continue;  // the ribbon wraps round the paper's left edge
+          if (p.name == "title" || p.name == "turned-up corner") continue;  // the ribbon wraps round the paper's edge
           EXPECT_TRUE(Inside(p.box, paper)) << p.name << " leaves the paper";
           EXPECT_TRUE(Inside(p.box, screen)) << p.name << " leaves the screen";
         }

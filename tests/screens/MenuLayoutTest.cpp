@@ -1,0 +1,96 @@
+// The main menu's layout on every device: every button and widget lies on the visible screen, the
+// top row, the icons, the thumbnail, the arrows and the start button stay apart, and the LOCKED
+// stamp hides the title of a closed area.
+#include <string>
+#include <vector>
+
+#include "platform/Options.h"
+#include "progression/NextDeposit.h"
+#include "progression/Progress.h"
+#include "screens/Button.h"
+#include "screens/CoinAmount.h"
+#include "screens/MainMenu.h"
+#include "screens/Select.h"
+#include "screens/UICharText.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreenBox.h"
+
+namespace {
+
+struct Case {
+  const char* profile;
+  int area;
+  bool giftDue;  ///< the gift button shows, else the longest countdown
+};
+
+struct Part {
+  std::string name;
+  Rect box;
+};
+
+TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
+  std::vector<Case> cases;
+  for (const char* p : {"phone", "iphone4", "iphone5", "ipad", "ipad-retina", "kindle-fire", "galaxy-tab", "nook-color"}) {
+    for (int area : {1, 5}) cases.push_back({p, area, area == 1});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + ", area " + std::to_string(c.area));
+    const DeviceModel* m = FindDeviceModel(c.profile);
+    ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
+    Game& g = s.g;
+    g.saveData.charlevel = 1;
+    g.saveData.coins = 999999;  // as wide as the counter goes
+    s.PastSplash();
+    g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
+    auto* select = static_cast<Select*>(g.levelSelect);
+    select->Show(c.area);
+    s.t.RunFrames(31);  // the countdown's text is rewritten once a second; the wobble is over
+
+    const Rect screen{g.profile.screen.x0, g.profile.screen.y0, g.profile.screen.width, g.profile.screen.height};
+    const auto* deposit = static_cast<NextDeposit*>(g.nextDeposit);
+    const auto* mm = static_cast<MainMenu*>(g.mm);
+    std::vector<Part> top = {{"coin counter", ScreenBox(*static_cast<CoinAmount*>(g.coinAmount)->group)},
+                             {"music button", ScreenBox(*mm->music->group)}};
+    if (c.giftDue) {
+      ASSERT_TRUE(deposit->getFree && deposit->getFree->group->IsShown());
+      top.push_back({"gift button", ScreenBox(*deposit->getFree->group)});
+    } else {
+      ASSERT_TRUE(deposit->nextText->group->IsShown());
+      top.push_back({"countdown", ScreenBox(*deposit->nextText->group)});
+    }
+    std::vector<Part> middle;
+    for (size_t i = 0; i < select->icons.size(); ++i) {
+      middle.push_back({"icon " + std::to_string(i + 1), ScreenBox(*select->icons[i].group)});
+    }
+    middle.push_back({"thumbnail", ScreenBox(*select->select)});
+    if (select->leftButton->group->IsShown()) middle.push_back({"left arrow", ScreenBox(*select->leftButton->group)});
+    if (select->rightButton->group->IsShown()) {
+      middle.push_back({"right arrow", ScreenBox(*select->rightButton->group)});
+    }
+    // The meter's frame (the bar slides behind a window, hidden where it overhangs); the picture
+    // of the next unlock sits on the frame's edge.
+    const auto* progress = static_cast<Progress*>(g.progress);
+    std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
+    EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
+    if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
+
+    std::vector<Part> all = top;
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.insert(all.end(), bottom.begin(), bottom.end());
+    for (const Part& p : all) EXPECT_TRUE(Inside(p.box, screen)) << p.name << " leaves the screen";
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        EXPECT_FALSE(Overlap(all[i].box, all[j].box)) << all[i].name << " and " << all[j].name;
+      }
+    }
+
+    // A closed area's stamp lies over the whole of its title; an open area shows the title alone.
+    const Rect title = ScreenBox(*select->name);
+    if (select->locked->IsShown()) {
+      EXPECT_TRUE(Inside(title, ScreenBox(*select->locked))) << "the title shows beside the LOCKED stamp";
+    }
+    for (const Part& p : bottom) EXPECT_FALSE(Overlap(title, p.box)) << "title and " << p.name;
+  }
+}
+
+}  // namespace
