@@ -1,25 +1,12 @@
 #include "progression/Picture.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "assets/PictureCache.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Texture.h"
-
-const Texture* LoadPicture(Game& g, const std::string& file) {
-  if (auto it = g.textures.find(file); it != g.textures.end()) return it->second.get();
-  std::string error;
-  std::unique_ptr<Texture> tex = Texture::Load(g.dataDir + "/" + file, error);
-  if (!tex) {
-    ErrorLine("zibb: " + error);
-    return nullptr;
-  }
-  return (g.textures[file] = std::move(tex)).get();
-}
 
 Image* NewPicture(Game& g, const std::string& file, Group* parent) {
   const Texture* tex = LoadPicture(g, file);

@@ -1,16 +1,15 @@
 #pragma once
 #include <string>
 
+#include "assets/PictureCache.h"
+
 struct Game;
 class DisplayObject;
 class Group;
 class Image;
 class Texture;
 
-/// A full-screen picture of the data folder (the clipboard, the progress mask), loaded once and
-/// kept by the game. Null, with one line on the error console, when it cannot be loaded.
-const Texture* LoadPicture(Game& g, const std::string& file);
-/// An image of a picture, centred on (0, 0) of `parent`; null when the picture cannot be loaded.
+/// An image of a full-screen picture (see LoadPicture), centred on (0, 0) of `parent`; null when the picture cannot be loaded.
 Image* NewPicture(Game& g, const std::string& file, Group* parent);
 
 // Placing a picture by what it shows, whatever its registration point: the edges and centre are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/PictureCache.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
@@ -37,18 +38,6 @@ const AreaDef AreaTable[5] = {
       {560, 100, 180, 1.2}}},
 };
 
-const Texture* BackgroundTexture(Game& g, const std::string& name) {
-  auto it = g.textures.find(name);
-  if (it != g.textures.end()) return it->second.get();
-  std::string error;
-  std::unique_ptr<Texture> tex = Texture::Load(g.dataDir + "/" + name, error);
-  if (!tex) {
-    // The game goes on over a bare road, but a missing picture must not pass unnoticed.
-    ErrorLine("zibb: " + error);
-    return nullptr;
-  }
-  return (g.textures[name] = std::move(tex)).get();
-}
 }  // namespace
 
 const AreaDef& AreaLanes(int area) { return AreaTable[std::clamp(area, 1, 5) - 1]; }
@@ -68,7 +57,7 @@ void LoadLevel(Game& g, int area) {
     g.bg->RemoveSelf();
     g.bg = nullptr;
   }
-  if (const Texture* tex = BackgroundTexture(g, LevelBackgroundName(g, def.layout))) {
+  if (const Texture* tex = LoadPicture(g, LevelBackgroundName(g, def.layout))) {
     const ScreenRect& screen = g.profile.screen;
     Image* img = g.display.NewImage(*tex, g.layerBG);
     img->SetReferenceTopLeft();

@@ -1,28 +1,20 @@
 // The objects through the program: the --props shortcut and a played round, as a player runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
-#include "tests/support/TestGame.h"
 #include "platform/JsonValue.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/ZibbRun.h"
 
 namespace {
 /// Runs zibb headless with the arguments in a fresh folder; the exit code and what it wrote to stderr.
 int RunZibb(const std::string& args, const TempDir& dir, std::string& err) {
-  const std::filesystem::path errFile = dir.path / "err.txt";
-  const std::string cmd = std::string(ZIBB_BINARY) + " --headless --save-dir " + (dir.path / "saves").string() + " " +
-                          args + " > /dev/null 2> " + errFile.string();
-  const int status = std::system(cmd.c_str());
-  std::ifstream in(errFile);
-  err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const Outcome r = Zibb("--headless " + args, dir);
+  err = r.err;
+  return r.code;
 }
 }  // namespace
 
@@ -55,11 +47,7 @@ TEST(ObjectsCommandLine, ADraggedAndDroppedRoundLeavesEffectsBodiesAndDamagedCar
             0)
       << err;
   EXPECT_TRUE(std::filesystem::exists(shot));
-  std::ifstream in(dump);
-  std::stringstream text;
-  text << in.rdbuf();
-  JsonValue d;
-  ASSERT_TRUE(JsonValue::Parse(text.str(), d, err)) << err;
+  const JsonValue d = Dump(dump);
 
   // The oil puddle and the bumper stay on the road; the rock's impact and the grenade are gone.
   ASSERT_EQ(d["effects"].Size(), 1u);

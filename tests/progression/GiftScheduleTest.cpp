@@ -3,13 +3,12 @@
 // button in its place.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/JsonValue.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/ZibbRun.h"
 
 namespace {
 
@@ -18,18 +17,11 @@ JsonValue RunMenu(const TempDir& dir, int frames) {
   const std::string replay = (dir.path / "splash.txt").string();
   std::ofstream(replay) << "10 began 300 300\n11 ended 300 300\n";
   const std::string dump = (dir.path / ("dump" + std::to_string(frames) + ".json")).string();
-  const std::string saves = (dir.path / ("saves" + std::to_string(frames))).string();
-  const std::string cmd = std::string(ZIBB_BINARY) + " --headless --seed 1 --wall-clock 1700000000 --save-dir " + saves +
-                          " --replay " + replay + " --frames " + std::to_string(frames) + " --dump-state " + dump +
-                          " > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(dump);
-  std::stringstream text;
-  text << in.rdbuf();
-  JsonValue v;
-  std::string error;
-  EXPECT_TRUE(JsonValue::Parse(text.str(), v, error)) << error;
-  return v;
+  const Outcome r = Zibb("--headless --seed 1 --wall-clock 1700000000 --replay " + replay + " --frames " +
+                             std::to_string(frames) + " --dump-state " + dump,
+                         dir, "saves" + std::to_string(frames));
+  EXPECT_EQ(r.code, 0) << r.err;
+  return Dump(dump);
 }
 
 TEST(GiftSchedule, TheCountdownGivesWayToTheButtonOnTheSecond) {
