@@ -10,6 +10,12 @@ class Texture;
 /// Draws textured quads into a device screen of a fixed pixel size, through SDL_Renderer: a window's
 /// renderer or a software renderer on a memory surface (headless). Content coordinates are mapped
 /// onto the device screen by letterboxing: uniform scale, centred, bands outside the content area.
+///
+/// A frame's quads are collected and drawn at End, so that each pixel is filled about once: a
+/// quad that lies wholly under a later opaque picture is left out, the background colour goes
+/// only where no opaque picture covers the screen, and a picture drawn at its own pixel size,
+/// unrotated and on whole pixels, is sampled without linear filtering (which it does not need).
+/// None of this changes a pixel of what is shown.
 class Renderer {
  public:
   /// A software renderer drawing into memory (the headless back-end and benchmarks).
@@ -29,7 +35,7 @@ class Renderer {
   /// The transform from content coordinates to device pixels.
   const Affine& ContentToScreen() const { return toScreen_; }
 
-  /// Starts a frame, clearing to the colour (0xRRGGBB).
+  /// Starts a frame on the colour (0xRRGGBB).
   void Begin(unsigned rgb);
   /// Draws the src pixels of a texture onto the quad (content coordinates, corners in order
   /// top-left, top-right, bottom-right, bottom-left) with an opacity 0..1.
@@ -39,8 +45,16 @@ class Renderer {
   /// Limits drawing to a content-space rectangle until ClearClip.
   void SetClip(const Rect& contentRect);
   void ClearClip();
-  /// Finishes the frame (presents it on a window).
+  /// Finishes the frame: draws what was collected and presents it on a window.
   void End();
+
+  /// What the last frame drew: quads drawn and left out under opaque pictures, quads sampled
+  /// without filtering, and the device pixels the background colour filled.
+  struct FrameStats {
+    int drawn = 0, hidden = 0, unfiltered = 0;
+    long long fillPixels = 0;
+  };
+  const FrameStats& LastFrame() const { return stats_; }
   /// Writes the last frame drawn as a PNG of ScreenW × ScreenH pixels.
   bool SavePng(const std::string& path, std::string& error);
 
@@ -50,6 +64,7 @@ class Renderer {
   Renderer();
   void Flush();
   std::unique_ptr<Impl> impl_;
+  FrameStats stats_;
   int screenW_ = 0, screenH_ = 0;
   double scale_ = 1, originX_ = 0, originY_ = 0;
   Affine toScreen_;

@@ -80,7 +80,9 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
   for (const JsonValue& p : pages.Elements()) {
     if (!p.IsString() || !PlainFileName(p.AsString())) return damaged("bad page name");
     std::string imgError;
-    auto tex = Texture::Load(dataDir + "/" + p.AsString(), imgError);
+    // The pages decode side by side on helper threads while the rest starts up; a sprite's first
+    // draw waits for its page.
+    auto tex = Texture::LoadInBackground(dataDir + "/" + p.AsString(), imgError);
     if (!tex) {
       error = "missing or damaged sprite sheet image " + dataDir + "/" + p.AsString();
       return nullptr;

@@ -2,27 +2,141 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstdio>
+#include <cstring>
+
+#include "platform/ExitCode.h"
 #include "platform/TextureImpl.h"
+
+namespace {
+
+// Decodes a picture file into RGBA bytes and notes whether it is opaque throughout. Runs on the
+// main thread or on a helper thread; touches nothing but the file and its own surface.
+DecodedPicture Decode(const std::string& path) {
+  DecodedPicture d;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    d.error = "cannot read image " + path + ": " + IMG_GetError();
+    return d;
+  }
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      d.error = "cannot convert image " + path + ": " + SDL_GetError();
+      return d;
+    }
+  }
+  // ABGR8888 keeps its bytes in the order R, G, B, A.
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      if (row[4 * x + 3] != 255) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  d.surface = rgba;
+  d.opaque = opaque;
+  return d;
+}
+
+// The size from a PNG file's header (signature and IHDR chunk); false when the file is no PNG.
+bool PngSize(const std::string& path, int& w, int& h) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char b[24];
+  const bool read = std::fread(b, 1, sizeof b, f) == sizeof b;
+  std::fclose(f);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!read || std::memcmp(b, kSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+  auto be = [&](int at) {
+    return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
+  };
+  const uint32_t pw = be(16), ph = be(20);
+  // Textures larger than this exist on no renderer; a header that claims more is damaged.
+  if (pw == 0 || ph == 0 || pw > 16384 || ph > 16384) return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+}  // namespace
+
+Texture::Impl::~Impl() {
+  if (pending.valid()) {
+    DecodedPicture d = pending.get();
+    if (d.surface) SDL_FreeSurface(d.surface);
+  }
+  if (texture) SDL_DestroyTexture(texture);
+  if (surface) SDL_FreeSurface(surface);
+}
+
+void Texture::Impl::Finish() {
+  if (decoded) return;
+  DecodedPicture d = pending.get();
+  decoded = true;
+  if (!d.surface) throw DataError("missing or damaged image " + path);
+  surface = d.surface;
+  opaque = d.opaque;
+}
+
+SDL_Surface* Texture::Impl::Pixels() {
+  Finish();
+  if (!surface) {
+    DecodedPicture d = Decode(path);
+    surface = d.surface;
+  }
+  return surface;
+}
+
+void Texture::Impl::ReleasePixels() {
+  if (keepPixels || !surface) return;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+}
 
 Texture::Texture() : impl_(std::make_unique<Impl>()) {}
 Texture::~Texture() = default;
 
 std::unique_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    error = "cannot read image " + path + ": " + IMG_GetError();
-    return nullptr;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = "cannot convert image " + path + ": " + SDL_GetError();
+  DecodedPicture d = Decode(path);
+  if (!d.surface) {
+    error = d.error;
     return nullptr;
   }
   std::unique_ptr<Texture> t(new Texture());
-  t->impl_->surface = rgba;
-  t->width_ = rgba->w;
-  t->height_ = rgba->h;
+  t->impl_->surface = d.surface;
+  t->impl_->opaque = d.opaque;
+  t->impl_->decoded = true;
+  t->impl_->path = path;
+  t->width_ = d.surface->w;
+  t->height_ = d.surface->h;
+  t->path_ = path;
+  return t;
+}
+
+std::unique_ptr<Texture> Texture::LoadInBackground(const std::string& path, std::string& error) {
+  int w = 0, h = 0;
+  if (!PngSize(path, w, h)) return Load(path, error);  // no PNG: Load says what is wrong with it
+  // The image library sets itself up on first use; that happens here, on this thread, and never
+  // on two helper threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  std::unique_ptr<Texture> t(new Texture());
+  t->impl_->pending = std::async(std::launch::async, [path, w, h] {
+    DecodedPicture d = Decode(path);
+    if (d.surface && (d.surface->w != w || d.surface->h != h)) {
+      SDL_FreeSurface(d.surface);
+      d.surface = nullptr;
+    }
+    return d;
+  });
+  t->impl_->path = path;
+  t->width_ = w;
+  t->height_ = h;
   t->path_ = path;
   return t;
 }
@@ -33,14 +147,23 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, unsigned rgba) {
   SDL_FillRect(s, nullptr,
                SDL_MapRGBA(s->format, (rgba >> 24) & 255, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
   t->impl_->surface = s;
+  t->impl_->opaque = (rgba & 255) == 255;
+  t->impl_->decoded = true;
+  t->impl_->keepPixels = true;
+  t->impl_->path = "solid";
   t->width_ = width;
   t->height_ = height;
   t->path_ = "solid";
   return t;
 }
 
+bool Texture::Opaque() const {
+  impl_->Finish();
+  return impl_->opaque;
+}
+
 int Texture::Alpha(int x, int y) const {
-  const SDL_Surface* s = impl_->surface;
+  const SDL_Surface* s = impl_->Pixels();
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
   Uint8 r, g, b, a;

@@ -4,8 +4,9 @@
 
 class Renderer;
 
-/// A decoded picture (PNG) kept in memory; the renderer turns it into a GPU texture the first time
-/// it is drawn. Shared by every image or sprite made from it; owned by whoever loaded it.
+/// A picture (PNG) that the renderer turns into a GPU texture the first time it is drawn; from then
+/// on the texture is all that is kept of it, not a second copy of its pixels. Shared by every image
+/// or sprite made from it; owned by whoever loaded it.
 class Texture {
  public:
   ~Texture();
@@ -14,11 +15,19 @@ class Texture {
 
   /// Decodes a PNG file. On failure returns null and puts a one-line reason into error.
   static std::unique_ptr<Texture> Load(const std::string& path, std::string& error);
+  /// Reads a PNG file's size at once and decodes its pixels on a helper thread, so that several
+  /// pictures decode side by side while the program goes on starting up; the first use of the
+  /// pixels waits for them. A file that is no PNG fails here, as with Load; pixels that turn out
+  /// damaged throw DataError on first use, naming the file.
+  static std::unique_ptr<Texture> LoadInBackground(const std::string& path, std::string& error);
   /// A solid-colour picture of the given size (RGBA bytes), for tests and debug drawing.
   static std::unique_ptr<Texture> Solid(int width, int height, unsigned rgba);
 
-  /// The opacity (0 to 255) of the pixel at (x, y); 0 outside the picture.
+  /// The opacity (0 to 255) of the pixel at (x, y); 0 outside the picture. Once the picture is a
+  /// texture its pixels are read again from the file (the asset checks, not the frames, ask this).
   int Alpha(int x, int y) const;
+  /// True when every pixel is fully opaque: whatever lies under the whole picture cannot be seen.
+  bool Opaque() const;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

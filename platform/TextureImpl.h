@@ -2,14 +2,33 @@
 // Private to the platform: what a Texture holds. Included only by platform sources.
 #include <SDL2/SDL.h>
 
+#include <future>
+#include <string>
+
 #include "platform/Texture.h"
 
-struct Texture::Impl {
+/// A decoded picture: its pixels as RGBA bytes, and whether all of them are opaque.
+struct DecodedPicture {
   SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  std::string error;
+};
+
+struct Texture::Impl {
+  SDL_Surface* surface = nullptr;  // the pixels until the renderer has made the texture
   SDL_Texture* texture = nullptr;  // made by the renderer on first draw
   SDL_Renderer* owner = nullptr;   // the renderer the texture belongs to
-  ~Impl() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
-  }
+  int scaleMode = -1;              // the texture's filtering as last set (an SDL_ScaleMode), -1 unknown
+  bool opaque = false;
+  bool decoded = false;            // surface and opaque are known
+  bool keepPixels = false;         // made in memory (Solid): no file to read them again from
+  std::future<DecodedPicture> pending;  // the decoding under way on a helper thread
+  std::string path;
+  /// Waits for a decoding under way and takes its result; throws DataError when it failed.
+  void Finish();
+  /// The pixels, decoded or read again from the file; null when that fails.
+  SDL_Surface* Pixels();
+  /// Frees the pixels once the texture holds them.
+  void ReleasePixels();
+  ~Impl();
 };
