@@ -275,7 +275,7 @@ void App::RunOneFrame(const Handlers& h) {
 
 void App::Draw() {
   Platform& p = *platform_;
-  p.display.Draw(*p.renderer, 0x3a3f4a);
+  p.display.Draw(*p.renderer, BackdropRgb);
   if (p.debugPhysics) {
     p.physics.DebugDraw(*p.renderer);
     p.renderer->End();

@@ -161,11 +161,16 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
                        std::fabs(sy[2] - sy[3]) < kSnap && std::fabs(sx[3] - sx[0]) < kSnap && sx[1] > sx[0] &&
                        sy[3] > sy[0];
   q.covers = PixelBox{};
-  if (upright && a == 255 && src.x == 0 && src.y == 0 && src.w == tex.Width() && src.h == tex.Height() &&
-      tex.Opaque()) {
-    // Only the pixels whose centres the picture covers for certain.
-    q.covers = PixelBox{static_cast<int>(std::ceil(x0 - kSnap)), static_cast<int>(std::ceil(y0 - kSnap)),
-                        static_cast<int>(std::floor(x1 + kSnap)), static_cast<int>(std::floor(y1 + kSnap))};
+  if (upright && a == 255 && src.x == 0 && src.y == 0 && src.w == tex.Width() && src.h == tex.Height()) {
+    int top = 0, bottom = 0;
+    tex.OpaqueRows(top, bottom);
+    if (bottom > top) {
+      // Only the pixels whose centres the opaque rows cover for certain.
+      const double h = sy[3] - sy[0];
+      const double oy0 = sy[0] + h * top / tex.Height(), oy1 = sy[0] + h * bottom / tex.Height();
+      q.covers = PixelBox{static_cast<int>(std::ceil(x0 - kSnap)), static_cast<int>(std::ceil(oy0 - kSnap)),
+                          static_cast<int>(std::floor(x1 + kSnap)), static_cast<int>(std::floor(oy1 + kSnap))};
+    }
   }
   if (q.clip >= 0) {
     const SDL_Rect& c = m.clips[static_cast<size_t>(q.clip)];

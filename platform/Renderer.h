@@ -7,6 +7,10 @@
 
 class Texture;
 
+/// The colour of the screen where no picture lies (0xRRGGBB): the bands of a letterboxed screen.
+/// The asset build lays the area backgrounds on it, so they are opaque and look the same.
+constexpr unsigned BackdropRgb = 0x3a3f4a;
+
 /// Draws textured quads into a device screen of a fixed pixel size, through SDL_Renderer: a window's
 /// renderer or a software renderer on a memory surface (headless). Content coordinates are mapped
 /// onto the device screen by letterboxing: uniform scale, centred, bands outside the content area.

@@ -29,18 +29,19 @@ DecodedPicture Decode(const std::string& path) {
     }
   }
   // ABGR8888 keeps its bytes in the order R, G, B, A.
-  bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
+  int runTop = 0;
+  for (int y = 0; y <= rgba->h; ++y) {
+    bool opaque = y < rgba->h;
     const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      if (row[4 * x + 3] != 255) {
-        opaque = false;
-        break;
-      }
+    for (int x = 0; opaque && x < rgba->w; ++x) opaque = row[4 * x + 3] == 255;
+    if (opaque) continue;
+    if (y - runTop > d.opaqueBottom - d.opaqueTop) {
+      d.opaqueTop = runTop;
+      d.opaqueBottom = y;
     }
+    runTop = y + 1;
   }
   d.surface = rgba;
-  d.opaque = opaque;
   return d;
 }
 
@@ -81,7 +82,8 @@ void Texture::Impl::Finish() {
   decoded = true;
   if (!d.surface) throw DataError("missing or damaged image " + path);
   surface = d.surface;
-  opaque = d.opaque;
+  opaqueTop = d.opaqueTop;
+  opaqueBottom = d.opaqueBottom;
 }
 
 SDL_Surface* Texture::Impl::Pixels() {
@@ -110,7 +112,8 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path, std::string& err
   }
   std::unique_ptr<Texture> t(new Texture());
   t->impl_->surface = d.surface;
-  t->impl_->opaque = d.opaque;
+  t->impl_->opaqueTop = d.opaqueTop;
+  t->impl_->opaqueBottom = d.opaqueBottom;
   t->impl_->decoded = true;
   t->impl_->path = path;
   t->width_ = d.surface->w;
@@ -147,7 +150,7 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, unsigned rgba) {
   SDL_FillRect(s, nullptr,
                SDL_MapRGBA(s->format, (rgba >> 24) & 255, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
   t->impl_->surface = s;
-  t->impl_->opaque = (rgba & 255) == 255;
+  t->impl_->opaqueBottom = (rgba & 255) == 255 ? height : 0;
   t->impl_->decoded = true;
   t->impl_->keepPixels = true;
   t->impl_->path = "solid";
@@ -159,7 +162,13 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, unsigned rgba) {
 
 bool Texture::Opaque() const {
   impl_->Finish();
-  return impl_->opaque;
+  return impl_->opaqueTop == 0 && impl_->opaqueBottom == height_;
+}
+
+void Texture::OpaqueRows(int& top, int& bottom) const {
+  impl_->Finish();
+  top = impl_->opaqueTop;
+  bottom = impl_->opaqueBottom;
 }
 
 int Texture::Alpha(int x, int y) const {

@@ -28,6 +28,8 @@ class Texture {
   int Alpha(int x, int y) const;
   /// True when every pixel is fully opaque: whatever lies under the whole picture cannot be seen.
   bool Opaque() const;
+  /// The longest run of rows that are opaque throughout: rows top to bottom - 1 (none: top == bottom).
+  void OpaqueRows(int& top, int& bottom) const;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -7,10 +7,10 @@
 
 #include "platform/Texture.h"
 
-/// A decoded picture: its pixels as RGBA bytes, and whether all of them are opaque.
+/// A decoded picture: its pixels as RGBA bytes, and the longest run of rows opaque throughout.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
-  bool opaque = false;
+  int opaqueTop = 0, opaqueBottom = 0;
   std::string error;
 };
 
@@ -19,8 +19,8 @@ struct Texture::Impl {
   SDL_Texture* texture = nullptr;  // made by the renderer on first draw
   SDL_Renderer* owner = nullptr;   // the renderer the texture belongs to
   int scaleMode = -1;              // the texture's filtering as last set (an SDL_ScaleMode), -1 unknown
-  bool opaque = false;
-  bool decoded = false;            // surface and opaque are known
+  int opaqueTop = 0, opaqueBottom = 0;  // rows opaqueTop..opaqueBottom-1 are opaque throughout
+  bool decoded = false;            // surface and the opaque rows are known
   bool keepPixels = false;         // made in memory (Solid): no file to read them again from
   std::future<DecodedPicture> pending;  // the decoding under way on a helper thread
   std::string path;

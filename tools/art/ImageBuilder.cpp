@@ -10,6 +10,7 @@
 #include "SvgRasterizer.h"
 #include "backgrounds/LevelBackground.h"
 #include "platform/JsonValue.h"
+#include "platform/Renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +47,12 @@ void ImageBuilder::Background(int layout, const std::string& outDir) {
     const double scale = ResolutionOf(suffix, "level").scale;
     Surface s(int(std::lround(480 * scale)), int(std::lround(320 * scale)));
     cairo_t* cr = cairo_create(s.Get());
+    // The picture lies on the game's backdrop colour from the start: the few pixels the drawing
+    // leaves partly open (edges of shapes) look as they would on the screen, and the picture is
+    // opaque throughout, so nothing under it needs drawing.
+    cairo_set_source_rgb(cr, ((BackdropRgb >> 16) & 255) / 255.0, ((BackdropRgb >> 8) & 255) / 255.0,
+                         (BackdropRgb & 255) / 255.0);
+    cairo_paint(cr);
     cairo_scale(cr, scale, scale);
     DrawLevelBackground(cr, layout);
     const cairo_status_t st = cairo_status(cr);

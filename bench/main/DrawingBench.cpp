@@ -1,0 +1,136 @@
+// What a player waits for and what the screen costs: the start-up to the first frame drawn, per
+// device profile, and the drawing of one frame of a round in area 5, headless (the software
+// renderer) and in a window (SDL's own renderer; skipped without a display). Each drawing figure
+// comes with what the frame drew: quads drawn and left out under opaque pictures, quads drawn
+// without filtering, and how many screens' worth of pixels the background colour filled.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "frame/Game.h"
+#include "main/Program.h"
+#include "platform/App.h"
+#include "platform/Options.h"
+#include "platform/Renderer.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+const char* const kProfiles[] = {"phone", "iphone4", "iphone5", "ipad", "ipad-retina", "kindle-fire", "galaxy-tab", "nook-color"};
+constexpr unsigned kBackground = BackdropRgb;
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+Options BenchOptions(const char* device, bool window, const std::string& saveDir) {
+  Options o;
+  o.device = device;
+  o.headless = !window;
+  o.mute = true;
+  o.seed = 1;
+  o.wallClock = 1700000000;
+  o.saveDir = saveDir;
+  o.dataDir = ZIBB_DATA_DIR;
+  if (window) {
+    // The window at the device's own size, as on the device.
+    const DeviceModel* m = FindDeviceModel(device);
+    o.windowW = m->screenW;
+    o.windowH = m->screenH;
+  }
+  return o;
+}
+
+void SetStats(benchmark::State& state, const Renderer& r) {
+  const Renderer::FrameStats& s = r.LastFrame();
+  state.counters["quads_drawn"] = s.drawn;
+  state.counters["quads_hidden"] = s.hidden;
+  state.counters["quads_unfiltered"] = s.unfiltered;
+  state.counters["fill_screens"] = static_cast<double>(s.fillPixels) / (static_cast<double>(r.ScreenW()) * r.ScreenH());
+}
+
+// From nothing to the first frame drawn (and, in a window, presented): the platform, the sheets,
+// the sounds, the game's start-up and the splash.
+void StartUp(benchmark::State& state, bool window) {
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  const char* device = kProfiles[state.range(0)];
+  state.SetLabel(device);
+  for (auto _ : state) {
+    TempDir dir;
+    Options o = BenchOptions(device, window, dir.path.string());
+    o.frames = 1;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point begun = Clock::now();
+    std::string error;
+    int code = 0;
+    std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
+    if (!app) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    double seconds = 0;
+    RunGame(*app, o, {}, [&](const Game&, const Autoplay*) {
+      Platform& p = app->platform();
+      p.display.Draw(*p.renderer, kBackground);
+      seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+    });
+    state.SetIterationTime(seconds);
+    SetStats(state, *app->platform().renderer);
+    app.reset();  // waits for pages still decoding, outside the time taken
+  }
+}
+
+// One frame of a round in area 5 with the road full of traffic, drawn again and again.
+void RoundFrame(benchmark::State& state, bool window) {
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  const char* device = state.range(0) ? "ipad-retina" : "iphone5";
+  state.SetLabel(device);
+  TempDir dir;
+  Options o = BenchOptions(device, window, dir.path.string());
+  o.area = 5;
+  o.frames = 240;
+  std::string error;
+  int code = 0;
+  std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
+  if (!app) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int64_t frame = 0;
+  double cpu = 0;
+  int64_t draws = 0;
+  RunGame(*app, o, {1}, [&](const Game&, const Autoplay*) {
+    if (++frame < o.frames) return;
+    Platform& p = app->platform();
+    const double cpu0 = CpuSeconds();
+    for (auto _ : state) {
+      p.display.Draw(*p.renderer, kBackground);
+      ++draws;
+    }
+    cpu = CpuSeconds() - cpu0;
+    SetStats(state, *p.renderer);
+  });
+  // Every thread of the process counts: a software GL rasterises on several.
+  if (draws > 0) state.counters["cpu_ms_per_frame"] = cpu * 1000 / static_cast<double>(draws);
+}
+
+void BM_StartUpHeadless(benchmark::State& state) { StartUp(state, false); }
+void BM_StartUpWindow(benchmark::State& state) { StartUp(state, true); }
+void BM_RoundFrameDrawHeadless(benchmark::State& state) { RoundFrame(state, false); }
+void BM_RoundFrameDrawWindow(benchmark::State& state) { RoundFrame(state, true); }
+}  // namespace
+
+BENCHMARK(BM_StartUpHeadless)->DenseRange(0, 7)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWindow)->DenseRange(0, 7)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundFrameDrawHeadless)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundFrameDrawWindow)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
