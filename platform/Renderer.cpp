@@ -204,7 +204,7 @@ void Renderer::Flush() {
     SDL_GetRendererOutputSize(sr, &ow, &oh);
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(sr, &scaleX, &scaleY);
-    if (std::lround(screenW_ * scaleX) != ow || std::lround(screenH_ * scaleY) != oh) {
+    if (!thrifty_ || std::lround(screenW_ * scaleX) != ow || std::lround(screenH_ * scaleY) != oh) {
       SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
       SDL_RenderClear(sr);
     }
@@ -214,7 +214,7 @@ void Renderer::Flush() {
     for (const Quad& q : m.quads) {
       if (q.covers.Area() > best.Area()) best = q.covers;
     }
-    best = best.Meet(screen);
+    best = thrifty_ ? best.Meet(screen) : PixelBox{};
     std::vector<SDL_Rect> bands;
     if (best.Empty()) {
       bands.push_back({0, 0, screenW_, screenH_});
@@ -237,7 +237,7 @@ void Renderer::Flush() {
   const long long big = static_cast<long long>(screenW_) * screenH_ / 16;
   std::vector<size_t> covers;
   for (size_t i = 0; i < m.quads.size(); ++i) {
-    if (m.quads[i].covers.Area() >= big) covers.push_back(i);
+    if (thrifty_ && m.quads[i].covers.Area() >= big) covers.push_back(i);
   }
   const bool window = m.surface == nullptr;
   int clip = -1;
@@ -252,14 +252,15 @@ void Renderer::Flush() {
       continue;
     }
     ++stats_.drawn;
-    if (q.exact) ++stats_.unfiltered;
+    const bool exact = q.exact && thrifty_;
+    if (exact) ++stats_.unfiltered;
     if (q.clip != clip) {
       m.FlushBatch();
       clip = q.clip;
       SDL_RenderSetClipRect(sr, clip >= 0 ? &m.clips[static_cast<size_t>(clip)] : nullptr);
     }
     // The software renderer never filters; a window's renderer filters only the quads that need it.
-    const int mode = q.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    const int mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     if (window && q.tex->scaleMode != mode) {
       // Draws already queued with this texture must keep the filtering they were given.
       m.FlushBatch();

@@ -59,6 +59,9 @@ class Renderer {
     long long fillPixels = 0;
   };
   const FrameStats& LastFrame() const { return stats_; }
+  /// Off: every frame is drawn the plain way instead (cleared, filled all over, every quad drawn,
+  /// all filtered), to check that the savings change no pixel and to measure what they save.
+  void SetThrifty(bool on) { thrifty_ = on; }
   /// Writes the last frame drawn as a PNG of ScreenW × ScreenH pixels.
   bool SavePng(const std::string& path, std::string& error);
 
@@ -69,6 +72,7 @@ class Renderer {
   void Flush();
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
+  bool thrifty_ = true;
   int screenW_ = 0, screenH_ = 0;
   double scale_ = 1, originX_ = 0, originY_ = 0;
   Affine toScreen_;

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstring>
 
@@ -99,6 +103,10 @@ void Texture::Impl::ReleasePixels() {
   if (keepPixels || !surface) return;
   SDL_FreeSurface(surface);
   surface = nullptr;
+#ifdef __GLIBC__
+  // A page's pixels are megabytes in the middle of the heap; give them back to the system.
+  malloc_trim(0);
+#endif
 }
 
 Texture::Texture() : impl_(std::make_unique<Impl>()) {}

@@ -87,14 +87,16 @@ void StartUp(benchmark::State& state, bool window) {
   }
 }
 
-// One frame of a round in area 5 with the road full of traffic, drawn again and again.
+// One frame of a round in area 5 with the road full of traffic, drawn again and again; the second
+// argument 0 draws it the plain way (cleared, filled, every quad, all filtered) for comparison.
 void RoundFrame(benchmark::State& state, bool window) {
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display for a window");
     return;
   }
   const char* device = state.range(0) ? "ipad-retina" : "iphone5";
-  state.SetLabel(device);
+  const bool thrifty = state.range(1) != 0;
+  state.SetLabel(std::string(device) + (thrifty ? "" : " plain"));
   TempDir dir;
   Options o = BenchOptions(device, window, dir.path.string());
   o.area = 5;
@@ -112,6 +114,7 @@ void RoundFrame(benchmark::State& state, bool window) {
   RunGame(*app, o, {1}, [&](const Game&, const Autoplay*) {
     if (++frame < o.frames) return;
     Platform& p = app->platform();
+    p.renderer->SetThrifty(thrifty);
     const double cpu0 = CpuSeconds();
     for (auto _ : state) {
       p.display.Draw(*p.renderer, kBackground);
@@ -132,5 +135,5 @@ void BM_RoundFrameDrawWindow(benchmark::State& state) { RoundFrame(state, true);
 
 BENCHMARK(BM_StartUpHeadless)->DenseRange(0, 7)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpWindow)->DenseRange(0, 7)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoundFrameDrawHeadless)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoundFrameDrawWindow)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundFrameDrawHeadless)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundFrameDrawWindow)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);

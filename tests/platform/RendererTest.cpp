@@ -1,0 +1,139 @@
+// The renderer fills each pixel about once, and that changes no pixel: every scene is drawn the
+// thrifty way and the plain way (cleared, filled all over, every quad drawn) and the two
+// screenshots must be the same bytes; the frame's figures say what was saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/ExitCode.h"
+#include "platform/Image.h"
+#include "platform/Renderer.h"
+#include "platform/Texture.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+constexpr int W = 120, H = 80;
+
+struct Picture {
+  int w, h;
+  unsigned rgba;
+  double x, y;  // top-left corner in content units
+  double rotation = 0, alpha = 1;
+};
+
+struct Scene {
+  const char* what;
+  std::vector<Picture> pictures;  // bottom to top
+  int hidden;                     // quads left out
+  long long fill;                 // pixels of the backdrop colour
+};
+
+// Draws the pictures on a 120 x 80 screen (one content unit a pixel) and returns the PNG's bytes.
+std::string Draw(const std::vector<Picture>& pictures, bool thrifty, const fs::path& png, Renderer::FrameStats& stats) {
+  Display display(W, H);
+  std::vector<std::unique_ptr<Texture>> textures;
+  for (const Picture& p : pictures) {
+    textures.push_back(Texture::Solid(p.w, p.h, p.rgba));
+    Image* img = display.NewImage(*textures.back());
+    img->x = p.x + p.w / 2.0;
+    img->y = p.y + p.h / 2.0;
+    img->rotation = p.rotation;
+    img->alpha = p.alpha;
+  }
+  std::unique_ptr<Renderer> r = Renderer::CreateSoftware(W, H, W, H);
+  r->SetThrifty(thrifty);
+  display.Draw(*r, 0x3a3f4a);
+  stats = r->LastFrame();
+  std::string error;
+  EXPECT_TRUE(r->SavePng(png.string(), error)) << error;
+  return ReadBytes(png);
+}
+}  // namespace
+
+TEST(Renderer, LeavesOutOnlyWhatCannotBeSeen) {
+  const unsigned red = 0xff0000ff, half = 0x00ff0080, blue = 0x0000ffff;
+  const Scene scenes[] = {
+      {"an opaque picture over the whole screen hides what lies under it", {{30, 20, red, 10, 10}, {W, H, blue, 0, 0}}, 1, 0},
+      {"a picture on top of the opaque one stays", {{W, H, blue, 0, 0}, {30, 20, red, 10, 10}}, 0, 0},
+      {"a translucent picture hides nothing (the opaque one under it needs no backdrop)", {{30, 20, red, 10, 10}, {W, H, half, 0, 0}}, 0, W * H - 600},
+      {"a faded opaque picture hides nothing", {{30, 20, red, 10, 10}, {W, H, blue, 0, 0, 0, 0.5}}, 0, W * H - 600},
+      {"a turned opaque picture hides nothing", {{30, 20, red, 40, 30}, {W, H, blue, 0, 0, 10}}, 0, W * H - 600},
+      {"the backdrop fills only the bands beside a smaller opaque picture", {{100, 80, blue, 10, 0}}, 0, 20 * H},
+      {"a picture reaching past the opaque one into a band stays", {{30, 20, red, 0, 10}, {100, 80, blue, 10, 0}}, 0, 20 * H},
+      {"a picture inside it goes", {{30, 20, red, 20, 10}, {100, 80, blue, 10, 0}}, 1, 20 * H},
+      {"on half pixels only the whole pixels under the picture count", {{30, 20, red, 20.5, 10}, {100, 80, blue, 10.5, 0}}, 1, 21 * H},
+  };
+  TempDir dir;
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.what);
+    Renderer::FrameStats thrifty, plain;
+    const std::string a = Draw(s.pictures, true, dir.path / "thrifty.png", thrifty);
+    const std::string b = Draw(s.pictures, false, dir.path / "plain.png", plain);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b) << "the screenshots differ";
+    EXPECT_EQ(thrifty.hidden, s.hidden);
+    EXPECT_EQ(thrifty.fillPixels, s.fill);
+    EXPECT_EQ(plain.hidden, 0);
+    EXPECT_EQ(plain.fillPixels, W * H);
+  }
+}
+
+// A picture's pixels are kept only until it is a texture; its opacity can still be asked (read
+// again from the file), and a page that decodes on a helper thread reports damage on first use.
+TEST(Renderer, PicturesKeepNoPixelsOnceTexturesAndReportDamageLate) {
+  TempDir dir;
+  const fs::path good = dir.path / "good.png";
+  {
+    Display display(W, H);
+    std::unique_ptr<Texture> solid = Texture::Solid(8, 4, 0x112233ff);
+    display.NewImage(*solid)->SetReferenceTopLeft();
+    std::unique_ptr<Renderer> r = Renderer::CreateSoftware(8, 4, 8, 4);
+    display.Draw(*r, 0);
+    std::string error;
+    ASSERT_TRUE(r->SavePng(good.string(), error)) << error;
+  }
+  std::string error;
+  std::unique_ptr<Texture> tex = Texture::LoadInBackground(good.string(), error);
+  ASSERT_TRUE(tex) << error;
+  EXPECT_EQ(tex->Width(), 8);
+  EXPECT_EQ(tex->Height(), 4);
+  EXPECT_TRUE(tex->Opaque());  // the screenshot has no transparency
+  {
+    Display display(W, H);
+    display.NewImage(*tex);
+    std::unique_ptr<Renderer> r = Renderer::CreateSoftware(8, 4, 8, 4);
+    display.Draw(*r, 0);
+  }
+  EXPECT_EQ(tex->Alpha(3, 2), 255);
+
+  // No PNG at all fails at once; a PNG cut short passes its header and fails on first use.
+  const fs::path notPng = dir.path / "no.png", cut = dir.path / "cut.png";
+  std::ofstream(notPng, std::ios::binary) << "not a picture";
+  const std::string bytes = ReadBytes(good);
+  std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
+  error.clear();
+  EXPECT_FALSE(Texture::LoadInBackground(notPng.string(), error));
+  EXPECT_NE(error.find(notPng.string()), std::string::npos) << error;
+  std::unique_ptr<Texture> damaged = Texture::LoadInBackground(cut.string(), error);
+  ASSERT_TRUE(damaged);
+  try {
+    damaged->Opaque();
+    ADD_FAILURE() << "a damaged picture passed";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(cut.string()), std::string::npos) << e.what();
+  }
+}
