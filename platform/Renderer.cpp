@@ -252,6 +252,7 @@ void Renderer::Flush() {
       continue;
     }
     ++stats_.drawn;
+    stats_.quadPixels += q.reach.Meet(PixelBox{0, 0, screenW_, screenH_}).Area();
     const bool exact = q.exact && thrifty_;
     if (exact) ++stats_.unfiltered;
     if (q.clip != clip) {

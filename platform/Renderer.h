@@ -53,10 +53,11 @@ class Renderer {
   void End();
 
   /// What the last frame drew: quads drawn and left out under opaque pictures, quads sampled
-  /// without filtering, and the device pixels the background colour filled.
+  /// without filtering, the device pixels the background colour filled and those the drawn quads
+  /// reach (their boxes on the screen).
   struct FrameStats {
     int drawn = 0, hidden = 0, unfiltered = 0;
-    long long fillPixels = 0;
+    long long fillPixels = 0, quadPixels = 0;
   };
   const FrameStats& LastFrame() const { return stats_; }
   /// Off: every frame is drawn the plain way instead (cleared, filled all over, every quad drawn,

@@ -1,6 +1,7 @@
 #include "platform/Texture.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "platform/ExitCode.h"
 #include "platform/TextureImpl.h"
@@ -137,14 +139,26 @@ std::unique_ptr<Texture> Texture::LoadInBackground(const std::string& path, std:
   // on two helper threads at once.
   IMG_Init(IMG_INIT_PNG);
   std::unique_ptr<Texture> t(new Texture());
-  t->impl_->pending = std::async(std::launch::async, [path, w, h] {
+  auto decode = [path, w, h](bool helperThread) {
     DecodedPicture d = Decode(path);
     if (d.surface && (d.surface->w != w || d.surface->h != h)) {
       SDL_FreeSurface(d.surface);
       d.surface = nullptr;
     }
+    // SDL keeps an error message per thread; a helper thread's must not outlive it.
+    if (helperThread) SDL_TLSCleanup();
     return d;
-  });
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // No helper threads in this build: the picture decodes on first use.
+  t->impl_->pending = std::async(std::launch::deferred, decode, false);
+#else
+  try {
+    t->impl_->pending = std::async(std::launch::async, decode, true);
+  } catch (const std::system_error&) {
+    t->impl_->pending = std::async(std::launch::deferred, decode, false);  // no thread to be had
+  }
+#endif
   t->impl_->path = path;
   t->width_ = w;
   t->height_ = h;

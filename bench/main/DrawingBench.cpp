@@ -50,7 +50,9 @@ void SetStats(benchmark::State& state, const Renderer& r) {
   state.counters["quads_drawn"] = s.drawn;
   state.counters["quads_hidden"] = s.hidden;
   state.counters["quads_unfiltered"] = s.unfiltered;
-  state.counters["fill_screens"] = static_cast<double>(s.fillPixels) / (static_cast<double>(r.ScreenW()) * r.ScreenH());
+  const double screen = static_cast<double>(r.ScreenW()) * r.ScreenH();
+  state.counters["fill_screens"] = static_cast<double>(s.fillPixels) / screen;
+  state.counters["quad_screens"] = static_cast<double>(s.quadPixels) / screen;
 }
 
 // From nothing to the first frame drawn (and, in a window, presented): the platform, the sheets,
