@@ -164,6 +164,10 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
   if (upright && a == 255 && src.x == 0 && src.y == 0 && src.w == tex.Width() && src.h == tex.Height()) {
     int top = 0, bottom = 0;
     tex.OpaqueRows(top, bottom);
+    // Filtering blends each row with its neighbours: the rows next to a see-through one are not
+    // opaque on the screen. At the picture's edges nothing lies beyond to blend with.
+    if (top > 0) ++top;
+    if (bottom < tex.Height()) --bottom;
     if (bottom > top) {
       // Only the pixels whose centres the opaque rows cover for certain.
       const double h = sy[3] - sy[0];
