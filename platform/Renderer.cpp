@@ -36,6 +36,7 @@ struct Quad {
   PixelBox reach;   // every pixel the quad may touch (clip included)
   PixelBox covers;  // the pixels it paints opaque for certain; empty unless an opaque picture
   bool exact;       // texels land one on one on whole pixels: no filtering needed
+  bool solid;       // an opaque picture at full opacity: copied, nothing under it to blend with
 };
 
 }  // namespace
@@ -133,6 +134,7 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
     ti->owner = m.renderer;
     if (!ti->texture) return;
     SDL_SetTextureBlendMode(ti->texture, SDL_BLENDMODE_BLEND);
+    ti->blends = true;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(ti->texture, &mode);
     ti->scaleMode = mode;
@@ -161,6 +163,7 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
                        std::fabs(sy[2] - sy[3]) < kSnap && std::fabs(sx[3] - sx[0]) < kSnap && sx[1] > sx[0] &&
                        sy[3] > sy[0];
   q.covers = PixelBox{};
+  q.solid = a == 255 && tex.Opaque();
   if (upright && a == 255 && src.x == 0 && src.y == 0 && src.w == tex.Width() && src.h == tex.Height()) {
     int top = 0, bottom = 0;
     tex.OpaqueRows(top, bottom);
@@ -272,6 +275,14 @@ void Renderer::Flush() {
       SDL_RenderFlush(sr);
       SDL_SetTextureScaleMode(q.tex->texture, static_cast<SDL_ScaleMode>(mode));
       q.tex->scaleMode = mode;
+    }
+    // An opaque picture over whatever lies under it gives its own colours: blending it only reads
+    // the screen for nothing. Blending is taken with each draw, so queued draws keep theirs.
+    const bool blends = !(q.solid && thrifty_);
+    if (q.tex->blends != blends) {
+      m.FlushBatch();
+      SDL_SetTextureBlendMode(q.tex->texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      q.tex->blends = blends;
     }
     if (m.batchTexture != q.tex->texture) {
       m.FlushBatch();

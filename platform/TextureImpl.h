@@ -19,6 +19,7 @@ struct Texture::Impl {
   SDL_Texture* texture = nullptr;  // made by the renderer on first draw
   SDL_Renderer* owner = nullptr;   // the renderer the texture belongs to
   int scaleMode = -1;              // the texture's filtering as last set (an SDL_ScaleMode), -1 unknown
+  bool blends = true;              // drawn with blending (SDL_BLENDMODE_BLEND) rather than copied
   int opaqueTop = 0, opaqueBottom = 0;  // rows opaqueTop..opaqueBottom-1 are opaque throughout
   bool decoded = false;            // surface and the opaque rows are known
   bool keepPixels = false;         // made in memory (Solid): no file to read them again from
