@@ -20,7 +20,6 @@
 #include "platform/ExitCode.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
-#include "progression/InstallProgression.h"
 #include "progression/ProgressionDump.h"
 #include "progression/SaveFile.h"
 #include "screens/InstallScreens.h"
@@ -75,7 +74,6 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   StartUp(game);
   // The save record is loaded after the layers and before anything is shown.
   LoadSaveData(game);
-  InstallProgression(game);
   InstallObjects(game);
   InstallScreens(game);
   if (!trayProps.empty()) InstallPropShortcut(game, trayProps);

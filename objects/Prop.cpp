@@ -109,7 +109,7 @@ void Prop::FadeTray() {
     if (!p->ready) return;
   }
   NewDropButton(g);
-  if (auto* hint = dynamic_cast<TutorialHint*>(g.tutorial)) hint->SetShouldShow(false);
+  Need(g.tutorialHint, "the drag hint").SetShouldShow(false);
 }
 
 void Prop::Fall() {

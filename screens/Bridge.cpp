@@ -8,6 +8,7 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 double BridgeBaseLine(const Game& g) { return (g.profile.hd ? ZibbStandHd : ZibbStand) * g.profile.hdmod; }
 
@@ -36,7 +37,7 @@ Bridge* NewBridge(Game& g) {
   b->y0 = 0;
   b->y1 = BridgeHiddenOffset * hdmod;
   b->yoffset = b->y1;
-  g.bridge = b;
+  Screens(g).bridge = b;
   b->Tick();
   return b;
 }

@@ -25,7 +25,7 @@ class Bridge : public Actor {
   void Tick() override;
 };
 
-/// Makes the bridge, hidden, and registers it as the game's `bridge`.
+/// Makes the bridge, hidden, and registers it as the screens' `bridge`.
 Bridge* NewBridge(Game& g);
 
 /// Where the bridge's base line (the bottom row of tiles) lies inside its group: where Zibb's feet

@@ -50,7 +50,8 @@ void LoadLevel(Game& g, int area) {
   if (area < 1 || area > 5) return;
   const AreaDef& def = AreaLanes(area);
   g.CurrentLevel = area;
-  if (g.screenFlow) g.screenFlow->HideLevelSelect();
+  AreaEntrance& entrance = Need(g.areaEntrance, "the screens around the road");
+  entrance.LeaveSelect();
 
   // The background covers the visible screen: its full height, and 10 % more than its width.
   if (g.bg) {
@@ -71,22 +72,5 @@ void LoadLevel(Game& g, int area) {
   for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 
   ResetLevel(g);
-  if (g.screenFlow) g.screenFlow->ShowBridge();
-}
-
-void StartAreaShortcut(Game& g, int area) {
-  if (g.screenFlow) {
-    g.screenFlow->TouchSplash();
-  } else {
-    if (!g.sprites.IsOpen()) {
-      std::string error;
-      if (!OpenSpriteFactories(g, error)) ErrorLine("zibb: " + error);
-    }
-    // The splash's touch starts the music and the ambience; effects play only once the music
-    // holds its channel.
-    PlayTrack1(g);
-    PlayTrack2(g);
-    InitSolids(g);
-  }
-  LoadLevel(g, area);
+  entrance.RaiseBridge();
 }

@@ -295,7 +295,7 @@ bool Car::CheckAABB(const Box& box) const {
 }
 
 void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
-  if (g.explosionMaker) g.explosionMaker->ExplosionPeff(x, y);
+  Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
   for (size_t i = 0; i < g.cars.size(); ++i) {
     Car* c = g.cars[i];

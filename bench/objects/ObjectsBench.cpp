@@ -34,7 +34,7 @@ struct Area5 {
   Area5() {
     std::string error;
     if (!OpenSpriteFactories(g, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    StartAreaShortcut(g, 5);
+    StartRoad(g, 5);
   }
   void Step() { t.RunFrames(1); }
   /// A new round: the field flushed, traffic built up again.

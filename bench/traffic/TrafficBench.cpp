@@ -34,7 +34,7 @@ struct Traffic {
   Traffic() {
     std::string error;
     if (!OpenSpriteFactories(g, error)) throw DataError(error);
-    StartAreaShortcut(g, 5);
+    StartRoad(g, 5);
   }
   /// Frightens every third car once it is on the screen, so that some swerve into the others.
   void Frighten() {

@@ -10,8 +10,9 @@
 
 namespace {
 // Stands in for the tutorial: notes what the objects switch.
-struct Hint : Actor, TutorialHint {
-  int offs = 0;
+struct Hint : TutorialHint {
+  int& offs;
+  explicit Hint(int& n) : offs(n) {}
   void SetShouldShow(bool on) override { offs += on ? 0 : 1; }
 };
 }  // namespace
@@ -101,8 +102,8 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
 
 TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   ObjectsField f;
-  auto* hint = NewActor<Hint>(f.g);
-  f.g.tutorial = hint;
+  int hintOffs = 0;
+  f.g.tutorialHint = std::make_unique<Hint>(hintOffs);
   Prop* a = NewProp(f.g, prop_rock);
   Prop* b = NewProp(f.g, prop_egg);
   Prop* c = NewProp(f.g, prop_nails);
@@ -121,13 +122,12 @@ TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   EXPECT_EQ(frames, 16);  // a tray box takes 16 frames to fade
   EXPECT_TRUE(a->ready && c->ready);
   EXPECT_NE(f.Button(), nullptr);
-  EXPECT_EQ(hint->offs, 1);
+  EXPECT_EQ(hintOffs, 1);
   // Dragging again does not bring a second button.
   f.Place(a, 320, 220);
   f.Run(20);
   EXPECT_EQ(f.Count([](Actor* x) { return dynamic_cast<DropButton*>(x) != nullptr; }), 1);
-  EXPECT_EQ(hint->offs, 1);
-  f.g.tutorial = nullptr;
+  EXPECT_EQ(hintOffs, 1);
 }
 
 TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
@@ -232,6 +232,13 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
   std::string error;
   ASSERT_TRUE(ParsePropList("rock,Balloon,12", ids, error)) << error;
   InstallPropShortcut(f.g, ids);
+  struct CountedRoundScreen : RoundScreen {
+    int& opened;
+    explicit CountedRoundScreen(int& n) : opened(n) {}
+    void OpenRoundScreen() override { ++opened; }
+  };
+  int shopsOpened = 0;
+  f.g.roundScreen = std::make_unique<CountedRoundScreen>(shopsOpened);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ResetLevel(f.g);
@@ -240,7 +247,7 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
     EXPECT_EQ(f.g.props[0]->type->index, prop_rock);
     EXPECT_EQ(f.g.props[1]->type->index, prop_balloon);
     EXPECT_EQ(f.g.props[2]->type->index, prop_grenade);
-    EXPECT_EQ(f.g.shop, nullptr);
+    EXPECT_EQ(shopsOpened, 0);
     EXPECT_EQ(f.Live<Prop>().size(), 3u);  // the last round's props are gone
   }
 }

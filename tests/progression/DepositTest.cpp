@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/Group.h"
-#include "progression/NextDeposit.h"
-#include "progression/Progress.h"
+#include "progression/GiftSchedule.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
 #include "screens/MainMenu.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "tests/progression/ProgressionField.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class DepositTest : public ::testing::Test {
 TEST_F(DepositTest, CountsDownOnTheWallClockAndShowsTheButtonWhenDue) {
   g.saveData.nextDeposit = ProgressionField::T0 + 62;
   d = NewNextDeposit(g);
-  EXPECT_EQ(g.nextDeposit, d);
+  EXPECT_EQ(Screens(g).nextDeposit.Get(g), d);
   EXPECT_EQ(d->group->parent(), g.layerBG);
   EXPECT_EQ(d->nextText->font, "_TahomaBold14");
   EXPECT_EQ(*d->nextText->back, "_TahomaBold14Outline");
@@ -127,7 +129,7 @@ TEST(DepositInPlay, TheButtonTakesNoTouchWhileAnAreaCoversIt) {
     g.saveData.nextDeposit = ProgressionField::T0;
     s.PastSplash();
     s.t.RunFrames(2);
-    auto* d = static_cast<NextDeposit*>(g.nextDeposit);
+    auto* d = Screens(g).nextDeposit.Get(g);
     ASSERT_TRUE(d->getFree->group->IsShown());
     double x, y;
     ProgressionField::Middle(*d->getFree->base, x, y);

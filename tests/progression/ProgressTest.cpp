@@ -6,8 +6,10 @@
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
 #include "frame/Frame.h"
-#include "progression/Progress.h"
+#include "screens/Progress.h"
 #include "tests/progression/ProgressionField.h"
+#include "screens/ScreensState.h"
+#include "widgets/CoinAmount.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ TEST(ProgressMeter, SitsAtTheBottomRightAtThreeQuartersScale) {
     ProgressionField f(device);
     Game& g = f.g;
     Progress* p = NewProgress(g);
-    EXPECT_EQ(g.progress, p);
+    EXPECT_EQ(Screens(g).progress.Get(g), p);
     EXPECT_EQ(p->group->parent(), g.layerUI);
     EXPECT_DOUBLE_EQ(p->group->x, g.profile.screen.x1 - 70 * g.profile.hdmodx);
     EXPECT_DOUBLE_EQ(p->group->y, g.profile.screen.y1 - 15 * g.profile.hdmody);
@@ -122,15 +124,15 @@ TEST(PlayWidgets, TheStartOfPlayMakesTheCoinCounterThenTheMeter) {
   Game& g = f.g;
   InitSolids(g);
   InitSolids(g);  // once only
-  ASSERT_NE(g.coinAmount, nullptr);
-  ASSERT_NE(g.progress, nullptr);
+  ASSERT_NE(Screens(g).coinAmount.Get(g), nullptr);
+  ASSERT_NE(Screens(g).progress.Get(g), nullptr);
   int counters = 0, meters = 0, counterAt = -1, meterAt = -1;
   for (size_t i = 0; i < g.actors.size(); ++i) {
-    if (g.actors[i].get() == g.coinAmount) {
+    if (g.actors[i].get() == Screens(g).coinAmount.Get(g)) {
       counterAt = static_cast<int>(i);
       ++counters;
     }
-    if (g.actors[i].get() == g.progress) {
+    if (g.actors[i].get() == Screens(g).progress.Get(g)) {
       meterAt = static_cast<int>(i);
       ++meters;
     }

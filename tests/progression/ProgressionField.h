@@ -14,7 +14,7 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/RecordingMixer.h"
 #include "platform/TouchEvent.h"
-#include "progression/InstallProgression.h"
+#include "screens/InstallScreens.h"
 #include "progression/SaveFile.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/TestGame.h"
@@ -30,7 +30,7 @@ struct ProgressionField {
     std::string error;
     if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
     LoadSounds(g);
-    InstallProgression(g);
+    InstallPlayWidgets(g);
     PlayTrack1(g);
     PlayTrack2(g);
     g.clock.Pin(T0);

@@ -6,15 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "frame/ScreenFlow.h"
+#include "frame/RoundScreen.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
-#include "progression/Progress.h"
-#include "progression/ResultSlot.h"
-#include "progression/Results.h"
-#include "progression/UnlockDialog.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "progression/Pricing.h"
+#include "screens/Progress.h"
+#include "screens/ResultSlot.h"
+#include "screens/Results.h"
+#include "screens/UnlockDialog.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "tests/progression/ProgressionField.h"
 #include "traffic/Car.h"
 
@@ -246,19 +247,15 @@ TEST_F(ResultsTest, OkBetweenTheTotalAndTheBadgeLeavesTheBestAlone) {
 }
 
 /// Counts the round starts that reach the screens.
-struct RoundStarts : ScreenFlow {
+struct RoundStarts : RoundScreen {
   int& opened;
   explicit RoundStarts(int& n) : opened(n) {}
   void OpenRoundScreen() override { ++opened; }
-  void InitCharacters() override {}
-  void HideLevelSelect() override {}
-  void ShowBridge() override {}
-  void TouchSplash() override {}
 };
 
 TEST_F(ResultsTest, TwoTapsOnOkBeforeTheNextFrameStartOneRound) {
   int rounds = 0;
-  g.screenFlow = std::make_unique<RoundStarts>(rounds);
+  g.roundScreen = std::make_unique<RoundStarts>(rounds);
   g.saveData.charlevel = MaxLevel;
   opened = g.gtime;
   Results* r = Open({0});

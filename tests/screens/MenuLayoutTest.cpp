@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/Options.h"
-#include "progression/NextDeposit.h"
-#include "progression/Progress.h"
-#include "screens/Button.h"
-#include "screens/CoinAmount.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
+#include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
 #include "screens/MainMenu.h"
 #include "screens/Select.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     g.saveData.coins = 999999;  // as wide as the counter goes
     s.PastSplash();
     g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
-    auto* select = static_cast<Select*>(g.levelSelect);
+    auto* select = Screens(g).levelSelect.Get(g);
     select->Show(c.area);
     s.t.RunFrames(31);  // the countdown's text is rewritten once a second; the wobble is over
 
     const Rect screen{g.profile.screen.x0, g.profile.screen.y0, g.profile.screen.width, g.profile.screen.height};
-    const auto* deposit = static_cast<NextDeposit*>(g.nextDeposit);
-    const auto* mm = static_cast<MainMenu*>(g.mm);
-    std::vector<Part> top = {{"coin counter", ScreenBox(*static_cast<CoinAmount*>(g.coinAmount)->group)},
+    const auto* deposit = Screens(g).nextDeposit.Get(g);
+    const auto* mm = Screens(g).mm.Get(g);
+    std::vector<Part> top = {{"coin counter", ScreenBox(*Screens(g).coinAmount.Get(g)->group)},
                              {"music button", ScreenBox(*mm->music->group)}};
     if (c.giftDue) {
       ASSERT_TRUE(deposit->getFree && deposit->getFree->group->IsShown());
@@ -69,7 +70,7 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     }
     // The meter's frame (the bar slides behind a window, hidden where it overhangs); the picture
     // of the next unlock sits on the frame's edge.
-    const auto* progress = static_cast<Progress*>(g.progress);
+    const auto* progress = Screens(g).progress.Get(g);
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});

@@ -14,13 +14,13 @@
 #include "platform/JsonValue.h"
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
-#include "progression/InstallProgression.h"
 #include "screens/InstallScreens.h"
 #include "screens/ScreensDump.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
 #include "tests/support/TestGame.h"
 #include "traffic/AreaLoader.h"
+#include "screens/ScreensState.h"
 
 struct ScreensGame {
   RecordingMixer* mixer = nullptr;
@@ -31,7 +31,6 @@ struct ScreensGame {
     std::string error;
     if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
     LoadSounds(g);
-    InstallProgression(g);
     InstallScreens(g);
   }
 
@@ -89,7 +88,7 @@ struct ScreensGame {
     if (x >= 0) Tap(x, y);
   }
 
-  Shop* OpenShop() const { return static_cast<Shop*>(g.shop); }
+  Shop* OpenShop() const { return Screens(g).shop.Get(g); }
   /// Taps shop tile n (1 to 6).
   void ChooseTile(int n) {
     const JsonValue tile = Dump()["show"]["shop"]["tiles"][static_cast<size_t>(n - 1)];

@@ -1,8 +1,9 @@
 // The shop: its tiles by the unlocks, the chosen tile's texts, the buy button, the boxes, the buy
 // sounds and the hand-off to the tray.
 #include "objects/Prop.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
   s.t.RunFrames(1);
   EXPECT_FALSE(s.Shows("_BuyButton"));
   int frames = 1;
-  while (g.shop && frames < 40) {
+  while (Screens(g).shop.Get(g) && frames < 40) {
     s.t.RunFrames(1);
     ++frames;
   }
@@ -123,7 +124,7 @@ TEST(Shop, ThePropsShortcutSkipsTheShop) {
   InstallPropShortcut(g, {prop_rock, prop_tv});
   s.PastSplash();
   s.StartArea(1);
-  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
   EXPECT_EQ(g.props.size(), 2u);
 }
 

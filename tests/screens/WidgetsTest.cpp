@@ -13,9 +13,9 @@
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
-#include "screens/Button.h"
-#include "screens/CoinAmount.h"
-#include "screens/UICharText.h"
+#include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
+#include "widgets/UICharText.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -352,7 +352,6 @@ TEST(UICharTextGlyphs, EveryByteOfTheTableHasItsFrame) {
 TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
   g.saveData.coins = 2000;
   CoinAmount* c = NewCoinAmount(g);
-  EXPECT_EQ(g.coinAmount, c);
   EXPECT_EQ(*c->text->text, "0");
   EXPECT_EQ(c->group->parent(), g.layerUI);
   const double hdmod = g.profile.hdmod;

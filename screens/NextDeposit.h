@@ -14,14 +14,10 @@ class UICharText;
 /// hours, minutes and seconds, leaving out leading units that are 0 (";" shows as the token sign);
 /// a wait already over reads "0 secs".
 std::string DepositText(int64_t secondsLeft);
-/// The wait before the next gift once `n` gifts have been taken: 12 minutes after the first,
-/// growing to 2 hours from the seventh on.
-int64_t DepositWait(int64_t n);
-
 /// The free gift at the top left of the area select: a countdown on the wall clock while the gift
 /// is pending, and in its place a button while it is due; the button pays 2000 to 3000 coins and
 /// starts the next wait. Exactly one of the two shows. Made once, the first time the main menu
-/// opens; held in the game's `nextDeposit`. It lies in the background layer, where an area's
+/// opens; held in the screens' `nextDeposit`. It lies in the background layer, where an area's
 /// background covers it during play; it goes on counting all the same.
 class NextDeposit : public Actor {
  public:
@@ -38,8 +34,8 @@ class NextDeposit : public Actor {
 };
 
 /// Builds the widget in the background layer, countdown shown and button hidden, and registers it
-/// as the game's `nextDeposit`.
+/// as the screens' `nextDeposit`.
 NextDeposit* NewNextDeposit(Game& g);
-/// The button's callback: counts the gift, starts the next wait, pays the gift (no experience),
-/// saves, shows the new wait at once and plays the coin sound.
+/// The button's callback: the gift is taken (TakeFreeGift), the new wait shows at once and the
+/// coin sound plays.
 void NextDepositGetFree(Game& g, NextDeposit* widget);

@@ -1,4 +1,4 @@
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 
 #include <cmath>
 

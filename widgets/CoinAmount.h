@@ -18,7 +18,7 @@ constexpr int CoinAmountPictureFrame = 34;
 
 /// The coin counter at the top left of the visible screen, in the interface layer: the coin picture
 /// and the balance in decimal digits, brought up to date every frame (the glyphs are rebuilt only
-/// when the balance changes). Made once when play starts; held in the game's `coinAmount`.
+/// when the balance changes). Made once when play starts; the screens hold it as `coinAmount`.
 class CoinAmount : public Actor {
  public:
   explicit CoinAmount(Game& game);

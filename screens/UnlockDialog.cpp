@@ -1,4 +1,4 @@
-#include "progression/UnlockDialog.h"
+#include "screens/UnlockDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +12,12 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "progression/Clipboard.h"
-#include "progression/Picture.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 
 namespace {
 /// A burst of rainbow stars over a rectangle of the dialog (centre and half sizes in the group).

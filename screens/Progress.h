@@ -8,7 +8,7 @@ class Sprite;
 /// The progress meter at the bottom right: a bar, seen through a fixed window, that fills with the
 /// share of the current level's experience earned. It writes no numbers, pulses when experience is
 /// paid, hides for good at the last level and carries the level-up check of the results screen.
-/// Made once when play starts; held in the game's `progress`.
+/// Made once when play starts; held in the screens' `progress`.
 class Progress : public Actor {
  public:
   explicit Progress(Game& game) : g(game) {}
@@ -31,12 +31,11 @@ class Progress : public Actor {
   void Pulse();
   /// Lets a pulse shrink back.
   void Tick() override;
-  /// The level-up: once the experience is strictly above the requirement (and below the last
-  /// level), experience restarts at 0, the unlock dialog announces what the level being left
-  /// unlocks, the level rises by one, the record is saved and the meter shows the new level.
-  /// Experience beyond the requirement is dropped: one check raises one level at the most.
+  /// The level-up check of the results screen: when the economy raises the level (TakeLevelUp),
+  /// the unlock dialog announces what the level left behind unlocks and the meter shows the new
+  /// level.
   void CheckLevelUp();
 };
 
-/// Builds the meter, visible, into the interface layer and registers it as the game's `progress`.
+/// Builds the meter, visible, into the interface layer and registers it as the screens' `progress`.
 Progress* NewProgress(Game& g);

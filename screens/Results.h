@@ -16,11 +16,6 @@ class Sprite;
 class UICharText;
 class ResultSlot;
 
-/// What the nine damage categories come to over a list of cars, before the random additions:
-/// each car scores in a category by the part of its damage above the category's threshold, scaled
-/// so that a wrecked car scores the category's price; the sum is cut down to whole coins.
-std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars);
-
 /// The repair bill at the end of a round, on a clipboard: nine rows that show and pay one after
 /// another, then the total with the OK button and the level-up check, then, for a new best total,
 /// the badge. OK starts the next round.

@@ -1,11 +1,11 @@
-#include "progression/Clipboard.h"
+#include "widgets/Clipboard.h"
 
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
-#include "progression/Picture.h"
-#include "progression/ProgressionTuning.h"
+#include "widgets/Picture.h"
+#include "widgets/WidgetsTuning.h"
 
 Group* NewClipboardGroup(Game& g, DisplayObject*& clipboard) {
   Group* group = g.display.NewGroup(g.layerUI);

@@ -1,4 +1,4 @@
-#include "progression/NextDeposit.h"
+#include "screens/NextDeposit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,14 @@
 #include "platform/Group.h"
 #include "platform/WallClock.h"
 #include "progression/Economy.h"
-#include "progression/Picture.h"
+#include "progression/GiftSchedule.h"
+#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
+#include "screens/ScreensTuning.h"
 #include "progression/SaveFile.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
+#include "screens/ScreensState.h"
 
 std::string DepositText(int64_t secondsLeft) {
   // A wait already over reads as none left, not as a count down from the hour before.
@@ -27,13 +30,6 @@ std::string DepositText(int64_t secondsLeft) {
   if (h > 0) text += std::to_string(h) + " hrs, ";
   if (h > 0 || m > 0) text += std::to_string(m) + " mins, ";
   return text + std::to_string(s) + " secs";
-}
-
-int64_t DepositWait(int64_t n) {
-  const double factor = n >= 1 && n <= static_cast<int64_t>(TimeDelayForNextDeposit.size())
-                            ? TimeDelayForNextDeposit[static_cast<size_t>(n - 1)]
-                            : 1.0;
-  return static_cast<int64_t>(SecondsForNextDeposit * factor);
 }
 
 NextDeposit::NextDeposit(Game& game) : g(game) {}
@@ -52,7 +48,7 @@ NextDeposit* NewNextDeposit(Game& g) {
   d->group->Insert(d->getFree->group);
   PlaceLeftMiddle(*d->getFree->group, DepositButtonX * hdmod, DepositButtonY * hdmod);
   d->getFree->group->isVisible = false;
-  g.nextDeposit = d;
+  Screens(g).nextDeposit = d;
   return d;
 }
 
@@ -67,13 +63,9 @@ void NextDeposit::Tick() {
 }
 
 void NextDepositGetFree(Game& g, NextDeposit* widget) {
-  SaveData& s = g.saveData;
-  ++s.numTimesDeposited;
-  s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
   widget->getFree->group->isVisible = false;
   widget->nextText->group->isVisible = true;
-  GiveMoney(g, RandomInt(g.rng, MinGiveMoney, MaxGiveMoney));
-  SaveGame(g);
+  TakeFreeGift(g);
   widget->Tick();
   PlaySound(g, g.sound.snd_coinreturn);
 }

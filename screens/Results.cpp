@@ -1,4 +1,4 @@
-#include "progression/Results.h"
+#include "screens/Results.h"
 
 #include <cmath>
 #include <string>
@@ -12,28 +12,18 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "progression/Clipboard.h"
-#include "progression/Picture.h"
-#include "progression/Progress.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Picture.h"
+#include "screens/Progress.h"
+#include "progression/Pricing.h"
 #include "progression/ProgressionTuning.h"
-#include "progression/ResultSlot.h"
+#include "screens/ScreensTuning.h"
+#include "screens/ResultSlot.h"
 #include "progression/SaveFile.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "traffic/Car.h"
-
-std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars) {
-  std::array<int64_t, 9> amounts{};
-  for (size_t i = 0; i < amounts.size(); ++i) {
-    double sum = 0;
-    for (const Car* c : cars) {
-      const double d = 1 - Saturate(c->health / c->maxHealth);
-      if (d - MinDamage[i] > 0) sum += (d - MinDamage[i]) / (1 - MinDamage[i]) * ResultCosts[i];
-    }
-    amounts[i] = static_cast<int64_t>(std::floor(sum));
-  }
-  return amounts;
-}
+#include "screens/ScreensState.h"
 
 Results::Results(Game& game) : g(game) {}
 Results::~Results() = default;
@@ -101,7 +91,7 @@ void Results::Tick() {
     nextTotalShow = -1;
     totalGroup->isVisible = true;
     okbutton->group->isVisible = true;
-    if (auto* progress = static_cast<Progress*>(g.progress)) progress->CheckLevelUp();
+    if (auto* progress = Screens(g).progress.Get(g)) progress->CheckLevelUp();
     PlaySound(g, g.sound.snd_coinreturn);
   }
   if (nextBest && *nextBest < g.gtime) {

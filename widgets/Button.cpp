@@ -1,4 +1,4 @@
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"

@@ -1,4 +1,4 @@
-#include "progression/ResultSlot.h"
+#include "screens/ResultSlot.h"
 
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
@@ -7,9 +7,10 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/Picture.h"
+#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
-#include "screens/UICharText.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/UICharText.h"
 
 ResultSlot::ResultSlot(Game& game) : g(game) {}
 ResultSlot::~ResultSlot() = default;

@@ -1,4 +1,4 @@
-#include "screens/CoinAmount.h"
+#include "widgets/CoinAmount.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 
 CoinAmount::CoinAmount(Game& game) : g(game) {}
 CoinAmount::~CoinAmount() = default;
@@ -23,7 +23,6 @@ CoinAmount* NewCoinAmount(Game& g) {
   c->text = NewUICharText(g, CoinAmountTextX * hdmod, CoinAmountTextY * hdmod, "_TahomaBold14", CoinAmountSpacing);
   c->group->Insert(c->text->group);
   c->text->SetText("0");
-  g.coinAmount = c;
   return c;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Button.h"
+#include "widgets/Button.h"
 
 struct Game;
 class DisplayObject;

@@ -1,4 +1,4 @@
-#include "progression/Picture.h"
+#include "widgets/Picture.h"
 
 #include <algorithm>
 

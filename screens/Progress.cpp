@@ -1,4 +1,4 @@
-#include "progression/Progress.h"
+#include "screens/Progress.h"
 
 #include <algorithm>
 
@@ -9,10 +9,12 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/Picture.h"
+#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
+#include "screens/ScreensTuning.h"
 #include "progression/SaveFile.h"
-#include "progression/UnlockDialog.h"
+#include "screens/UnlockDialog.h"
+#include "screens/ScreensState.h"
 
 Progress* NewProgress(Game& g) {
   Progress* p = NewActor<Progress>(g, g);
@@ -34,7 +36,7 @@ Progress* NewProgress(Game& g) {
   p->group->Insert(p->nextUnlockPic);
   p->nextUnlockPic->y = -NextUnlockPicAbove * d.hdmody;
   p->Set(0);
-  g.progress = p;
+  Screens(g).progress = p;
   return p;
 }
 
@@ -62,11 +64,8 @@ void Progress::Tick() {
 }
 
 void Progress::CheckLevelUp() {
-  SaveData& s = g.saveData;
-  if (!(s.charlevel < MaxLevel && s.exp > GetExpNeeded(g))) return;
-  s.exp = 0;
-  NewUnlockDialog(g, Unlocks[static_cast<size_t>(s.charlevel - 1)]);
-  ++s.charlevel;
-  SaveGame(g);
+  const std::optional<int> unlocked = TakeLevelUp(g);
+  if (!unlocked) return;
+  NewUnlockDialog(g, *unlocked);
   Update();
 }
