@@ -64,7 +64,8 @@ void ReturnToMainMenu(Game& g) {
   }
   static_cast<MainMenu*>(g.mm)->group->isVisible = true;
   ShowLevelSelect(g);
-  if (auto* bridge = static_cast<Bridge*>(g.bridge)) bridge->Hide();
+  // The bridge and Zibb sink away behind the menu, not over it.
+  if (auto* bridge = static_cast<Bridge*>(g.bridge)) bridge->HideBehind(*static_cast<MainMenu*>(g.mm)->group);
 }
 }  // namespace
 
