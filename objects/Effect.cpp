@@ -40,6 +40,14 @@ const EffectKind EffectKinds[] = {
 };
 
 const EffectKind& KindOf(int type) { return EffectKinds[type - 1]; }
+
+/// The squared distance from (px, py) to the nearest point of the segment (ax, ay)–(bx, by).
+double SegmentDistance2(double ax, double ay, double bx, double by, double px, double py) {
+  const double dx = bx - ax, dy = by - ay;
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+  return Distance2(ax + t * dx, ay + t * dy, px, py);
+}
 }  // namespace
 
 Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer, double scale, double rotation) {
@@ -90,7 +98,7 @@ void Effect::Tick() {
   // 1. Puddles and the cat frighten or oil the cars that pass their landing point.
   if (k.reaction && nextCheck < g.gtime) {
     nextCheck = TimeAfter(g.gtime, EffectSearchPeriod);
-    for (Car* c : CarsInRadius(g, x, y, EffectReach * scale * 0.5)) (c->*k.reaction)();
+    for (Car* c : CarsReached()) (c->*k.reaction)();
   }
   // 2. Fading, or the end of an impact animation.
   if (nextFade) {
@@ -107,7 +115,26 @@ void Effect::Tick() {
   }
 }
 
+std::vector<Car*> Effect::CarsReached() {
+  // A car covers more than a puddle's width between two searches at full speed: a car is reached
+  // when the straight way from where the previous search saw it to where it is now comes strictly
+  // closer than the reach to the check point. A car not seen before is tested where it is.
+  const double reach = EffectReach * scale * 0.5 * g.profile.hdmod;
+  std::vector<Car*> out;
+  for (Car* c : g.cars) {
+    if (!c->group) continue;
+    const double cx = c->group->x, cy = c->group->y;
+    const auto seen = seenAt.find(c);
+    const double d2 = seen == seenAt.end() ? Distance2(cx, cy, x, y)
+                                           : SegmentDistance2(seen->second.first, seen->second.second, cx, cy, x, y);
+    if (d2 < reach * reach) out.push_back(c);
+    seenAt[c] = {cx, cy};
+  }
+  return out;
+}
+
 void Effect::OtherKilled(Actor* other) {
+  seenAt.erase(other);
   // The car's group takes the picture with it.
   if (other == car) {
     car = nullptr;

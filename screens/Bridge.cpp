@@ -49,3 +49,13 @@ void Bridge::Tick() {
   const double rise = (g.profile.hd ? BridgeRiseHd : BridgeRise) * g.profile.hdmod;
   group->y = g.profile.screen.y1 - rise + yoffset;
 }
+
+void Bridge::Show() {
+  state = Shown;
+  if (group->parent() != g.layerTop) g.layerTop->Insert(1, group);
+}
+
+void Bridge::HideBehind(DisplayObject& cover) {
+  Hide();
+  if (Group* under = cover.parent()) under->Insert(under->IndexOf(&cover), group);
+}

@@ -65,7 +65,8 @@ void ReturnToMainMenu(Game& g) {
   }
   Screens(g).mm.Get(g)->group->isVisible = true;
   ShowLevelSelect(g);
-  if (auto* bridge = Screens(g).bridge.Get(g)) bridge->Hide();
+  // The bridge and Zibb sink away behind the menu, not over it.
+  if (auto* bridge = Screens(g).bridge.Get(g)) bridge->HideBehind(*Screens(g).mm.Get(g)->group);
 }
 }  // namespace
 

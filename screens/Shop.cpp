@@ -158,6 +158,9 @@ void TouchBuyButton(Shop& s) {
   const int bought = static_cast<int>(s.selections.size());
   // A shop closed by the way back may still have its button under a finger until the next frame.
   if (s.killed || s.done || !s.currItem || !s.currItem->row || bought >= s.numChecks) return;
+  // The button's visibility follows the balance only once a frame: a second finger on it in the
+  // same frame must not buy what the first one already took the coins for.
+  if (!CanAfford(s.g, s.currItem->cost)) return;
   s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
   SoundBank& snd = s.g.sound;
   const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};

@@ -27,7 +27,12 @@ void Zibb::Tick() {
   const ScreenRect& screen = g.profile.screen;
   group->x = (screen.x1 - screen.x0) / 2 + ZibbX * hdmod;
   const Bridge* b = Screens(g).bridge.Get(g);
-  if (b) group->y = b->group->y + BridgeBaseLine(g);
+  if (b) {
+    group->y = b->group->y + BridgeBaseLine(g);
+    // Zibb stands on the bridge: drawn just above it, in whatever group it is drawn in.
+    Group* under = b->group->parent();
+    if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
+  }
   frame = NextKeyframe(AnimNames_Zibb_idle, frame);
   PlacePart(*head, Anim_Zibb_head, frame, hdmod);
   PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);

@@ -7,6 +7,7 @@
 #include "frame/TutorialHint.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsTuning.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 // Stands in for the tutorial: notes what the objects switch.
@@ -98,6 +99,35 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
   EXPECT_FALSE(c->isFocus);
   f.TouchEventAt(TouchPhase::Moved, cx, cy, cx, cy, 2);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
+}
+
+TEST(PropTray, AFingerDraggingAnObjectAcrossTheDropButtonDropsNothing) {
+  // In areas 4 and 5 the fifth tray box lies under the drop button: the last object, dragged
+  // slowly upward, is still under the finger when its box has faded and the button comes.
+  ObjectsField f;
+  std::vector<Prop*> props;
+  for (int id : {prop_rock, prop_egg, prop_nails, prop_oil, prop_anvil}) props.push_back(NewProp(f.g, id));
+  for (size_t i = 0; i < 4; ++i) f.Place(props[i], 200 + 150.0 * static_cast<double>(i), 200);
+  const double x0 = props[4]->icon->x, y0 = props[4]->icon->y;
+  f.TouchEventAt(TouchPhase::Began, x0, y0, x0, y0);
+  double y = y0;
+  int framesOverTheButton = 0;
+  for (int frame = 0; frame < 70; ++frame) {
+    y -= 2;
+    f.TouchEventAt(TouchPhase::Moved, x0, y, x0, y0);
+    f.Run(1);
+    if (const DropButton* b = f.Button(); b && ScreenBox(*b->clip).Contains(x0, y)) ++framesOverTheButton;
+  }
+  EXPECT_GT(framesOverTheButton, 3);
+  f.TouchEventAt(TouchPhase::Ended, x0, y, x0, y0);
+  EXPECT_DOUBLE_EQ(props[4]->icon->y, y);
+  EXPECT_FALSE(f.g.dropped);
+  for (const Prop* p : props) EXPECT_TRUE(p->ready && !p->dropping);
+  // The button is still there for a finger of its own, a slide onto it included.
+  const DropButton* b = f.Button();
+  ASSERT_NE(b, nullptr);
+  f.TouchEventAt(TouchPhase::Moved, b->clip->x, b->clip->y, 0, 0, 1);
+  EXPECT_TRUE(f.g.dropped);
 }
 
 TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {

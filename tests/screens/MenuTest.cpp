@@ -10,6 +10,7 @@
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/MainMenu.h"
 #include "screens/Select.h"
+#include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
 #include "screens/ScreensState.h"
 
@@ -237,6 +238,51 @@ TEST(GoBack, AfterGoingBackTheSelectShowsTheAreaLeftWithItsUnlocks) {
   s.t.RunFrames(30);
   const auto* bridge = Screens(g).bridge.Get(g);
   EXPECT_EQ(bridge->yoffset, bridge->y1);  // sunk out of sight
+}
+
+/// Where an object comes in the drawing of the whole tree: a later one is drawn over an earlier one.
+int DrawnAt(const Group& stage, const DisplayObject* o) {
+  int n = 0, found = -1;
+  const auto walk = [&](const auto& self, const DisplayObject& d) -> void {
+    if (&d == o) found = n;
+    ++n;
+    if (const auto* grp = dynamic_cast<const Group*>(&d)) {
+      for (int i = 1; i <= grp->NumChildren(); ++i) self(self, *grp->Child(i));
+    }
+  };
+  walk(walk, stage);
+  return found;
+}
+
+TEST(GoBack, TheBridgeAndZibbSinkBehindTheMenuAndRiseOverTheNextArea) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1);
+  s.t.RunFrames(30);  // risen
+  const auto* bridge = Screens(g).bridge.Get(g);
+  const auto* zibb = Screens(g).zibb.Get(g);
+  const auto* menu = Screens(g).mm.Get(g);
+  const Group& stage = g.display.Stage();
+  ASSERT_EQ(bridge->yoffset, bridge->y0);
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
+  s.Press("GoBack");
+  // Every frame of the slide down: both are drawn under the menu's picture.
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    s.t.RunFrames(1);
+    EXPECT_LT(DrawnAt(stage, bridge->group), DrawnAt(stage, menu->woodBG));
+    EXPECT_LT(DrawnAt(stage, zibb->group), DrawnAt(stage, menu->woodBG));
+    EXPECT_GT(DrawnAt(stage, zibb->group), DrawnAt(stage, bridge->group));  // Zibb stands on the bridge
+  }
+  EXPECT_EQ(bridge->yoffset, bridge->y1);
+  // The next area brings them back over its picture, under everything else of the top layer.
+  s.StartArea(1);
+  s.t.RunFrames(1);
+  EXPECT_EQ(bridge->group->parent(), g.layerTop);
+  EXPECT_EQ(g.layerTop->IndexOf(bridge->group), 1);
+  EXPECT_EQ(g.layerTop->IndexOf(zibb->group), 2);
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
 }
 
 TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMenu) {
