@@ -30,13 +30,18 @@ constexpr double ExpNeeded0 = 20;
 constexpr double ExpNeeded1 = 7000;
 constexpr double ExpNeededPow = 2;
 constexpr int MaxLevel = 20;
-constexpr std::array<double, 5> ExpMultiplierByLevel = {0.7, 0.8, 0.9, 1, 1};
-constexpr std::array<int, 9> ResultCosts = {3, 5, 10, 20, 25, 30, 35, 40, 50};
+// The five areas: each opens four character levels after the one before it.
+constexpr int NumAreas = 5;
+constexpr int LevelsPerArea = 4;
+/// Each area offers six objects: its first three are the previous area's last three and are always
+/// offered; the other three open one per character level.
+constexpr int ItemsPerArea = 6;
+constexpr int OpenItemsPerArea = 3;
+constexpr std::array<double, NumAreas> ExpMultiplierByLevel = {0.7, 0.8, 0.9, 1, 1};
 constexpr double Epsilon = 0.00001;
-constexpr std::array<double, 9> MinDamage = {Epsilon, 0.1, 0.151, 0.22, 0.34, 0.5, 0.8, 0.86, 0.95};
 constexpr double MaxCraze = 10;
-constexpr std::array<int, 5> LevelIndex = {4, 1, 3, 5, 2};  ///< layout of areas 1 to 5
-constexpr std::array<int, 5> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame of areas 1 to 5
+constexpr std::array<int, NumAreas> LevelIndex = {4, 1, 3, 5, 2};  ///< layout of areas 1 to 5
+constexpr std::array<int, NumAreas> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame of areas 1 to 5
 constexpr double MinCost = 100;
 constexpr double MaxCost = 300;
 
@@ -94,6 +99,19 @@ constexpr int effect_rock = 1, effect_flowerpot = 2, effect_egg = 3, effect_redP
 // Floating captions: frame numbers of the caption set.
 constexpr int flash_hit = 2, flash_miss = 3;
 
+/// One kind of throwable object as the catalogue writes it down: one row per kind, in id order.
+struct ItemDef {
+  int id = 0;
+  const char* key = "";   ///< its short name on the command line and in the state dump ("rock", "tv")
+  const char* name = "";  ///< its name in the shop ("Rock", "Television")
+  double damage = -1;     ///< < 0: it takes no health from the car it lands on
+  double radius = 0;      ///< explosion radius, base units; 0: none
+  double crazeAmb = 0, crazeHit = 0;
+  const char* desc = "";
+};
+/// The row of an item id, 1 to NumItems.
+const ItemDef& ItemDefOf(int id);
+
 /// One throwable item of the shop.
 struct ShopItem {
   int index = 0;
@@ -109,7 +127,7 @@ struct ShopItem {
 };
 
 /// The items offered per area (ids), five rows of six.
-constexpr std::array<std::array<int, 6>, 5> LevelItems = {{
+constexpr std::array<std::array<int, ItemsPerArea>, NumAreas> LevelItems = {{
     {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan},
     {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket},
     {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv},
@@ -118,7 +136,7 @@ constexpr std::array<std::array<int, 6>, 5> LevelItems = {{
 }};
 
 /// What rising from character level L to L + 1 unlocks (entry L, 1-based): an item id or an area id.
-constexpr std::array<int, 19> Unlocks = {
+constexpr std::array<int, MaxLevel - 1> Unlocks = {
     prop_nails,   prop_egg,      prop_sodaCan,    level_2,       prop_grenade, prop_stuffedCat, prop_paintBucket,
     level_3,      prop_flowerpot, prop_anvil,     prop_tv,       level_4,      prop_bumper,     prop_oil,
     prop_moletov, level_5,       prop_propaneTank, prop_tennisBalls, prop_bowlingBall};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frame/Constants.h"
 #include "platform/Display.h"
 #include "platform/FrameRate.h"
 
@@ -53,9 +54,8 @@ constexpr double StackSpacing = 0.015;
 constexpr double CarStepShare = 0.025;
 /// The finger the player uses (the mouse is finger 0).
 constexpr int PlayerFinger = 1;
-constexpr int AreaCount = 5;
-constexpr int LevelsPerArea = 4;
-constexpr int OpenIconsOfArea = 3;
+constexpr int AreaCount = NumAreas;
+constexpr int OpenIconsOfArea = OpenItemsPerArea;
 /// Frames of _Solids and _Text the player recognises.
 constexpr int CarFrameFirst = 1, CarFrameLast = 6;
 constexpr int TrayBoxFrame = 8, ResultsTitleFrame = 12, ShopTitleFrame = 16, CheckEmpty = 29, CheckTicked = 30,

@@ -64,10 +64,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   // The landed objects that are bodies themselves.
   for (const Prop* p : g.props) {
     if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
-    const BodyKind kind = p->isBumper ? BodyKind::Bumper
-                          : p->type->index == prop_anvil ? BodyKind::Anvil
-                                                         : BodyKind::Grenade;
-    JsonValue v = Place("kind", BodyKindName(kind), p->icon->x, p->icon->y);
+    JsonValue v = Place("kind", BodyKindName(p->Kind()), p->icon->x, p->icon->y);
     v.Set("angle", p->icon->rotation);
     bodies.Push(std::move(v));
   }

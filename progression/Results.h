@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/Actor.h"
+#include "progression/ProgressionTuning.h"
 
 struct Game;
 class Button;
@@ -19,7 +20,7 @@ class ResultSlot;
 /// What the nine damage categories come to over a list of cars, before the random additions:
 /// each car scores in a category by the part of its damage above the category's threshold, scaled
 /// so that a wrecked car scores the category's price; the sum is cut down to whole coins.
-std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars);
+std::array<int64_t, NumResultCategories> PriceDamage(const std::vector<Car*>& cars);
 
 /// The repair bill at the end of a round, on a clipboard: nine rows that show and pay one after
 /// another, then the total with the OK button and the level-up check, then, for a new best total,
@@ -35,7 +36,7 @@ class Results : public Actor {
   DisplayObject* clipboard = nullptr;
   Sprite* title = nullptr;
   Sprite* car = nullptr;
-  std::array<ResultSlot*, 9> slots{};
+  std::array<ResultSlot*, NumResultCategories> slots{};
   int64_t sum = 0;
   /// The total row, hidden until the total shows.
   Group* totalGroup = nullptr;

@@ -103,7 +103,7 @@ TEST(LandingRules, EachKindOnACar) {
     // The object lies on the road now, under the cars; the molotov's bottle unseen beside its fire.
     EXPECT_EQ(p->icon->parent(), f.g.layerBG);
     EXPECT_EQ(p->icon->isVisible, c.id != prop_moletov);
-    EXPECT_EQ(p->isBumper, c.id == prop_bumper);
+    EXPECT_EQ(p->Kind() == BodyKind::Bumper, c.id == prop_bumper);
     // Spawning stops 2 s after the landing.
     EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, TimeAfter(f.g.gtime, 2));
   }
