@@ -10,6 +10,7 @@
 #include "frame/Frame.h"
 #include "frame/MathUtil.h"
 #include "objects/InstallObjects.h"
+#include "objects/LandingRule.h"
 #include "objects/Peff.h"
 #include "platform/Body.h"
 
@@ -107,6 +108,11 @@ TEST(LandingRules, EachKindOnACar) {
     // Spawning stops 2 s after the landing.
     EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, TimeAfter(f.g.gtime, 2));
   }
+}
+
+// The rules are looked up by item id: a row out of place would give one kind another's landing.
+TEST(LandingRules, EveryIdFindsItsOwnRow) {
+  for (int id = 1; id <= NumItems; ++id) EXPECT_EQ(LandingRuleOf(id).index, id);
 }
 
 TEST(LandingRules, OnAnEmptyRoadOnlyTheKindsThatFrightenShowTheMissCaptionAndTheCatNothing) {
