@@ -37,11 +37,8 @@ constexpr int LevelsPerArea = 4;
 /// offered; the other three open one per character level.
 constexpr int ItemsPerArea = 6;
 constexpr int OpenItemsPerArea = 3;
-constexpr std::array<double, NumAreas> ExpMultiplierByLevel = {0.7, 0.8, 0.9, 1, 1};
 constexpr double Epsilon = 0.00001;
 constexpr double MaxCraze = 10;
-constexpr std::array<int, NumAreas> LevelIndex = {4, 1, 3, 5, 2};  ///< layout of areas 1 to 5
-constexpr std::array<int, NumAreas> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame of areas 1 to 5
 constexpr double MinCost = 100;
 constexpr double MaxCost = 300;
 
@@ -126,14 +123,45 @@ struct ShopItem {
   int cost = 0;   ///< price in coins
 };
 
+/// One area of the game, one row per area in area order.
+struct AreaRow {
+  int area = 0;
+  int layout = 0;             ///< its road: the background picture and the lanes
+  int thumbnail = 0;          ///< its frame of the area select's thumbnails
+  double expMultiplier = 1;   ///< experience earned per coin there
+  std::array<int, ItemsPerArea> items{};  ///< the objects it offers (ids)
+};
+constexpr AreaRow Areas[NumAreas] = {
+    {.area = 1, .layout = 4, .thumbnail = 4, .expMultiplier = 0.7,
+     .items = {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan}},
+    {.area = 2, .layout = 1, .thumbnail = 1, .expMultiplier = 0.8,
+     .items = {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket}},
+    {.area = 3, .layout = 3, .thumbnail = 3, .expMultiplier = 0.9,
+     .items = {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv}},
+    {.area = 4, .layout = 5, .thumbnail = 5, .expMultiplier = 1,
+     .items = {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov}},
+    {.area = 5, .layout = 2, .thumbnail = 2, .expMultiplier = 1,
+     .items = {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall}},
+};
+static_assert([] {
+  for (int a = 1; a <= NumAreas; ++a) {
+    if (Areas[a - 1].area != a) return false;
+  }
+  return true;
+}(), "the area rows are looked up by area: row n is area n");
+
+/// One field of every area, areas 1 to 5 in order.
+template <class T>
+constexpr std::array<T, NumAreas> AreaColumn(T AreaRow::*field) {
+  std::array<T, NumAreas> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = Areas[i].*field;
+  return out;
+}
+constexpr std::array<double, NumAreas> ExpMultiplierByLevel = AreaColumn(&AreaRow::expMultiplier);
+constexpr std::array<int, NumAreas> LevelIndex = AreaColumn(&AreaRow::layout);     ///< layout of areas 1 to 5
+constexpr std::array<int, NumAreas> LevelRemap = AreaColumn(&AreaRow::thumbnail);  ///< thumbnail frame of areas 1 to 5
 /// The items offered per area (ids), five rows of six.
-constexpr std::array<std::array<int, ItemsPerArea>, NumAreas> LevelItems = {{
-    {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan},
-    {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket},
-    {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv},
-    {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov},
-    {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall},
-}};
+constexpr std::array<std::array<int, ItemsPerArea>, NumAreas> LevelItems = AreaColumn(&AreaRow::items);
 
 /// What rising from character level L to L + 1 unlocks (entry L, 1-based): an item id or an area id.
 constexpr std::array<int, MaxLevel - 1> Unlocks = {
