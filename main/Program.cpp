@@ -17,6 +17,7 @@
 #include "main/Autoplay.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
 #include "platform/Log.h"
@@ -33,6 +34,7 @@
 // The command line states the game's ranges without seeing the catalogue; they must agree.
 static_assert(OptionAreas == NumAreas, "--area takes the areas of the catalogue");
 static_assert(OptionItems == NumItems, "--props takes the item ids of the catalogue");
+static_assert(OptionTray == TraySize, "--props fills the tray at most");
 static_assert(OptionLevels == MaxLevel, "--until-level takes the character levels");
 
 namespace {

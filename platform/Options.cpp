@@ -55,7 +55,8 @@ std::string Options::HelpText() {
          "  --mute              no sound for this run\n"
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
-         "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most 5)\n"
+         "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
+         std::to_string(OptionTray) + ")\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"

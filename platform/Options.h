@@ -7,6 +7,7 @@
 /// against the game's own counts where it puts the two together.
 constexpr int OptionAreas = 5;    ///< --area 1 to this
 constexpr int OptionItems = 18;   ///< --props takes ids 1 to this
+constexpr int OptionTray = 5;     ///< --props takes at most this many objects
 constexpr int OptionLevels = 20;  ///< --until-level 1 to this
 
 /// The desktop program's command line (the game itself has no settings).
