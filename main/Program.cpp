@@ -9,6 +9,7 @@
 #include "assets/Gallery.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
+#include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
@@ -16,6 +17,7 @@
 #include "main/Autoplay.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
 #include "platform/Log.h"
@@ -27,6 +29,12 @@
 #include "screens/Splash.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
+
+// The command line states the game's ranges without seeing the catalogue; they must agree.
+static_assert(OptionAreas == NumAreas, "--area takes the areas of the catalogue");
+static_assert(OptionItems == NumItems, "--props takes the item ids of the catalogue");
+static_assert(OptionTray == TraySize, "--props fills the tray at most");
+static_assert(OptionLevels == MaxLevel, "--until-level takes the character levels");
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }

@@ -56,6 +56,9 @@ class Effect : public Actor {
 /// at a scale; the rotation turns the stuffed cat only.
 Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer = nullptr, double scale = 1, double rotation = 0);
 
+/// The name of an effect kind in the state dump ("rock", "redPaint", ..., "flame"); "?" for none.
+const char* EffectKindName(int type);
+
 /// The cars of the game's list, in list order, whose centre lies strictly closer than r × hdmod
 /// (r in base units) to (x, y).
 std::vector<Car*> CarsInRadius(const Game& g, double x, double y, double r);

@@ -33,7 +33,9 @@ const DeviceModel* FindDeviceModel(const std::string& name) {
   return nullptr;
 }
 
-const char* Options::HelpText() {
+std::string Options::HelpText() {
+  const std::string areas = std::to_string(OptionAreas), items = std::to_string(OptionItems),
+                    levels = std::to_string(OptionLevels);
   return "usage: zibb [options]\n"
          "  --device NAME       emulated device: phone, iphone4, iphone5 (default), ipad, ipad-retina,\n"
          "                      kindle-fire, galaxy-tab, nook-color\n"
@@ -51,14 +53,15 @@ const char* Options::HelpText() {
          "  --record FILE       record the touches of this run as a touch script\n"
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
-         "  --area N            go straight into area N (1 to 5) after start-up\n"
+         "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
-         "                      names or ids 1 to 18, e.g. rock,balloon,12 (at most 5)\n"
+         "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
+         std::to_string(OptionTray) + ")\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
          "                      window; headless as fast as possible, until --frames N or --until-level)\n"
-         "  --until-level L     with --autoplay: stop once the character has reached level L (1 to 20)\n"
+         "  --until-level L     with --autoplay: stop once the character has reached level L (1 to " + levels + ")\n"
          "  --help              this text\n";
 }
 
@@ -149,8 +152,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       o.mute = true;
     } else if (a == "--area") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > 5) {
-        error = "bad area '" + v + "' (1 to 5)";
+      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > OptionAreas) {
+        error = "bad area '" + v + "' (1 to " + std::to_string(OptionAreas) + ")";
         return false;
       }
     } else if (a == "--props") {
@@ -169,8 +172,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       o.autoplay = true;
     } else if (a == "--until-level") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > 20) {
-        error = "bad level '" + v + "' (1 to 20)";
+      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > OptionLevels) {
+        error = "bad level '" + v + "' (1 to " + std::to_string(OptionLevels) + ")";
         return false;
       }
     } else {

@@ -9,11 +9,8 @@
 #include "progression/ProgressionState.h"
 
 namespace {
-/// Levels per area: each area opens four levels after the one before it.
-constexpr int LevelsPerArea = 4;
 /// Items of an area that are unlocked one per level; the others are always offered.
-constexpr int UnlockableItemsPerArea = 3;
-constexpr int NumAreas = static_cast<int>(ExpMultiplierByLevel.size());
+constexpr int UnlockableItemsPerArea = ItemsPerArea - OpenItemsPerArea;
 }  // namespace
 
 double ExpForCoins(int area, int64_t amount) {

@@ -4,15 +4,17 @@
 
 #include "frame/Constants.h"
 #include "frame/MathUtil.h"
+#include "progression/ProgressionTuning.h"
 #include "traffic/Car.h"
 
-std::array<int64_t, 9> PriceDamage(const std::vector<Car*>& cars) {
-  std::array<int64_t, 9> amounts{};
+std::array<int64_t, NumResultCategories> PriceDamage(const std::vector<Car*>& cars) {
+  std::array<int64_t, NumResultCategories> amounts{};
   for (size_t i = 0; i < amounts.size(); ++i) {
+    const ResultCategory& k = ResultCategories[i];
     double sum = 0;
     for (const Car* c : cars) {
       const double d = 1 - Saturate(c->health / c->maxHealth);
-      if (d - MinDamage[i] > 0) sum += (d - MinDamage[i]) / (1 - MinDamage[i]) * ResultCosts[i];
+      if (d - k.minDamage > 0) sum += (d - k.minDamage) / (1 - k.minDamage) * k.cost;
     }
     amounts[i] = static_cast<int64_t>(std::floor(sum));
   }

@@ -1,4 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <iterator>
+
+#include "frame/Constants.h"
+
 // The economy's tuning values beside the catalogue's (frame/Constants.h): what the rules state as
 // numbers, named once.
 
@@ -22,17 +27,27 @@ constexpr int SecondsPerMinute = 60;
 
 // ---- The results ----
 
-/// The nine damage categories in screen order: name and row line (a frame of _Solids). Their
-/// thresholds and prices are MinDamage and ResultCosts.
+/// The nine damage categories in screen order: name, the share of a car's health it must lose
+/// before the category scores, the price of a wrecked car in it (coins) and the row's line (a frame
+/// of _Solids).
 struct ResultCategory {
   const char* name;
+  double minDamage;
+  int cost;
   int lineFrame;
 };
 inline constexpr ResultCategory ResultCategories[] = {
-    {"Paint Damage", 10},    {"Bent Bumpers", 11},  {"Smashed Windows", 10},
-    {"Collapsed Hoods", 11}, {"Busted Lights", 10}, {"Twisted Axles", 11},
-    {"Burnt Gears", 10},     {"Fractured Brakes", 11}, {"Blown Engines", 10},
+    {.name = "Paint Damage", .minDamage = Epsilon, .cost = 3, .lineFrame = 10},
+    {.name = "Bent Bumpers", .minDamage = 0.1, .cost = 5, .lineFrame = 11},
+    {.name = "Smashed Windows", .minDamage = 0.151, .cost = 10, .lineFrame = 10},
+    {.name = "Collapsed Hoods", .minDamage = 0.22, .cost = 20, .lineFrame = 11},
+    {.name = "Busted Lights", .minDamage = 0.34, .cost = 25, .lineFrame = 10},
+    {.name = "Twisted Axles", .minDamage = 0.5, .cost = 30, .lineFrame = 11},
+    {.name = "Burnt Gears", .minDamage = 0.8, .cost = 35, .lineFrame = 10},
+    {.name = "Fractured Brakes", .minDamage = 0.86, .cost = 40, .lineFrame = 11},
+    {.name = "Blown Engines", .minDamage = 0.95, .cost = 50, .lineFrame = 10},
 };
+constexpr size_t NumResultCategories = std::size(ResultCategories);
 /// An amount above this gets a random 0 to 9 added; amounts up to it are paid as priced.
 constexpr int ResultRandomAbove = 10;
 constexpr int ResultRandomMax = 9;

@@ -34,7 +34,7 @@ Results* NewResults(Game& g) {
   r->group = NewClipboardGroup(g, r->clipboard);
 
   // The rows, priced in screen order; the random additions are drawn row by row.
-  const std::array<int64_t, 9> priced = PriceDamage(g.cars);
+  const std::array<int64_t, NumResultCategories> priced = PriceDamage(g.cars);
   double rowY = ResultFirstRowY * hdmod;
   for (size_t i = 0; i < priced.size(); ++i) {
     int64_t amount = priced[i];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/Actor.h"
+#include "progression/ProgressionTuning.h"
 
 struct Game;
 class Button;
@@ -30,7 +31,7 @@ class Results : public Actor {
   DisplayObject* clipboard = nullptr;
   Sprite* title = nullptr;
   Sprite* car = nullptr;
-  std::array<ResultSlot*, 9> slots{};
+  std::array<ResultSlot*, NumResultCategories> slots{};
   int64_t sum = 0;
   /// The total row, hidden until the total shows.
   Group* totalGroup = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "frame/Constants.h"
+
 // The screens' tuning values beside the catalogue's (frame/Constants.h). Lengths are base units of
 // the 480 × 320 layout, multiplied by hdmod (or hdmodx, hdmody where said) where they are placed.
 
@@ -23,9 +25,8 @@ constexpr double SplashZibbInset = 30;      ///< the picture of Zibb from the bo
 constexpr double CornerButtonInset = 0.51;
 
 // ---- Area select ----
-constexpr int NumAreas = 5;
-constexpr int IconsPerArea = 6;
-constexpr int OpenIconsPerArea = 3;  ///< an area's first three objects are its predecessor's last three
+constexpr int IconsPerArea = ItemsPerArea;
+constexpr int OpenIconsPerArea = OpenItemsPerArea;
 constexpr double IconXFirst = 110, IconXLast = 370;  ///< times hdmodx
 constexpr double IconY = 70;                          ///< times hdmody
 constexpr double AreaTitleY = 230;                    ///< times hdmody

@@ -10,17 +10,6 @@
 #include "platform/Sprite.h"
 
 namespace {
-/// Runs of consecutive bytes and the frame of the first of them.
-struct GlyphRun {
-  unsigned char first, last;
-  int frame;
-};
-constexpr GlyphRun GlyphTable[] = {
-    {'A', 'Z', 1},  {'a', 'z', 27}, {'0', '0', 53}, {'1', '9', 54}, {'!', '!', 63}, {'@', '@', 64},
-    {'#', '#', 65}, {'$', '$', 66}, {'%', '%', 67}, {'(', '(', 71}, {')', ')', 72}, {'<', '<', 73},
-    {'>', '>', 74}, {'?', '?', 75}, {'"', '"', 76}, {'/', '/', 77}, {'~', '~', 78}, {'.', '.', 79},
-    {',', ',', 80}, {':', ':', 81}, {'+', '+', 83}, {'-', '-', 84}, {'=', '=', 85},
-};
 constexpr unsigned char SpaceByte = ' ';
 constexpr unsigned char BreakByte = '*';
 constexpr unsigned char LineFeedByte = '\n';
@@ -33,13 +22,6 @@ double FontLineHeight(const Game& g, const std::string& font) {
   const SpriteSet* set = sheet ? sheet->FindSet(font) : nullptr;
   if (!set) throw DataError("sprite sheet solids has no font " + font);
   return sheet->FrameOf(*set, 1).textureRect.h;
-}
-
-int GlyphFrameOf(unsigned char byte) {
-  for (const GlyphRun& r : GlyphTable) {
-    if (byte >= r.first && byte <= r.last) return r.frame + (byte - r.first);
-  }
-  return 0;
 }
 
 UICharText::UICharText(Game& game, double x0, double y0, std::string fontName, double spacingGiven)

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "assets/GlyphTable.h"
+
 struct Game;
 class Group;
 
@@ -22,10 +24,6 @@ constexpr double TokenSignAdvanceShare = 0.8;
 
 /// The height of a font's first glyph: a text's line height in that font, content units.
 double FontLineHeight(const Game& g, const std::string& font);
-
-/// The frame of a font set that a byte of text draws (1 to 88), or 0 for a byte no glyph stands
-/// for. Spaces, line breaks ("*" and line feed) and the token sign (";") are not glyphs.
-int GlyphFrameOf(unsigned char byte);
 
 /// A text drawn glyph by glyph from one of the bitmap fonts of the solids sheet, with an optional
 /// font drawn behind it (an outline), line breaks at "*" and line feed, and the token sign for ";".

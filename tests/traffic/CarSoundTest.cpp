@@ -54,14 +54,14 @@ TEST_F(CarSound, CollisionSoundsByPartyAndSpeed) {
     double s;
     Stems sounds;
   } cases[] = {
-      {"beach ball at 50", Party(false, true), 50, {}},
-      {"beach ball above 50", Party(false, true), 51, {"bounce"}},
-      {"bowling ball at 1", Party(false, false, true), 1, {}},
-      {"bowling ball above 50", Party(false, false, true), 51, {"thud"}},
-      {"tennis ball above 50", Party(false, false, false, true), 51, {"thud"}},
-      {"bumper at 50", Party(false, false, false, false, true), 50, {}},
-      {"bumper above 50", Party(false, false, false, false, true), 51, {"pinball"}},
-      {"car at 100", Party(true), 100, {}},
+      {"beach ball at 50", Party(BodyKind::BeachBall), 50, {}},
+      {"beach ball above 50", Party(BodyKind::BeachBall), 51, {"bounce"}},
+      {"bowling ball at 1", Party(BodyKind::BowlingBall), 1, {}},
+      {"bowling ball above 50", Party(BodyKind::BowlingBall), 51, {"thud"}},
+      {"tennis ball above 50", Party(BodyKind::TennisBall), 51, {"thud"}},
+      {"bumper at 50", Party(BodyKind::Bumper), 50, {}},
+      {"bumper above 50", Party(BodyKind::Bumper), 51, {"pinball"}},
+      {"car at 100", Party(BodyKind::Car), 100, {}},
       {"television fast", Party(), 400, {}},
   };
   for (Case& c : cases) {
@@ -77,7 +77,7 @@ TEST_F(CarSound, CarCrashVolumeFollowsTheImpactSpeed) {
   int glass = 0;
   for (int i = 0; i < 24; ++i) {
     Car* car = Slow();
-    Party other(true);
+    Party other(BodyKind::Car);
     car->OnCollision(275 * g.profile.hdmod, &other);
     const auto& plays = mixer->Plays();
     ASSERT_GE(plays.size(), 1u) << "crash " << i;

@@ -30,13 +30,9 @@ struct TrafficField {
   }
 };
 
-/// A party to a collision with the flags the car's collision rule looks at.
+/// A party to a collision of the body kind the car's collision rule looks at.
 struct Party : Actor {
-  explicit Party(bool car = false, bool beach = false, bool bowling = false, bool tennis = false, bool bumper = false) {
-    isCar = car;
-    isBeachBall = beach;
-    isBowlingBall = bowling;
-    isTennisBall = tennis;
-    isBumper = bumper;
-  }
+  explicit Party(BodyKind k = BodyKind::None) : kind(k) {}
+  BodyKind kind;
+  BodyKind Kind() const override { return kind; }
 };
