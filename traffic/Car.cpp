@@ -174,7 +174,7 @@ double Car::SpeedBandDamage(double s) {
 }
 
 double Car::CrashVolume(double s) {
-  return std::max(CrashAudibleVolume, Lerp(CrashMinVolume, 1, Saturate((s - CrashQuietSpeed) / CrashLoudSpan)));
+  return Lerp(CrashMinVolume, 1, Saturate((s - CrashQuietSpeed) / CrashLoudSpan));
 }
 
 void Car::OnCollision(double relativeSpeed, Actor* other) {
