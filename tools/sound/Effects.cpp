@@ -137,6 +137,17 @@ Samples Contact(uint64_t seed, double centre, double tau, double q = 0.9) {
   return s;
 }
 
+/// The snap of a hard contact: a few milliseconds of tone sweeping down from the top of the
+/// speaker's range. Being a tone rather than noise, it carries its energy without a needle of a
+/// peak, so the first instant of an impact stands out as loud, not merely as sharp.
+Samples Snap(double from, double to, double tau) {
+  Osc o;
+  return Render(tau * 8, [&](double t) {
+    const double f = to + (from - to) * std::exp(-t / tau);
+    return o.Sine(f) * AttackDecay(t, 0.0003, tau);
+  });
+}
+
 /// Light saturation: the sound driven into a soft curve, for harmonics and a denser body.
 void Saturate(Samples& s, double drive) {
   Normalize(s, 0);
@@ -406,7 +417,8 @@ Samples Boom(int v) {
     MixAt(body, roar, at, float(1.8 * level));
     MixAt(body, Drop(second ? 100 : 120, 45, 0.08, 0.8, second ? 0.25 : 0.2), at, float(0.25 * level));
     // The crack and the punch of the blast wave: broadband, then a band of the speaker's best.
-    MixAt(attack, Contact(seed, 3000, 0.004, 0.5), at, float(level));
+    MixAt(attack, Contact(seed, 3000, 0.004, 0.5), at, float(0.5 * level));
+    MixAt(attack, Snap(4000, 900, 0.012), at, float(level));
     MixAt(attack, NoiseSweep(seed + 2, 0.15, BT::BandPass, {{0, 2200}, {0.1, 1400}}, 0.8, 0.0005, 0.025), at,
           float(0.7 * level));
   };
@@ -418,7 +430,7 @@ Samples Boom(int v) {
   body = Reverb::Apply(body, 0.3, 0.7, 0.5, 0.3);
   Saturate(body, 3);
   Normalize(attack, 0);
-  MixAt(body, attack, 0, second ? 1.1f : 1.5f);
+  MixAt(body, attack, 0, 1.1f);
   return Done(body, 120);
 }
 
@@ -601,28 +613,33 @@ Samples Splash() {
 
 Samples Thud(int v) {
   // Something heavy dropping onto the road: the click of the contact, the asphalt knocked (a
-  // burst rung through the road's and the object's modes, 600 Hz to 3.4 kHz, dying within a
-  // tenth of a second), grit scattering, and a little weight under it; the second is heavier,
-  // lower, and bounces once.
+  // burst of noise coloured by the road's and the object's modes, 600 Hz to 5 kHz, each with a
+  // Q of a dozen or two, so it is heard as a knock and not as a note), a few partials of the
+  // object under it, and grit scattering; the second is heavier, lower, and bounces once. The
+  // knock is driven into a soft curve for its density; the click goes on top.
   const bool second = v >= 2;
-  Samples s(Len(0.7), 0.0f);
+  Samples body(Len(0.7), 0.0f), clicks(Len(0.7), 0.0f);
   auto one = [&](double at, double level, uint64_t seed) {
     const double f = second ? 780 : 900;  // the heavier one knocks lower
-    MixAt(s, Contact(seed, 3500, 0.0015), at, float(0.3 * level));
-    // The knock: the road's and the object's partials up to 5 kHz, the upper ones dying first.
-    MixAt(s, Struck(f, 0.5, {{1, 1}, {1.58, 0.9}, {2.27, 0.8}, {3.13, 0.7}, {4.4, 0.5}, {5.9, 0.35}},
-                    second ? 0.45 : 0.4, 0.001, true),
-          at, float(0.25 * level));
-    MixAt(s, Knock(seed + 1, 0.5, 0.02, {{f * 1.2, 0.2, 1}, {f * 2.6, 0.15, 0.8}, {f * 4.1, 0.1, 0.6}}), at,
-          float(0.3 * level));
-    MixAt(s, NoiseSweep(seed + 2, 0.5, BT::BandPass, {{0, 3200}, {0.3, 1800}}, 0.8, 0.001, 0.18), at + 0.002,
-          float(0.12 * level));
-    MixAt(s, Drop(140, 70, 0.03, 0.25, 0.05), at, float(0.12 * level));
+    MixAt(clicks, Contact(seed, 3500, 0.0015), at, float(level));
+    MixAt(body, Knock(seed + 1, 0.5, second ? 0.16 : 0.13,
+                      {{f * 0.75, 0.006, 1}, {f * 1.2, 0.005, 0.9}, {f * 1.9, 0.004, 0.8}, {f * 2.9, 0.003, 0.6},
+                       {f * 4.3, 0.002, 0.45}}),
+          at, float(level));
+    MixAt(body, Struck(f, 0.5, {{1, 1}, {1.58, 0.9}, {2.27, 0.8}, {3.13, 0.7}, {4.4, 0.5}}, second ? 0.3 : 0.25,
+                       0.001, true),
+          at, float(0.12 * level));
+    MixAt(body, NoiseSweep(seed + 2, 0.5, BT::BandPass, {{0, 3200}, {0.3, 1800}}, 0.8, 0.001, 0.2), at + 0.002,
+          float(0.25 * level));
+    MixAt(body, Drop(140, 70, 0.03, 0.25, 0.05), at, float(0.1 * level));
   };
   one(0, 1, 1100 + uint64_t(v));
   if (second) one(0.17, 0.6, 1110);
-  Cut(s, 0.7);
-  return Done(s, 60);
+  Cut(body, 0.7);
+  Saturate(body, 2.5);
+  Normalize(clicks, 0);
+  MixAt(body, clicks, 0, 1.3f);
+  return Done(body, 60);
 }
 
 Samples TirePop(int v) {
