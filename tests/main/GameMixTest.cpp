@@ -58,3 +58,25 @@ TEST(GameMix, AFiveObjectDropOverTrafficStaysUnderFullScale) {
   EXPECT_EQ(atFull, 0);
   EXPECT_LT(20 * std::log10(peak / 32768.0), -0.9);
 }
+
+TEST(GameMix, RenderingTheMixChangesNothingButWhatIsHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TempDir dir;
+  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "data" / "five-object-drop.txt").string();
+  const std::string run = "--headless --seed 4 --area 5 --props propaneTank,grenade,anvil,bowlingBall,balloon --replay " +
+                          script + " --frames 300 --wall-clock 1700000000 --dump-state ";
+  ASSERT_EQ(Zibb(run + (dir.path / "silent.json").string(), dir, "a").code, 0);
+  ASSERT_EQ(Zibb(run + (dir.path / "heard.json").string() + " --mix-out " + (dir.path / "m.raw").string(), dir, "b").code,
+            0);
+  EXPECT_EQ(Slurp(dir.path / "silent.json"), Slurp(dir.path / "heard.json"));
+}
+
+TEST(GameMix, TheMixIsRenderedOnlyHeadlessAndWithSound) {
+  TempDir dir;
+  for (const char* args : {"--mix-out m.raw", "--headless --mute --mix-out m.raw", "--headless --mix-out"}) {
+    SCOPED_TRACE(args);
+    const Outcome r = Zibb(args, dir);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+  }
+}
