@@ -375,9 +375,9 @@ Samples MakeTrack1() {
       if (lap == 1) dry[i] += wet[i] + 1.6f * r;
     }
   }
-  // A gentle limiter: only the loudest peaks (kick on chord) round off.
+  // A soft curve: only the loudest peaks (kick on chord, the return's four on the floor) round off.
   Normalize(dry, 0);
-  for (float& v : dry) v = SoftClip(1.1f * v);
+  for (float& v : dry) v = SoftClip(1.6f * v);
   Normalize(dry, -1);
   return dry;
 }
