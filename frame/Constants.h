@@ -78,6 +78,10 @@ constexpr double CrashSoundSpeed = 100;  ///< cars crash audibly above this rela
 constexpr double BeachBallDamage = 2, BowlingBallDamage = 20, TennisBallDamage = 6, BumperDamage = 1;
 constexpr double GlassChance = 0.25;  ///< share of audible crashes that also break glass
 constexpr double CrashQuietSpeed = 100, CrashLoudSpan = 350, CrashMinVolume = 0.1;
+/// The least volume a crash sound plays at (PlayHitSound), however soft the impact: the softest
+/// still stands over the traffic's ambience at its loudest (at 0.1 it sank some 5 dB under it,
+/// while its glass played at full volume).
+constexpr double CrashAudibleVolume = 0.3;
 // Spawn points: the gap between cars, and the first car after a reset, seconds.
 constexpr double SpawnGapMin = 0.3, SpawnGapMax = 1.7;
 constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;

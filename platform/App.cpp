@@ -1,5 +1,6 @@
 #include "platform/App.h"
 #include "platform/RecordingMixer.h"
+#include "platform/RenderingMixer.h"
 #include "platform/SdlMixer.h"
 
 #include <SDL2/SDL.h>
@@ -90,7 +91,18 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
   // Sound: the SDL mixer in the window; headless and with --mute a mixer that plays nothing but
   // keeps its channels busy for as long as the clips would play. Nothing in the program reads a
   // list of plays, so none is kept: a long headless run (the soak, --autoplay) stays flat.
-  if (o.mute || o.headless) {
+  if (!o.mixOut.empty()) {
+    // Headless with an ear: the same channels as muted, and the window's mix rendered to a file.
+    auto ear = std::make_unique<RenderingMixer>();
+    std::string audioError;
+    if (!ear->Open(audioError)) {
+      error = "cannot render the mix: " + audioError;
+      exitCode = static_cast<int>(ExitCode::MissingData);
+      return nullptr;
+    }
+    app->ear_ = ear.get();
+    mixer = std::move(ear);
+  } else if (o.mute || o.headless) {
     mixer = NewSilentMixer();
   } else {
     std::string audioError;
@@ -325,6 +337,11 @@ int App::Run(const Handlers& h) {
       ErrorLine("cannot write touch script " + options_.record);
       code = static_cast<int>(ExitCode::OutputFailed);
     }
+  }
+  std::string error;
+  if (ear_ && !ear_->Save(options_.mixOut, error)) {
+    ErrorLine(error);
+    code = static_cast<int>(ExitCode::OutputFailed);
   }
   return code;
 }

@@ -12,6 +12,8 @@
 /// FramesPerSecond (at most three frames caught up after a stall), or headless, frames back to
 /// back. Each frame runs Platform::RunFrame (the one place that gives the order of a frame) with
 /// the touches that arrived since the last one as its input, then draws in the window.
+class RenderingMixer;
+
 class App {
  public:
   struct Handlers {
@@ -49,6 +51,7 @@ class App {
 
   Options options_;
   std::unique_ptr<Platform> platform_;
+  RenderingMixer* ear_ = nullptr;  // the platform's mixer when --mix-out renders the mix
   void* window_ = nullptr;  // SDL_Window*
   int64_t frame_ = 0;
   std::vector<ScriptedTouch> pending_;  // live input waiting for the next frame

@@ -53,6 +53,8 @@ std::string Options::HelpText() {
          "  --record FILE       record the touches of this run as a touch script\n"
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
+         "  --mix-out FILE      headless: write the run's sound as the window's mixer plays it\n"
+         "                      (raw 16-bit stereo at 44100 Hz)\n"
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
          "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
@@ -150,6 +152,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.replay)) return false;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--mix-out") {
+      if (!value(o.mixOut)) return false;
     } else if (a == "--area") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.area) || o.area < 1 || o.area > OptionAreas) {
@@ -183,6 +187,10 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.untilLevel > 0 && !o.autoplay) {
     error = "--until-level needs --autoplay";
+    return false;
+  }
+  if (!o.mixOut.empty() && (!o.headless || o.mute)) {
+    error = "--mix-out needs --headless (and sound)";
     return false;
   }
   if (o.autoplay && !o.replay.empty()) {

@@ -94,6 +94,23 @@ TEST_F(CarSound, CarCrashVolumeFollowsTheImpactSpeed) {
   EXPECT_LE(glass, 14);
 }
 
+TEST_F(CarSound, ASoftCrashPlaysAtTheAudibleFloorAndALoudOneAtFullVolume) {
+  struct Case {
+    double speed, volume;
+  } cases[] = {{101, CrashAudibleVolume}, {150, CrashAudibleVolume}, {275, 0.55}, {450, 1}, {900, 1}};
+  for (const Case& c : cases) {
+    Car* car = Slow();
+    Party other(BodyKind::Car);
+    car->OnCollision(c.speed * g.profile.hdmod, &other);
+    const auto& plays = mixer->Plays();
+    ASSERT_GE(plays.size(), 1u) << c.speed;
+    EXPECT_NEAR(plays[0].Volume(), c.volume, 1e-9) << c.speed;
+    mixer->ClearPlays();
+    KillActor(g, car);
+    Wait(100);
+  }
+}
+
 TEST_F(CarSound, PopTiresScreechesOnlyAFastCar) {
   Car* slow = NewCar(g, 500, 200, 0, 100 * g.profile.hdmod);
   slow->PopTires();
