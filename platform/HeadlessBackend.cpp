@@ -1,0 +1,29 @@
+#include "platform/HeadlessBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/ExitCode.h"
+
+HeadlessBackend::~HeadlessBackend() {
+  if (started_) SDL_Quit();
+}
+
+bool HeadlessBackend::Start(const Options&, const DeviceInfo& device, const std::string&, Devices& made,
+                            std::string& error, int& exitCode) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(0) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    exitCode = static_cast<int>(ExitCode::MissingData);
+    return false;
+  }
+  started_ = true;
+  // Nothing in the program reads a list of plays, so none is kept: a long headless run (the
+  // soak, --autoplay) stays flat.
+  made.mixer = NewSilentMixer();
+  made.renderer = Renderer::CreateSoftware(device.screenW, device.screenH, device.contentW, device.contentH);
+  return true;
+}
+
+void HeadlessBackend::Run(Host& host) {
+  while (host.WantsFrames()) host.RunFrame();
+}
