@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "progression/ProgressionDump.h"
+#include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
 #include "traffic/TrafficDump.h"
 
@@ -78,6 +79,7 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
   handlers.frame = [&] { Frame(game); };
   handlers.collision = [&](const CollisionEvent& ev) { OnCollision(game, ev); };
+  handlers.pause = [&](bool paused) { ShowPauseNotice(game, paused); };
   if (player || watcher) {
     handlers.input = [&](int64_t frame, std::vector<ScriptedTouch>& touches) {
       if (watcher) watcher(game, player.get());

@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/Backend.h"
+#include "platform/WindowFit.h"
 
 /// A desktop window through SDL2: SDL_Renderer for the picture, SDL_mixer for the sound (none
 /// with --mute), the mouse's left button as finger 0 and touch screens' fingers as 1 to 63. The
-/// frames run at a fixed FramesPerSecond; after a stall at most three are caught up. F11 toggles
-/// full screen. The window in the background (minimised, or without the focus) pauses the game,
-/// as a phone game pauses when another app is in front.
+/// frames run at a fixed FramesPerSecond; after a stall at most three are caught up. The picture
+/// always fits the window's real drawable size. F11 toggles full screen both ways. The window in
+/// the background (minimised, or without the focus once its first frame is shown) pauses the
+/// game, as a phone game pauses when another app is in front: the last frame stays, drawn again
+/// whenever the window is exposed; a click into the window brings the game back.
 class WindowBackend : public Backend {
  public:
   ~WindowBackend() override;
@@ -24,10 +27,25 @@ class WindowBackend : public Backend {
   bool Poll(Host& host);
   /// Tells the host when the window's state turns it to the background or back.
   void UpdatePause(Host& host);
+  /// Fits the device screen into the window's drawable as it is now.
+  void Refit();
+  /// Draws through the host, fitted to the window as it is now.
+  void Present(Host& host);
+  void ToggleFullScreen();
+  /// A point of the window to the device screen's pixels.
+  void Touch(Host& host, TouchPhase phase, double windowX, double windowY, int finger);
 
-  void* window_ = nullptr;  // SDL_Window*
+  void* window_ = nullptr;     // SDL_Window*
+  Renderer* renderer_ = nullptr;  // the platform's, which goes before this back-end
+  int screenW_ = 0, screenH_ = 0;
+  WindowFit fit_;
   bool started_ = false;
+  bool shown_ = false;  // the first frame has been presented
   bool minimized_ = false;
   bool focusLost_ = false;
   bool paused_ = false;
+  // Full screen made by hand where no window manager does it: the window without its border over
+  // the whole display, and where it was before.
+  bool ownFullScreen_ = false;
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };

@@ -9,9 +9,11 @@
 #include "progression/Results.h"
 #include "screens/Button.h"
 #include "screens/Dialog.h"
+#include "screens/PauseNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Tutorial.h"
+#include "screens/UICharText.h"
 
 namespace {
 template <class T>
@@ -101,6 +103,15 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("name", "none");
   }
   if (const auto* t = static_cast<const Tutorial*>(g.tutorial)) screen.Set("dragHint", t->drag->isVisible);
+  // The program in the background: the notice over whatever screen it left.
+  const PauseNotice* paused = ShownPauseNotice(g);
+  screen.Set("paused", paused != nullptr);
+  if (paused) {
+    JsonValue notice = JsonValue::Object();
+    notice.Set("title", paused->title->text.value_or(""));
+    notice.Set("hint", paused->hint->text.value_or(""));
+    screen.Set("pauseNotice", notice);
+  }
   s.Set("show", screen);
 
   JsonValue buttons = JsonValue::Array();

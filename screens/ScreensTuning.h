@@ -92,3 +92,12 @@ constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's w
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
+
+// ---- Pause notice ----
+/// The frozen picture behind the notice is darkened by black at this opacity.
+constexpr double PauseShadeAlpha = 0.6;
+/// The middles of "PAUSED" and of the line under it, from the visible screen's centre (times hdmod).
+constexpr double PauseTitleRise = 34, PauseHintDrop = 22;
+/// The title is the outlined bitmap font of the hint drawn this much larger.
+constexpr double PauseTitleScale = 2.5;
+constexpr double PauseTextSpacing = 0.9;
