@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/TextureImpl.h"
@@ -14,6 +15,9 @@ struct Renderer::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   bool ownsRenderer = true;
+  // The device screen's pixels in the output: nothing is drawn outside them.
+  SDL_Rect screen{0, 0, 0, 0};
+  bool clippedAway = false;  // a clip that lies wholly off the screen: nothing is drawn until ClearClip
   // Quads of one texture are collected and drawn with a single SDL_RenderGeometry call.
   SDL_Texture* batchTexture = nullptr;
   std::vector<SDL_Vertex> vertices;
@@ -41,6 +45,7 @@ std::unique_ptr<Renderer> Renderer::CreateSoftware(int screenW, int screenH, dou
   Fit(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
   r->draw_ = r->toScreen_;
+  r->impl_->screen = SDL_Rect{0, 0, screenW, screenH};
   r->impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
   r->impl_->renderer = SDL_CreateSoftwareRenderer(r->impl_->surface);
   SDL_SetRenderDrawBlendMode(r->impl_->renderer, SDL_BLENDMODE_BLEND);
@@ -66,6 +71,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow, int screenW
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
   // Until the window says more, its drawable is taken for the device screen.
   r->draw_ = r->toScreen_;
+  r->impl_->screen = SDL_Rect{0, 0, screenW, screenH};
   return r;
 }
 
@@ -73,6 +79,12 @@ void Renderer::FitOutput(const WindowFit& fit) {
   Flush();
   toOutput_ = Affine{fit.Scale(), 0, 0, fit.Scale(), fit.OffsetX(), fit.OffsetY()};
   draw_ = toOutput_ * toScreen_;
+  // Whole pixels the picture covers, so that its edge rows are drawn, not left to the band.
+  double x0, y0, x1, y1;
+  toOutput_.Apply(0, 0, x0, y0);
+  toOutput_.Apply(screenW_, screenH_, x1, y1);
+  const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  impl_->screen = SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
 }
 
 void Renderer::Begin(unsigned rgb) {
@@ -80,6 +92,8 @@ void Renderer::Begin(unsigned rgb) {
   SDL_RenderSetClipRect(sr, nullptr);
   SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
   SDL_RenderClear(sr);
+  SDL_RenderSetClipRect(sr, &impl_->screen);
+  impl_->clippedAway = false;
   SDL_SetRenderDrawColor(sr, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
   double x0, y0, x1, y1;
   toOutput_.Apply(0, 0, x0, y0);
@@ -102,6 +116,7 @@ void Renderer::Flush() {
 
 void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corners)[8], double alpha) {
   Impl& m = *impl_;
+  if (m.clippedAway) return;
   Texture::Impl* ti = tex.impl();
   if (!ti->texture || ti->owner != m.renderer) {
     if (ti->texture) SDL_DestroyTexture(ti->texture);
@@ -132,6 +147,7 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
 
 void Renderer::DrawLines(const double* points, int count, bool closed, unsigned rgba) {
   Flush();
+  if (impl_->clippedAway) return;
   std::vector<SDL_FPoint> pts;
   for (int i = 0; i < count; ++i) {
     double sx, sy;
@@ -148,14 +164,17 @@ void Renderer::SetClip(const Rect& r) {
   double x0, y0, x1, y1;
   draw_.Apply(r.x, r.y, x0, y0);
   draw_.Apply(r.x + r.w, r.y + r.h, x1, y1);
-  SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
-                static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
-  SDL_RenderSetClipRect(impl_->renderer, &clip);
+  const SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
+                      static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
+  SDL_Rect inside{0, 0, 0, 0};
+  impl_->clippedAway = !SDL_IntersectRect(&clip, &impl_->screen, &inside);
+  if (!impl_->clippedAway) SDL_RenderSetClipRect(impl_->renderer, &inside);
 }
 
 void Renderer::ClearClip() {
   Flush();
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->clippedAway = false;
+  SDL_RenderSetClipRect(impl_->renderer, &impl_->screen);
 }
 
 void Renderer::End() {
