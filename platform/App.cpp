@@ -20,7 +20,18 @@ App::~App() {
   backend_.reset();
 }
 
-std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, std::string& error, int& exitCode) {
+std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std::string& error, int& exitCode) {
+  std::unique_ptr<Backend> backend;
+  if (o.headless) {
+    backend = std::make_unique<HeadlessBackend>();
+  } else {
+    backend = std::make_unique<WindowBackend>();
+  }
+  return Create(o, device, std::move(backend), error, exitCode);
+}
+
+std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
+                                 std::string& error, int& exitCode) {
   std::unique_ptr<App> app(new App());
   app->options_ = o;
   DeviceInfo device = deviceIn;
@@ -54,11 +65,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
   const std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
   SDL_free(base);
 
-  if (o.headless) {
-    app->backend_ = std::make_unique<HeadlessBackend>();
-  } else {
-    app->backend_ = std::make_unique<WindowBackend>();
-  }
+  app->backend_ = std::move(backend);
   Backend& b = *app->backend_;
   Backend::Devices made;
   if (!b.Start(o, device, dataDir, made, error, exitCode)) return nullptr;

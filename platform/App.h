@@ -35,6 +35,9 @@ class App : private Backend::Host {
   /// exit code to use (3: no display, missing data).
   static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::string& error,
                                      int& exitCode);
+  /// The same on a back-end of the caller's (another platform's, or a test's).
+  static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::unique_ptr<Backend> backend,
+                                     std::string& error, int& exitCode);
   ~App() override;
 
   Platform& platform() { return *platform_; }
