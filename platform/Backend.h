@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Mixer.h"
-#include "platform/Renderer.h"
-
 #include "platform/DeviceInfo.h"
+#include "platform/Mixer.h"
 #include "platform/Options.h"
+#include "platform/Renderer.h"
 #include "platform/TouchEvent.h"
 
 /// What the program runs on: a desktop window, no window at all (headless), or a browser page.
@@ -29,7 +28,10 @@ class Backend {
     /// or while paused are not the game's.
     virtual void Touch(TouchPhase phase, double screenX, double screenY, int finger) = 0;
     /// The program went into the background (true: no frames and no sound until it comes back)
-    /// or came back (false). Called only on a change.
+    /// or came back (false). Called only on a change, and only once the first frame is shown
+    /// (before it there is no picture to keep showing). The host then draws the display once,
+    /// with the game's notice, without running a frame; while paused, a back-end calls Draw
+    /// again whenever its picture must be shown again (exposed, resized).
     virtual void Paused(bool paused) = 0;
   };
 
