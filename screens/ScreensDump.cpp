@@ -14,6 +14,7 @@
 #include "screens/NextDeposit.h"
 #include "widgets/Button.h"
 #include "screens/Dialog.h"
+#include "screens/PauseNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
@@ -127,6 +128,15 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("name", "none");
   }
   if (const auto* t = kept.tutorial.Get(g)) screen.Set("dragHint", t->drag->isVisible);
+  // The program in the background: the notice over whatever screen it left.
+  const PauseNotice* paused = ShownPauseNotice(g);
+  screen.Set("paused", paused != nullptr);
+  if (paused) {
+    JsonValue notice = JsonValue::Object();
+    notice.Set("title", paused->title->text.value_or(""));
+    notice.Set("hint", paused->hint->text.value_or(""));
+    screen.Set("pauseNotice", notice);
+  }
   s.Set("show", screen);
 
   JsonValue buttons = JsonValue::Array();

@@ -163,3 +163,12 @@ constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
 constexpr double ResultBestX = 2, ResultBestY = 116;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
+
+// ---- Pause notice ----
+/// The frozen picture behind the notice is darkened by black at this opacity.
+constexpr double PauseShadeAlpha = 0.6;
+/// The middles of "PAUSED" and of the line under it, from the visible screen's centre (times hdmod).
+constexpr double PauseTitleRise = 34, PauseHintDrop = 22;
+/// The title is the outlined bitmap font of the hint drawn this much larger.
+constexpr double PauseTitleScale = 2.5;
+constexpr double PauseTextSpacing = 0.9;

@@ -225,7 +225,7 @@ TEST(LandingRules, SpawningStopsTwoSecondsAfterTheLastLanding) {
   const std::vector<Prop*> props = f.PlaceAll({prop_rock, prop_oil});
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
-  f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y);
+  f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y);
   const double dropTime = f.g.gtime;
   f.Run(25);
   ASSERT_TRUE(props[0]->landed && props[1]->landed);

@@ -57,14 +57,15 @@ TEST(PropTray, DraggingFartherThanTheThresholdStartsTheFadeForGood) {
     f.Drag(x0 + 3, y0 - 2, d, -d, 5, false);
     EXPECT_NEAR(p->icon->x, x0 + d, 1e-9);
     EXPECT_NEAR(p->icon->y, y0 - d, 1e-9);
-    if (c.back) f.TouchEventAt(TouchPhase::Moved, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
-    f.TouchEventAt(TouchPhase::Ended, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
+    if (c.back) f.TouchAt(TouchPhase::Moved, x0 + 3, y0 - 2);
+    f.TouchAt(TouchPhase::Ended, x0 + 3, y0 - 2);
     EXPECT_EQ(p->fading, c.fades);
     f.Run(1);
     EXPECT_EQ(p->box->alpha < 1, c.fades);
     // Lifted, the icon no longer follows the finger.
     const double x = p->icon->x;
-    f.TouchEventAt(TouchPhase::Moved, 0, 0, 100, 100);
+    f.TouchAt(TouchPhase::Began, 100, 100);
+    f.TouchAt(TouchPhase::Moved, 0, 0);
     EXPECT_EQ(p->icon->x, x);
   }
 }
@@ -81,23 +82,23 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
   EXPECT_DOUBLE_EQ(b->icon->x, 600);
   EXPECT_DOUBLE_EQ(a->icon->x, 500);  // the one underneath stays put
   // Two fingers at once drag two objects, each by its own finger's way.
-  f.TouchEventAt(TouchPhase::Began, a->icon->x, a->icon->y, a->icon->x, a->icon->y, 1);
-  f.TouchEventAt(TouchPhase::Began, c->icon->x, c->icon->y, c->icon->x, c->icon->y, 2);
+  f.TouchAt(TouchPhase::Began, a->icon->x, a->icon->y, 1);
+  f.TouchAt(TouchPhase::Began, c->icon->x, c->icon->y, 2);
   const double cx = c->icon->x, cy = c->icon->y;
-  f.TouchEventAt(TouchPhase::Moved, 520, 180, 500, 200, 1);
-  f.TouchEventAt(TouchPhase::Moved, cx + 200, cy - 150, cx, cy, 2);
+  f.TouchAt(TouchPhase::Moved, 520, 180, 1);
+  f.TouchAt(TouchPhase::Moved, cx + 200, cy - 150, 2);
   EXPECT_DOUBLE_EQ(a->icon->x, 520);
   EXPECT_DOUBLE_EQ(a->icon->y, 180);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
   EXPECT_DOUBLE_EQ(c->icon->y, cy - 150);
-  f.TouchEventAt(TouchPhase::Ended, 520, 180, 500, 200, 1);
+  f.TouchAt(TouchPhase::Ended, 520, 180, 1);
   // Finger 2 still holds c when the drop comes: c falls where it is and no longer follows.
   f.Run(17);
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
-  f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y, 3);
+  f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y, 3);
   EXPECT_FALSE(c->isFocus);
-  f.TouchEventAt(TouchPhase::Moved, cx, cy, cx, cy, 2);
+  f.TouchAt(TouchPhase::Moved, cx, cy, 2);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
 }
 
@@ -109,24 +110,25 @@ TEST(PropTray, AFingerDraggingAnObjectAcrossTheDropButtonDropsNothing) {
   for (int id : {prop_rock, prop_egg, prop_nails, prop_oil, prop_anvil}) props.push_back(NewProp(f.g, id));
   for (size_t i = 0; i < 4; ++i) f.Place(props[i], 200 + 150.0 * static_cast<double>(i), 200);
   const double x0 = props[4]->icon->x, y0 = props[4]->icon->y;
-  f.TouchEventAt(TouchPhase::Began, x0, y0, x0, y0);
+  f.TouchAt(TouchPhase::Began, x0, y0);
   double y = y0;
   int framesOverTheButton = 0;
   for (int frame = 0; frame < 70; ++frame) {
     y -= 2;
-    f.TouchEventAt(TouchPhase::Moved, x0, y, x0, y0);
+    f.TouchAt(TouchPhase::Moved, x0, y);
     f.Run(1);
     if (const DropButton* b = f.Button(); b && ScreenBox(*b->clip).Contains(x0, y)) ++framesOverTheButton;
   }
   EXPECT_GT(framesOverTheButton, 3);
-  f.TouchEventAt(TouchPhase::Ended, x0, y, x0, y0);
+  f.TouchAt(TouchPhase::Ended, x0, y);
   EXPECT_DOUBLE_EQ(props[4]->icon->y, y);
   EXPECT_FALSE(f.g.dropped);
   for (const Prop* p : props) EXPECT_TRUE(p->ready && !p->dropping);
   // The button is still there for a finger of its own, a slide onto it included.
   const DropButton* b = f.Button();
   ASSERT_NE(b, nullptr);
-  f.TouchEventAt(TouchPhase::Moved, b->clip->x, b->clip->y, 0, 0, 1);
+  f.TouchAt(TouchPhase::Began, 0, 0, 1);
+  f.TouchAt(TouchPhase::Moved, b->clip->x, b->clip->y, 1);
   EXPECT_TRUE(f.g.dropped);
 }
 
@@ -172,8 +174,9 @@ TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
   f.mixer->ClearPlays();
   // A finger sliding onto it is enough; a second event before it goes does nothing more.
   const double t0 = f.g.gtime;
-  f.TouchEventAt(TouchPhase::Moved, button->clip->x, button->clip->y, 0, 0);
-  f.TouchEventAt(TouchPhase::Ended, button->clip->x, button->clip->y, 0, 0);
+  f.TouchAt(TouchPhase::Began, 5, 5);
+  f.TouchAt(TouchPhase::Moved, button->clip->x, button->clip->y);
+  f.TouchAt(TouchPhase::Ended, button->clip->x, button->clip->y);
   EXPECT_TRUE(a->dropping && b->dropping);
   EXPECT_TRUE(f.g.dropped);
   EXPECT_TRUE(f.g.showResults);

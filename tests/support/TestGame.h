@@ -13,7 +13,9 @@
 #include "frame/Game.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
+#include "main/GameAssembly.h"
 #include "objects/InstallObjects.h"
+#include "platform/ExitCode.h"
 #include "platform/Letterbox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingMixer.h"
@@ -118,17 +120,20 @@ inline void StartRoad(Game& g, int area) {
   LoadLevel(g, area);
 }
 
-/// A headless platform and a started game on it.
+/// A headless platform and a game on it, assembled as the program assembles it from the parts
+/// asked for (by default the layers and the objects alone). Missing art throws DataError, naming
+/// the file, which fails the test.
 struct TestGame {
   TempDir saves;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Game> game;
-  explicit TestGame(const DeviceInfo& device = TestDevice(), uint64_t seed = 1, std::unique_ptr<Mixer> mixer = nullptr) {
+  explicit TestGame(const DeviceInfo& device = TestDevice(), uint64_t seed = 1, std::unique_ptr<Mixer> mixer = nullptr,
+                    const GameAssembly& parts = {}) {
     platform = Platform::Headless(device, saves.path.string(), ZIBB_DATA_DIR, std::move(mixer));
     game = std::make_unique<Game>(*platform, seed);
-    StartUp(*game);
     InstallNoScreens(*game);
-    InstallObjects(*game);
+    std::string error;
+    if (!AssembleGame(*game, parts, error)) throw DataError(error);
   }
   Game& g() { return *game; }
   /// Runs frames the way the main loop does (without touches): frame, physics step, collisions,

@@ -6,21 +6,17 @@
 
 #include "tests/traffic/TrafficFixture.h"
 #include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "platform/RecordingMixer.h"
 
 namespace {
 class CarSound : public ::testing::Test {
  protected:
   RecordingMixer* mixer = nullptr;
-  TestGame t{TestDevice(), 3, Recorder(mixer)};
+  TestGame t{TestDevice(), 3, Recorder(mixer), GameAssembly{.art = true, .sounds = true}};
   Game& g = t.g();
 
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
     InitSolids(g);
-    LoadSounds(g);
     // Effects play once the music holds channel 1.
     PlayTrack1(g);
     PlayTrack2(g);

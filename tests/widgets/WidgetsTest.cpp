@@ -13,6 +13,7 @@
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
+#include "platform/TouchDelivery.h"
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
@@ -23,28 +24,22 @@ namespace {
 class WidgetsTest : public ::testing::Test {
  protected:
   RecordingMixer* mixer = nullptr;
-  TestGame t{TestDevice(), 7, Recorder(mixer)};
+  TestGame t{TestDevice(), 7, Recorder(mixer), GameAssembly{.art = true, .sounds = true}};
   Game& g = t.g();
+  TouchDelivery touches;
 
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
-    LoadSounds(g);
     // Effects play once the music holds its channel, as in play.
     PlayTrack1(g);
     PlayTrack2(g);
     mixer->ClearPlays();
   }
 
-  /// Delivers a touch as the main loop does: to the objects under it, else to the global listener.
+  /// Delivers a touch as the main loop does: to the objects under it, else to the global
+  /// listener. True when an object consumed it.
   bool Deliver(TouchPhase phase, double x, double y) {
-    TouchEvent ev;
-    ev.phase = phase;
-    ev.x = x;
-    ev.y = y;
-    const bool consumed = g.display.DispatchTouch(ev);
-    if (!consumed) Touch(g, ev);
-    return consumed;
+    const auto heard = touches.Deliver(g.display, phase, x, y, 0, [this](const TouchEvent& ev) { Touch(g, ev); });
+    return heard == TouchDelivery::Outcome::Consumed;
   }
 
   std::vector<std::string> SoundsPlayed() const {
