@@ -74,34 +74,27 @@ TEST_F(BuiltSounds, EveryGroupSitsOnItsLoudnessTarget) {
   }
 }
 
-TEST_F(BuiltSounds, EffectsThatLastShareOneNarrowBand) {
+TEST_F(BuiltSounds, EffectsThatLastShareOneNarrowBandOnAPhoneAndOnASmallerSpeaker) {
   // Clicks and beeps shorter than this are heard as ticks, not measured against the rest.
   constexpr double Lasting = 0.3;
   constexpr double Band = 8;
-  std::string quietest, loudest;
-  double lo = 1e9, hi = -1e9;
-  for (const std::string& name : Effects()) {
-    if (Seconds(name) < Lasting) continue;
-    const double l = PhoneLoudness(Sound(name));
-    if (l < lo) lo = l, quietest = name;
-    if (l > hi) hi = l, loudest = name;
-  }
-  EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
-}
-
-TEST_F(BuiltSounds, EffectsThatLastShareOneBandOnASmallerSpeakerToo) {
   // Through an 800 Hz high-pass as through the phone's 500 Hz: no sound is tuned to one meter.
-  constexpr double Lasting = 0.3;
-  constexpr double Band = 8;
-  std::string quietest, loudest;
-  double lo = 1e9, hi = -1e9;
-  for (const std::string& name : Effects()) {
-    if (Seconds(name) < Lasting) continue;
-    const double l = SmallSpeakerLoudness(Sound(name));
-    if (l < lo) lo = l, quietest = name;
-    if (l > hi) hi = l, loudest = name;
+  struct Meter {
+    const char* name;
+    double (*loudness)(const Samples&);
+  };
+  for (const Meter& m : {Meter{"phone", PhoneLoudness}, Meter{"smaller speaker", SmallSpeakerLoudness}}) {
+    SCOPED_TRACE(m.name);
+    std::string quietest, loudest;
+    double lo = 1e9, hi = -1e9;
+    for (const std::string& name : Effects()) {
+      if (Seconds(name) < Lasting) continue;
+      const double l = m.loudness(Sound(name));
+      if (l < lo) lo = l, quietest = name;
+      if (l > hi) hi = l, loudest = name;
+    }
+    EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
   }
-  EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
 }
 
 TEST_F(BuiltSounds, ImpactsKeepTheirAttack) {
