@@ -127,6 +127,12 @@ struct Game {
   // them).
   SaveData saveData;
   SaveData saveDataLoaded;
+  /// The last save could not be written: the progress since the last good save is in memory only
+  /// (the player is told on screen until a save succeeds again).
+  bool savesFailing = false;
+  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
+  /// it for the rest of the run.
+  bool savesBlocked = false;
   std::unique_ptr<ResultsMaker> resultsMaker;
   std::unique_ptr<WidgetsMaker> widgetsMaker;
 

@@ -132,8 +132,9 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--wall-clock") {
       if (!value(v)) return false;
       int64_t t = 0;
-      if (!ParseNumber(v, t) || t < 0) {
-        error = "bad wall-clock time '" + v + "' (expected seconds since 1970)";
+      if (!ParseNumber(v, t) || t < 0 || t > MaxWallClock) {
+        error = "bad wall-clock time '" + v + "' (expected seconds since 1970, 0 to " + std::to_string(MaxWallClock) +
+                ")";
         return false;
       }
       o.wallClock = t;

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+/// The latest time --wall-clock takes: the first second of the year 3000. No real clock comes near
+/// it, and every wait the game adds to it stays far within what it counts and saves.
+constexpr int64_t MaxWallClock = 32503680000;
+
 /// The desktop program's command line (the game itself has no settings).
 struct Options {
   std::string device = "iphone5";

@@ -5,6 +5,7 @@
 #include "frame/Game.h"
 #include "progression/Progress.h"
 #include "progression/Results.h"
+#include "progression/SaveNotice.h"
 #include "screens/CoinAmount.h"
 
 namespace {
@@ -33,4 +34,5 @@ class PlayWidgets : public WidgetsMaker {
 void InstallProgression(Game& g) {
   g.resultsMaker = std::make_unique<ResultsOpener>(g);
   g.widgetsMaker = std::make_unique<PlayWidgets>(g);
+  NewSaveNotice(g);
 }

@@ -9,6 +9,7 @@
 #include "progression/ResultSlot.h"
 #include "progression/Results.h"
 #include "progression/SaveFile.h"
+#include "progression/SaveNotice.h"
 #include "progression/UnlockDialog.h"
 #include "screens/Button.h"
 #include "screens/UICharText.h"
@@ -43,6 +44,16 @@ JsonValue ResultsPart(const Results& r) {
 void DumpProgression(const Game& g, JsonValue& s) {
   s.Set("saveData", Record(g.saveData));
   s.Set("saveDataLoaded", Record(g.saveDataLoaded));
+  JsonValue saves = JsonValue::Object();
+  saves.Set("failing", g.savesFailing);
+  saves.Set("blocked", g.savesBlocked);
+  for (const auto& a : g.actors) {
+    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
+      saves.Set("noticeShown", n->Shown());
+      saves.Set("notice", n->text->text.value_or(""));
+    }
+  }
+  s.Set("saves", saves);
   for (const auto& a : g.actors) {
     if (const auto* r = dynamic_cast<const Results*>(a.get()); r && !r->killed) s.Set("results", ResultsPart(*r));
     if (const auto* u = dynamic_cast<const UnlockDialog*>(a.get()); u && !u->killed) {
