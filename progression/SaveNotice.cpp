@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "platform/Rect.h"
 #include "progression/ProgressionTuning.h"
 #include "screens/UICharText.h"
 
@@ -29,7 +30,8 @@ SaveNotice* NewSaveNotice(Game& g) {
   n->text->group->xScale = n->text->group->yScale = SaveNoticeScale;
   n->text->SetText(SaveNoticeText);
   // Centred as drawn, at its smaller scale.
-  n->text->group->x = x - n->text->group->Width() * SaveNoticeScale / 2;
+  const Rect drawn = n->text->group->ContentBounds();
+  n->text->group->x = x - (drawn.x + drawn.w / 2) * SaveNoticeScale;
   n->Tick();
   return n;
 }
