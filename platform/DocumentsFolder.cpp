@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -105,6 +106,24 @@ bool DocumentsFolder::Write(const std::string& name, const std::string& text, st
 bool DocumentsFolder::Write(const std::string& name, const std::string& text) const {
   std::string why;
   return Write(name, text, why);
+}
+
+int DocumentsFolder::RemoveStaleTemporaries(const std::string& name, int64_t minAgeSeconds) const {
+  if (PathOf(name).empty()) return 0;
+  const std::string prefix = name + ".tmp";
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const bool ours = entry == prefix || (entry.size() == prefix.size() + 7 && entry.compare(0, prefix.size() + 1, prefix + ".") == 0);
+    if (!ours) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+    if (now - st.st_mtime <= minAgeSeconds) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 DocumentsFolder::AsideResult DocumentsFolder::RenameAside(const std::string& from, const std::string& to) const {

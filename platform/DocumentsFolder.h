@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 /// The writable folder where the game keeps its save file. Only plain file names are accepted, so
@@ -30,6 +31,11 @@ class DocumentsFolder {
   /// behind, and the result is false with the system's reason in `why`.
   bool Write(const std::string& name, const std::string& text, std::string& why) const;
   bool Write(const std::string& name, const std::string& text) const;
+
+  /// Removes what interrupted writes of `name` left behind: its temporary files (and the single
+  /// "<name>.tmp" of earlier versions) last changed more than `minAgeSeconds` ago. A younger one
+  /// may be another game's write in progress and stays. Gives how many were removed.
+  int RemoveStaleTemporaries(const std::string& name, int64_t minAgeSeconds) const;
 
   /// What RenameAside did.
   enum class AsideResult { Done, Taken, Failed };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The economy's tuning values beside the catalogue's (frame/Constants.h): what the rules state as
 // numbers, named once.
 
@@ -7,6 +9,9 @@
 /// What a damaged save file is renamed to before a new record replaces it: the slot's file name
 /// followed by this.
 inline constexpr const char* DamagedSaveSuffix = ".bad";
+/// A save's temporary file left this long (seconds) is what a crashed write left behind, and is
+/// removed at start-up; a younger one may be another game's save in progress.
+constexpr int64_t StaleTemporarySeconds = 3600;
 /// How many unusable save files are kept aside at most: "slot41.dat.bad", then ".bad.2" and on.
 constexpr int MaxSavesKeptAside = 100;
 /// The notice that progress is not being saved: centred at the top of the screen, this far below

@@ -211,6 +211,7 @@ void NewSaveData(Game& g) {
 
 void LoadSaveData(Game& g) {
   const std::string name = SlotFileName(SaveFileSlot);
+  g.docs.RemoveStaleTemporaries(name, StaleTemporarySeconds);
   std::string text, why;
   if (!g.docs.Exists(name)) {
     NewSaveData(g);

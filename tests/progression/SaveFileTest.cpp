@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -298,6 +299,22 @@ TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
   g.saveData = newer;
   SaveGame(g);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, newer);
+  // A leftover is another game's write in progress as long as it is young; one an hour old was
+  // left by a crash and goes at the next start-up, and nothing else does.
+  const auto hoursAgo = [](int h) { return fs::file_time_type::clock::now() - std::chrono::hours(h); };
+  WriteFile("old", "slot41.dat.tmp");
+  WriteFile("old", "slot41.dat.tmp.Ef34Gh");
+  WriteFile("kept", "slot41.dat.tmp.not-ours");
+  WriteFile("kept", "slot42.dat.tmp.Ij56Kl");
+  for (const char* f : {"slot41.dat.tmp", "slot41.dat.tmp.Ef34Gh", "slot41.dat.tmp.not-ours", "slot42.dat.tmp.Ij56Kl"}) {
+    fs::last_write_time(File(f), hoursAgo(2));
+  }
+  EXPECT_EQ(Load(), "");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"slot41.dat", "slot41.dat.tmp.Ab12Cd", "slot41.dat.tmp.not-ours",
+                                            "slot42.dat.tmp.Ij56Kl"}));
 }
 
 TEST_F(SaveFileTest, ASaveNeverTouchesAnotherGamesTemporaryFile) {
