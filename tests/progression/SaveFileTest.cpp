@@ -520,6 +520,43 @@ TEST_F(SaveFileTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {
   EXPECT_FALSE(fs::exists(File("slot41.dat.bad.101")));
 }
 
+TEST(SaveFileShared, GamesSavingIntoOneFolderNeverShowEachOtherAnEmptyOrPartialFile) {
+  // Four games save record after record into one folder while a fifth reads: every read finds a
+  // whole record, whoever wrote it.
+  TempDir dir;
+  const DocumentsFolder docs(dir.path.string());
+  SaveData s;
+  s.nextDeposit = T0;
+  ASSERT_TRUE(docs.Write("slot41.dat", EncodeSaveData(s)));
+  std::vector<pid_t> games;
+  for (int k = 0; k < 4; ++k) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveData r = s;
+      for (int i = 0; i < 300; ++i) {
+        r.coins = k * 1000 + i;
+        docs.Write("slot41.dat", EncodeSaveData(r));
+      }
+      _exit(0);
+    }
+    games.push_back(child);
+  }
+  int reads = 0, whole = 0;
+  for (bool running = true; running;) {
+    running = false;
+    for (pid_t p : games) running = running || waitpid(p, nullptr, WNOHANG) == 0;
+    std::string text;
+    ++reads;
+    if (docs.Read("slot41.dat", text) && DecodeSaveData(text, SaveData{}).kind == SaveTextKind::Record) ++whole;
+  }
+  for (pid_t p : games) waitpid(p, nullptr, 0);
+  EXPECT_EQ(whole, reads);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, (std::vector<std::string>{"slot41.dat"}));
+}
+
 TEST(SaveFileCrash, AKilledSaveLoopAlwaysLeavesTheOldOrTheNewRecord) {
   // A child saves record after record, each with one coin more, and is killed at random moments;
   // after each kill the file must hold the last record saved or the one after it, never anything
