@@ -5,7 +5,6 @@
 #include "frame/Game.h"
 #include "progression/Progress.h"
 #include "progression/Results.h"
-#include "progression/SaveNotice.h"
 #include "screens/CoinAmount.h"
 
 namespace {
@@ -34,5 +33,4 @@ class PlayWidgets : public WidgetsMaker {
 void InstallProgression(Game& g) {
   g.resultsMaker = std::make_unique<ResultsOpener>(g);
   g.widgetsMaker = std::make_unique<PlayWidgets>(g);
-  NewSaveNotice(g);
 }

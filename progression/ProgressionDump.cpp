@@ -9,7 +9,6 @@
 #include "progression/ResultSlot.h"
 #include "progression/Results.h"
 #include "progression/SaveFile.h"
-#include "progression/SaveNotice.h"
 #include "progression/UnlockDialog.h"
 #include "screens/Button.h"
 #include "screens/UICharText.h"
@@ -47,12 +46,6 @@ void DumpProgression(const Game& g, JsonValue& s) {
   JsonValue saves = JsonValue::Object();
   saves.Set("failing", g.savesFailing);
   saves.Set("blocked", g.savesBlocked);
-  for (const auto& a : g.actors) {
-    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
-      saves.Set("noticeShown", n->Shown());
-      saves.Set("notice", n->text->text.value_or(""));
-    }
-  }
   s.Set("saves", saves);
   for (const auto& a : g.actors) {
     if (const auto* r = dynamic_cast<const Results*>(a.get()); r && !r->killed) s.Set("results", ResultsPart(*r));

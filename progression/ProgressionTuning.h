@@ -14,13 +14,6 @@ inline constexpr const char* DamagedSaveSuffix = ".bad";
 constexpr int64_t StaleTemporarySeconds = 3600;
 /// How many unusable save files are kept aside at most: "slot41.dat.bad", then ".bad.2" and on.
 constexpr int MaxSavesKeptAside = 100;
-/// The notice that progress is not being saved: centred at the top of the screen, this far below
-/// its edge (base units), in this font over its outline, spacing and scale.
-constexpr double SaveNoticeFromTop = 4;
-inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
-inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
-constexpr double SaveNoticeSpacing = 0.9;
-constexpr double SaveNoticeScale = 0.75;
 /// The largest count a save record may hold (coins, gifts taken, the best total, experience):
 /// anything larger is damage, far beyond what any number of rounds can earn.
 constexpr double MaxSavedCount = 1e9;

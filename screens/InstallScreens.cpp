@@ -7,6 +7,7 @@
 #include "screens/Bridge.h"
 #include "screens/Dialog.h"
 #include "screens/GoBackToLevelSelect.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
@@ -36,4 +37,7 @@ class Screens : public ScreenFlow {
 };
 }  // namespace
 
-void InstallScreens(Game& g) { g.screenFlow = std::make_unique<Screens>(g); }
+void InstallScreens(Game& g) {
+  g.screenFlow = std::make_unique<Screens>(g);
+  NewSaveNotice(g);
+}

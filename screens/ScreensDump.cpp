@@ -9,6 +9,7 @@
 #include "progression/Results.h"
 #include "screens/Button.h"
 #include "screens/Dialog.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Tutorial.h"
@@ -78,6 +79,14 @@ JsonValue DumpShop(const Shop& s) {
 }  // namespace
 
 void DumpScreens(const Game& g, JsonValue& s) {
+  for (const auto& a : g.actors) {
+    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
+      JsonValue notice = JsonValue::Object();
+      notice.Set("shown", n->Shown());
+      notice.Set("text", n->text->text.value_or(""));
+      s.Set("saveNotice", notice);
+    }
+  }
   JsonValue screen = JsonValue::Object();
   const auto* select = static_cast<const Select*>(g.levelSelect);
   if (g.splashGroup) {

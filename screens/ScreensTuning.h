@@ -92,3 +92,11 @@ constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's w
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
+
+/// The notice that progress is not being saved: centred at the top of the screen, this far below
+/// its edge (base units), in this font over its outline, spacing and scale.
+constexpr double SaveNoticeFromTop = 4;
+inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
+inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
+constexpr double SaveNoticeSpacing = 0.9;
+constexpr double SaveNoticeScale = 0.75;

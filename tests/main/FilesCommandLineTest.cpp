@@ -90,15 +90,15 @@ TEST(FilesCommandLine, ARunWhoseProgressCannotBeSavedSaysSoOnScreenAndInItsExitC
   EXPECT_NE(r.err.find("progress is not being saved"), std::string::npos) << r.err;
   const JsonValue s = Dump(dump);
   EXPECT_TRUE(s["saves"]["failing"].AsBool());
-  EXPECT_TRUE(s["saves"]["noticeShown"].AsBool());
-  EXPECT_EQ(s["saves"]["notice"].AsString(), "Progress is not being saved");
+  EXPECT_TRUE(s["saveNotice"]["shown"].AsBool());
+  EXPECT_EQ(s["saveNotice"]["text"].AsString(), "Progress is not being saved");
   EXPECT_TRUE(fs::exists(png));
 
   // With a folder that can be written, the same run saves and says nothing.
   TempDir good;
   const Outcome ok = Zibb("--headless --frames 30 --dump-state " + dump.string(), good);
   EXPECT_EQ(ok.code, 0) << ok.err;
-  EXPECT_FALSE(Dump(dump)["saves"]["noticeShown"].AsBool());
+  EXPECT_FALSE(Dump(dump)["saveNotice"]["shown"].AsBool());
 }
 
 }  // namespace

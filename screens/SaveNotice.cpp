@@ -1,10 +1,10 @@
-#include "progression/SaveNotice.h"
+#include "screens/SaveNotice.h"
 
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Rect.h"
-#include "progression/ProgressionTuning.h"
+#include "screens/ScreensTuning.h"
 #include "screens/UICharText.h"
 
 SaveNotice::SaveNotice(Game& game) : g(game) {}

@@ -9,9 +9,11 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "progression/ProgressionTuning.h"
-#include "progression/SaveNotice.h"
+#include "progression/SaveFile.h"
+#include "screens/SaveNotice.h"
 #include "screens/UICharText.h"
-#include "tests/progression/ProgressionField.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreenBox.h"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +34,12 @@ bool OnTop(Game& g, const SaveNotice& n) {
 TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
   for (const DeviceInfo& device : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android phone", 480, 320)}) {
     SCOPED_TRACE(device.model);
-    ProgressionField f(device);
+    ScreensGame f(device);
     Game& g = f.g;
     SaveNotice* n = NoticeOf(g);
     ASSERT_NE(n, nullptr);
     SaveGame(g);
-    f.Run(1);
+    f.t.RunFrames(1);
     EXPECT_FALSE(n->Shown());
 
     const fs::path file = g.docs.PathOf(SlotFileName(SaveFileSlot));
@@ -47,7 +49,7 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     SaveGame(g);
     ::testing::internal::GetCapturedStderr();
     g.display.NewGroup();  // something made later, over the notice
-    f.Run(1);
+    f.t.RunFrames(1);
     EXPECT_TRUE(n->Shown());
     EXPECT_TRUE(OnTop(g, *n));
     EXPECT_EQ(n->text->text.value_or(""), "Progress is not being saved");
@@ -65,13 +67,13 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     ::testing::internal::CaptureStdout();
     SaveGame(g);
     ::testing::internal::GetCapturedStdout();
-    f.Run(1);
+    f.t.RunFrames(1);
     EXPECT_FALSE(n->Shown());
   }
 }
 
 TEST(SaveNotice, ShowsFromStartUpWhenAnUnusableFileCannotBeKeptAside) {
-  ProgressionField f;
+  ScreensGame f;
   Game& g = f.g;
   const fs::path file = g.docs.PathOf(SlotFileName(SaveFileSlot));
   for (int n = 1; n <= MaxSavesKeptAside; ++n) {
@@ -83,7 +85,7 @@ TEST(SaveNotice, ShowsFromStartUpWhenAnUnusableFileCannotBeKeptAside) {
   LoadSaveData(g);
   ::testing::internal::GetCapturedStdout();
   ::testing::internal::GetCapturedStderr();
-  f.Run(1);
+  f.t.RunFrames(1);
   EXPECT_TRUE(NoticeOf(g)->Shown());
 }
 

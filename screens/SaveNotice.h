@@ -6,7 +6,7 @@
 struct Game;
 class UICharText;
 
-/// The small line "progress is not being saved" at the top of the screen, over everything else,
+/// The small line "Progress is not being saved" at the top of every screen, over everything else,
 /// for as long as saves fail (the last one could not be written) or are held back (a save file
 /// that could be neither read nor kept aside). Hidden while saves succeed. Made once when the game
 /// is set up, after the record has been loaded.
