@@ -23,15 +23,15 @@ void SaveNotice::Tick() {
 SaveNotice* NewSaveNotice(Game& g) {
   SaveNotice* n = NewActor<SaveNotice>(g, g);
   const DeviceProfile& d = g.profile;
-  const double x = (d.screen.x0 + d.screen.x1) / 2;
-  const double y = d.screen.y0 + SaveNoticeFromTop * d.hdmody;
-  n->text = NewUICharText(g, x, y, SaveNoticeFont, SaveNoticeSpacing);
+  n->text = NewUICharText(g, 0, 0, SaveNoticeFont, SaveNoticeSpacing);
   n->text->SetBack(SaveNoticeBackFont);
-  n->text->group->xScale = n->text->group->yScale = SaveNoticeScale;
+  Group& group = *n->text->group;
+  group.xScale = group.yScale = SaveNoticeScale;
   n->text->SetText(SaveNoticeText);
-  // Centred as drawn, at its smaller scale.
-  const Rect drawn = n->text->group->ContentBounds();
-  n->text->group->x = x - (drawn.x + drawn.w / 2) * SaveNoticeScale;
+  // Its right and bottom edges where they belong, as drawn at its smaller scale.
+  const Rect drawn = group.ContentBounds();
+  group.x = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
+  group.y = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;
   n->Tick();
   return n;
 }

@@ -6,9 +6,9 @@
 struct Game;
 class UICharText;
 
-/// The small line "Progress is not being saved" at the top of every screen, over everything else,
-/// for as long as saves fail (the last one could not be written) or are held back (a save file
-/// that could be neither read nor kept aside). Hidden while saves succeed. Made once when the game
+/// The small notice "Progress is not being saved" (on two lines) at the bottom right of every
+/// screen, above the progress meter, over everything else, for as long as saves fail (the last one could not be written) or
+/// are held back (a save file that could be neither read nor kept aside). Hidden while saves succeed. Made once when the game
 /// is set up, after the record has been loaded.
 class SaveNotice : public Actor {
  public:
@@ -25,7 +25,7 @@ class SaveNotice : public Actor {
 };
 
 /// The line of the notice.
-inline constexpr const char* SaveNoticeText = "Progress is not being saved";
+inline constexpr const char* SaveNoticeText = "Progress is not*being saved";
 
 /// Builds the notice, shown at once when the saves already fail.
 SaveNotice* NewSaveNotice(Game& g);

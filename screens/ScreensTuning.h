@@ -93,9 +93,12 @@ constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's w
 constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
 
-/// The notice that progress is not being saved: centred at the top of the screen, this far below
-/// its edge (base units), in this font over its outline, spacing and scale.
-constexpr double SaveNoticeFromTop = 4;
+/// The notice that progress is not being saved: at the bottom right above the progress meter,
+/// clear of the tray and the start button, its right edge this far from the screen's right edge
+/// and its bottom this far above the bottom edge (base units), in this font over its outline,
+/// spacing and scale.
+constexpr double SaveNoticeFromRight = 12;
+constexpr double SaveNoticeFromBottom = 52;
 inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
 inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
 constexpr double SaveNoticeSpacing = 0.9;

@@ -91,7 +91,7 @@ TEST(FilesCommandLine, ARunWhoseProgressCannotBeSavedSaysSoOnScreenAndInItsExitC
   const JsonValue s = Dump(dump);
   EXPECT_TRUE(s["saves"]["failing"].AsBool());
   EXPECT_TRUE(s["saveNotice"]["shown"].AsBool());
-  EXPECT_EQ(s["saveNotice"]["text"].AsString(), "Progress is not being saved");
+  EXPECT_EQ(s["saveNotice"]["text"].AsString(), "Progress is not*being saved");
   EXPECT_TRUE(fs::exists(png));
 
   // With a folder that can be written, the same run saves and says nothing.

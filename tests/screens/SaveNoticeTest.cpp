@@ -52,16 +52,14 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     f.t.RunFrames(1);
     EXPECT_TRUE(n->Shown());
     EXPECT_TRUE(OnTop(g, *n));
-    EXPECT_EQ(n->text->text.value_or(""), "Progress is not being saved");
-    // Small, at the top of the screen, within its width.
+    EXPECT_EQ(n->text->text.value_or(""), "Progress is not*being saved");
+    // Small, in the bottom right corner of the screen.
     const Rect box = ScreenBox(*n->text->group);
     const ScreenRect& screen = g.profile.screen;
-    EXPECT_GE(box.x, screen.x0);
+    EXPECT_GT(box.x, screen.x0 + screen.width / 2);
     EXPECT_LE(box.x + box.w, screen.x1);
-    EXPECT_LT(box.w, screen.width / 2);
-    EXPECT_NEAR(box.x + box.w / 2, screen.centerx, 1);
-    EXPECT_GE(box.y, screen.y0);
-    EXPECT_LT(box.y + box.h, screen.y0 + screen.height / 10);
+    EXPECT_GT(box.y, screen.y1 - screen.height / 3);
+    EXPECT_LE(box.y + box.h, screen.y1);
 
     fs::remove(file);
     ::testing::internal::CaptureStdout();
