@@ -129,14 +129,18 @@ int DocumentsFolder::RemoveStaleTemporaries(const std::string& name, int64_t min
 DocumentsFolder::AsideResult DocumentsFolder::RenameAside(const std::string& from, const std::string& to) const {
   const std::string a = PathOf(from), b = PathOf(to);
   if (a.empty() || b.empty()) return AsideResult::Failed;
-  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno == EEXIST) return AsideResult::Taken;
-    if (errno != EINVAL && errno != ENOSYS) return AsideResult::Failed;
-    // A file system that cannot refuse to replace: look first.
-    struct stat st {};
-    if (::lstat(b.c_str(), &st) == 0) return AsideResult::Taken;
-    if (std::rename(a.c_str(), b.c_str()) != 0) return AsideResult::Failed;
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    SyncFolder(path_);
+    return AsideResult::Done;
   }
+  if (errno == EEXIST) return AsideResult::Taken;
+  if (errno != EINVAL && errno != ENOSYS) return AsideResult::Failed;
+#endif
+  // A file system (or C library) that cannot refuse to replace: look first.
+  struct stat st {};
+  if (::lstat(b.c_str(), &st) == 0) return AsideResult::Taken;
+  if (std::rename(a.c_str(), b.c_str()) != 0) return AsideResult::Failed;
   SyncFolder(path_);
   return AsideResult::Done;
 }
