@@ -114,6 +114,13 @@ struct Game {
   // the rules keep beside it (ProgressionState).
   SaveData saveData;
   SaveData saveDataLoaded;
+  /// The last save could not be written: the progress since the last good save is in memory only
+  /// (the player is told on screen until a save succeeds again).
+  bool savesFailing = false;
+  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
+  /// it for the rest of the run.
+  bool savesBlocked = false;
+
   FolderState<ProgressionState> progression;
 
   // screens/: the seams the frame loop, the area loader and the objects call in the screens

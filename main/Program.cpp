@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +17,7 @@
 #include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
+#include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "progression/ProgressionDump.h"
@@ -97,6 +97,8 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
     };
   }
   int code = app.Run(handlers);
+  // Play went on, but what was played is not in the save file (the console said why at the time).
+  if (code == Code(ExitCode::Ok) && (game.savesFailing || game.savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
   if (player && player->Stuck()) {
     ErrorLine("zibb: the autoplay player is stuck at " + player->StuckOn());
     code = Code(ExitCode::PlayerStuck);
@@ -107,10 +109,9 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
     code = Code(ExitCode::OutputFailed);
   }
   if (!options.dumpState.empty()) {
-    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
-    out << DumpGame(game).Dump(2) << "\n";
-    if (!out) {
-      ErrorLine("zibb: cannot write " + options.dumpState);
+    std::string why;
+    if (!FileAccess::WriteWhole(options.dumpState, DumpGame(game).Dump(2) + "\n", why)) {
+      ErrorLine("zibb: cannot write " + options.dumpState + ": " + why);
       code = Code(ExitCode::OutputFailed);
     }
   }

@@ -3,11 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/DataFolder.h"
 #include "platform/ExitCode.h"
+#include "platform/FileAccess.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Letterbox.h"
 #include "platform/Log.h"
@@ -38,16 +37,15 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
   DeviceInfo device = deviceIn;
 
   if (!o.replay.empty()) {
-    std::ifstream in(o.replay, std::ios::binary);
-    if (!in) {
-      error = "cannot read touch script " + o.replay;
+    // Only a regular file of a sane size: a pipe with no writer would hold the start-up up for
+    // good, a folder read as nothing, a device without end.
+    std::string text, why;
+    if (!FileAccess::ReadRegular(o.replay, TouchScript::MaxScriptBytes, text, why)) {
+      error = "cannot read touch script " + o.replay + ": " + why;
       exitCode = static_cast<int>(ExitCode::BadOption);
       return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string why;
-    if (!TouchScript::Parse(ss.str(), app->script_, why)) {
+    if (!TouchScript::Parse(text, app->script_, why)) {
       error = "bad touch script " + o.replay + ": " + why;
       exitCode = static_cast<int>(ExitCode::BadOption);
       return nullptr;
@@ -145,11 +143,11 @@ int App::Run(const Handlers& h) {
   handlers_ = nullptr;
   int code = static_cast<int>(ExitCode::Ok);
   if (!options_.record.empty()) {
-    std::ofstream out(options_.record, std::ios::binary | std::ios::trunc);
-    out << "# Zibb on the Bridge touch script: FRAME PHASE X Y FINGER (content units)\n";
-    for (const ScriptedTouch& t : recorded_) out << TouchScript::Line(t) << "\n";
-    if (!out) {
-      ErrorLine("cannot write touch script " + options_.record);
+    std::string text = "# Zibb on the Bridge touch script: FRAME PHASE X Y FINGER (content units)\n";
+    for (const ScriptedTouch& t : recorded_) text += TouchScript::Line(t) + "\n";
+    std::string why;
+    if (!FileAccess::WriteWhole(options_.record, text, why)) {
+      ErrorLine("zibb: cannot write touch script " + options_.record + ": " + why);
       code = static_cast<int>(ExitCode::OutputFailed);
     }
   }

@@ -47,7 +47,8 @@ std::string Options::HelpText() {
          "  --save-dir DIR      folder of the save file (default: the per-user data folder)\n"
          "  --data DIR          folder of the game's data files (default: data/ beside the program,\n"
          "                      or ../share/zibb/data from it when installed)\n"
-         "  --wall-clock EPOCH  pin the wall clock (headless); it then advances with the frames\n"
+         "  --wall-clock EPOCH  pin the wall clock (headless; 0 to 32503680000, the year 3000); it then\n"
+         "                      advances with the frames\n"
          "  --screenshot FILE   write a PNG of the last frame at the device's screen size\n"
          "  --dump-state FILE   write the game state as JSON at exit\n"
          "  --record FILE       record the touches of this run as a touch script\n"
@@ -137,8 +138,9 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--wall-clock") {
       if (!value(v)) return false;
       int64_t t = 0;
-      if (!ParseNumber(v, t) || t < 0) {
-        error = "bad wall-clock time '" + v + "' (expected seconds since 1970)";
+      if (!ParseNumber(v, t) || t < 0 || t > MaxWallClock) {
+        error = "bad wall-clock time '" + v + "' (expected seconds since 1970, 0 to " + std::to_string(MaxWallClock) +
+                ")";
         return false;
       }
       o.wallClock = t;

@@ -9,6 +9,9 @@ constexpr int OptionAreas = 5;    ///< --area 1 to this
 constexpr int OptionItems = 18;   ///< --props takes ids 1 to this
 constexpr int OptionTray = 5;     ///< --props takes at most this many objects
 constexpr int OptionLevels = 20;  ///< --until-level 1 to this
+/// The latest time --wall-clock takes: the first second of the year 3000. No real clock comes near
+/// it, and every wait the game adds to it stays far within what it counts and saves.
+constexpr int64_t MaxWallClock = 32503680000;
 
 /// The desktop program's command line (the game itself has no settings).
 struct Options {

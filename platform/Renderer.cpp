@@ -7,9 +7,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "platform/FileAccess.h"
 #include "platform/TextureImpl.h"
+
+namespace {
+/// The PNG encoding of a surface, written into `out` through a stream that appends to it.
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->hidden.unknown.data2 = nullptr;
+  rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    // Only the position is asked for; the encoder writes straight through.
+    const Sint64 end = static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+    if (whence == RW_SEEK_SET && offset == end) return end;
+    return SDL_SetError("the picture stream cannot seek");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+}  // namespace
 
 struct Renderer::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -193,8 +224,16 @@ bool Renderer::SavePng(const std::string& path, std::string& error) {
     return false;
   }
   bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  // The picture is made in memory and written in one checked step: SDL's own file writing does
+  // not report a write that fails at the end (a full disk leaves a PNG without its end).
+  std::string png;
+  if (ok) ok = EncodePng(shot, png);
   if (!ok) error = "cannot write screenshot " + path + ": " + SDL_GetError();
+  std::string why;
+  if (ok && !FileAccess::WriteWhole(path, png, why)) {
+    error = "cannot write screenshot " + path + ": " + why;
+    ok = false;
+  }
   SDL_FreeSurface(shot);
   return ok;
 }

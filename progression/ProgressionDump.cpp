@@ -16,4 +16,8 @@ JsonValue Record(const SaveData& s) {
 void DumpProgression(const Game& g, JsonValue& s) {
   s.Set("saveData", Record(g.saveData));
   s.Set("saveDataLoaded", Record(g.saveDataLoaded));
+  JsonValue saves = JsonValue::Object();
+  saves.Set("failing", g.savesFailing);
+  saves.Set("blocked", g.savesBlocked);
+  s.Set("saves", saves);
 }

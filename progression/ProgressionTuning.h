@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "frame/Constants.h"
@@ -12,6 +13,11 @@
 /// What a damaged save file is renamed to before a new record replaces it: the slot's file name
 /// followed by this.
 inline constexpr const char* DamagedSaveSuffix = ".bad";
+/// A save's temporary file left this long (seconds) is what a crashed write left behind, and is
+/// removed at start-up; a younger one may be another game's save in progress.
+constexpr int64_t StaleTemporarySeconds = 3600;
+/// How many unusable save files are kept aside at most: "slot41.dat.bad", then ".bad.2" and on.
+constexpr int MaxSavesKeptAside = 100;
 /// The largest count a save record may hold (coins, gifts taken, the best total, experience):
 /// anything larger is damage, far beyond what any number of rounds can earn.
 constexpr double MaxSavedCount = 1e9;

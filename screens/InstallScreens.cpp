@@ -11,6 +11,7 @@
 #include "screens/Progress.h"
 #include "screens/Results.h"
 #include "screens/ScreensState.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Tutorial.h"
@@ -115,4 +116,5 @@ void InstallScreens(Game& g) {
   g.charactersMaker = std::make_unique<Characters>(g);
   g.areaEntrance = std::make_unique<Entrance>(g);
   g.tutorialHint = std::make_unique<DragHint>(g);
+  NewSaveNotice(g);
 }

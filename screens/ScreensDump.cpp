@@ -15,6 +15,7 @@
 #include "widgets/Button.h"
 #include "screens/Dialog.h"
 #include "screens/PauseNotice.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
@@ -103,6 +104,14 @@ JsonValue ResultsPart(const Results& r) {
 }  // namespace
 
 void DumpScreens(const Game& g, JsonValue& s) {
+  for (const auto& a : g.actors) {
+    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
+      JsonValue notice = JsonValue::Object();
+      notice.Set("shown", n->Shown());
+      notice.Set("text", n->text->text.value_or(""));
+      s.Set("saveNotice", notice);
+    }
+  }
   JsonValue screen = JsonValue::Object();
   const ScreensState none;
   const ScreensState& kept = ScreensKept(g) ? *ScreensKept(g) : none;

@@ -172,3 +172,14 @@ constexpr double PauseTitleRise = 34, PauseHintDrop = 22;
 /// The title is the outlined bitmap font of the hint drawn this much larger.
 constexpr double PauseTitleScale = 2.5;
 constexpr double PauseTextSpacing = 0.9;
+
+/// The notice that progress is not being saved: at the bottom right above the progress meter,
+/// clear of the tray and the start button, its right edge this far from the screen's right edge
+/// and its bottom this far above the bottom edge (base units), in this font over its outline,
+/// spacing and scale.
+constexpr double SaveNoticeFromRight = 12;
+constexpr double SaveNoticeFromBottom = 52;
+inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
+inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
+constexpr double SaveNoticeSpacing = 0.9;
+constexpr double SaveNoticeScale = 0.75;

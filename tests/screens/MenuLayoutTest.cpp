@@ -1,6 +1,6 @@
 // The main menu's layout on every device: every button and widget lies on the visible screen, the
-// top row, the icons, the thumbnail, the arrows and the start button stay apart, and the LOCKED
-// stamp hides the title of a closed area.
+// top row, the icons, the thumbnail, the arrows, the start button and the notice that progress is
+// not being saved stay apart, and the LOCKED stamp hides the title of a closed area.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
 #include "screens/MainMenu.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
@@ -42,6 +43,7 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     g.saveData.charlevel = 1;
     g.saveData.coins = 999999;  // as wide as the counter goes
     s.PastSplash();
+    g.savesFailing = true;  // the notice that progress is not being saved is up too
     g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
     auto* select = Screens(g).levelSelect.Get(g);
     select->Show(c.area);
@@ -59,6 +61,11 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
       ASSERT_TRUE(deposit->nextText->group->IsShown());
       top.push_back({"countdown", ScreenBox(*deposit->nextText->group)});
     }
+    const SaveNotice* notice = nullptr;
+    for (const auto& a : g.actors) {
+      if (const auto* n = dynamic_cast<const SaveNotice*>(a.get())) notice = n;
+    }
+    ASSERT_TRUE(notice && notice->Shown());
     std::vector<Part> middle;
     for (size_t i = 0; i < select->icons.size(); ++i) {
       middle.push_back({"icon " + std::to_string(i + 1), ScreenBox(*select->icons[i].group)});
@@ -74,6 +81,9 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
+    bottom.push_back({"save notice", ScreenBox(*notice->text->group)});
+    EXPECT_FALSE(Overlap(ScreenBox(*notice->text->group), ScreenBox(*progress->nextUnlockPic)))
+        << "the save notice covers the next unlock";
 
     std::vector<Part> all = top;
     all.insert(all.end(), middle.begin(), middle.end());
