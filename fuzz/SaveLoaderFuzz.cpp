@@ -11,8 +11,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Platform.h"
 #include "progression/Economy.h"
-#include "screens/NextDeposit.h"
 #include "progression/SaveFile.h"
+#include "progression/GiftSchedule.h"
 
 namespace {
 constexpr int64_t Now = 1700000000;
