@@ -59,17 +59,31 @@ JsonValue DumpGame(const Game& g) {
   return s;
 }
 
-int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
+/// What a run keeps: the game, the program's own player and the handlers that reach them.
+struct GameRun {
+  GameRun(App& a, const Options& o, uint64_t seed) : app(a), options(o), game(a.platform(), seed) {}
+  App& app;
+  Options options;
+  Game game;
+  std::unique_ptr<Autoplay> player;
+  GameWatcher watcher;
+  App::Handlers handlers;
+};
+
+std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::vector<int>& trayProps,
+                                   const GameWatcher& watcher, int& code) {
   std::string error;
   const uint64_t seed = options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Game game(app.platform(), seed);
+  auto run = std::make_shared<GameRun>(app, options, seed);
+  Game& game = run->game;
   // The modules load first: the sprite factories as soon as the profile has picked the
   // resolution (without the art there is nothing to show, so a missing sheet ends the program
   // here, naming the file), then every sound; then the game starts up.
   if (!OpenSpriteFactories(game, error)) {
     ErrorLine("zibb: " + error);
-    return Code(ExitCode::MissingData);
+    code = Code(ExitCode::MissingData);
+    return nullptr;
   }
   LoadSounds(game);
   StartUp(game);
@@ -82,7 +96,8 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   if (!options.gallery.empty()) {
     if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
       ErrorLine("zibb: " + error);
-      return Code(ExitCode::BadOption);
+      code = Code(ExitCode::BadOption);
+      return nullptr;
     }
   } else {
     // The game opens on the splash; everything after it is reached by touch.
@@ -91,38 +106,53 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   }
 
   // The program's own player sees what is drawn and touches where a finger would.
-  std::unique_ptr<Autoplay> player;
-  if (options.autoplay) player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  run->watcher = watcher;
 
-  App::Handlers handlers;
-  handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
-  handlers.frame = [&] { Frame(game); };
-  handlers.collision = [&](const CollisionEvent& ev) { OnCollision(game, ev); };
-  if (player || watcher) {
-    handlers.input = [&](int64_t frame, std::vector<ScriptedTouch>& touches) {
-      if (watcher) watcher(game, player.get());
-      if (!player) return;
-      player->Poll(frame, touches);
-      if (player->Finished()) app.Stop();
+  App::Handlers& handlers = run->handlers;
+  GameRun* r = run.get();
+  handlers.touch = [r](const TouchEvent& ev) { Touch(r->game, ev); };
+  handlers.frame = [r] { Frame(r->game); };
+  handlers.collision = [r](const CollisionEvent& ev) { OnCollision(r->game, ev); };
+  if (r->player || r->watcher) {
+    handlers.input = [r](int64_t frame, std::vector<ScriptedTouch>& touches) {
+      if (r->watcher) r->watcher(r->game, r->player.get());
+      if (!r->player) return;
+      r->player->Poll(frame, touches);
+      if (r->player->Finished()) r->app.Stop();
     };
   }
-  int code = app.Run(handlers);
-  if (player && player->Stuck()) {
-    ErrorLine("zibb: the autoplay player is stuck at " + player->StuckOn());
+  return run;
+}
+
+const App::Handlers& HandlersOf(const GameRun& run) { return run.handlers; }
+
+int FinishGame(GameRun& run, int code) {
+  std::string error;
+  const Options& options = run.options;
+  if (run.player && run.player->Stuck()) {
+    ErrorLine("zibb: the autoplay player is stuck at " + run.player->StuckOn());
     code = Code(ExitCode::PlayerStuck);
   }
 
-  if (!options.screenshot.empty() && !app.Screenshot(options.screenshot, error)) {
+  if (!options.screenshot.empty() && !run.app.Screenshot(options.screenshot, error)) {
     ErrorLine("zibb: " + error);
     code = Code(ExitCode::OutputFailed);
   }
   if (!options.dumpState.empty()) {
     std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
-    out << DumpGame(game).Dump(2) << "\n";
+    out << DumpGame(run.game).Dump(2) << "\n";
     if (!out) {
       ErrorLine("zibb: cannot write " + options.dumpState);
       code = Code(ExitCode::OutputFailed);
     }
   }
   return code;
+}
+
+int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
+  int code = Code(ExitCode::Ok);
+  const std::shared_ptr<GameRun> run = StartGame(app, options, trayProps, watcher, code);
+  if (!run) return code;
+  return FinishGame(*run, app.Run(run->handlers));
 }

@@ -62,6 +62,14 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
       return nullptr;
     }
   } else {
+#ifdef __EMSCRIPTEN__
+    // In the browser the window is the page's canvas: it is always there.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot start SDL: ") + SDL_GetError();
+      exitCode = static_cast<int>(ExitCode::MissingData);
+      return nullptr;
+    }
+#else
     const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
       if (!x11 && !wayland) {
@@ -85,6 +93,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
       exitCode = static_cast<int>(ExitCode::MissingData);
       return nullptr;
     }
+#endif
   }
 
   // Sound: the SDL mixer in the window; headless and with --mute a mixer that plays nothing but

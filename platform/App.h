@@ -41,6 +41,9 @@ class App {
   void Stop() { quit_ = true; }
 
  private:
+  // The browser's main loop (platform/BrowserLoop) runs the frames of this app from the page's
+  // own loop instead of Run.
+  friend class BrowserLoop;
   App() = default;
   void RunOneFrame(const Handlers& h);
   bool PollWindow();

@@ -1,0 +1,115 @@
+// zibb in the browser: the program the page runs. The page has made its query into the command
+// line's options, put the data files for its profile under /data and the save folder (kept in
+// IndexedDB) under /save; this wires the game to the browser's main loop and tells the page when
+// the run has ended.
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/DeviceProfile.h"
+#include "main/Program.h"
+#include "objects/InstallObjects.h"
+#include "platform/App.h"
+#include "platform/BrowserLoop.h"
+#include "platform/ExitCode.h"
+#include "platform/JsonValue.h"
+#include "platform/Log.h"
+#include "platform/PageDevice.h"
+
+namespace {
+int Code(ExitCode c) { return static_cast<int>(c); }
+
+// The run outlives main: the page's loop runs its frames after main has returned.
+std::unique_ptr<App> app;
+std::shared_ptr<GameRun> run;
+
+/// Parses the options the page made, as the desktop program does; false with the message.
+bool ParseAll(const std::vector<std::string>& args, Options& options, std::vector<int>& trayProps,
+              std::string& error) {
+  std::vector<char*> argv;
+  static char name[] = "zibb";
+  argv.push_back(name);
+  std::vector<std::string> copy = args;
+  for (std::string& a : copy) argv.push_back(a.data());
+  if (!Options::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) return false;
+  return options.props.empty() || ParsePropList(options.props, trayProps, error);
+}
+
+void Ended(int code) {
+  code = FinishGame(*run, code);
+  EM_ASM({ if (Module.zibbEnded) Module.zibbEnded($0); }, code);
+}
+}  // namespace
+
+extern "C" {
+/// The profile for a page of this size in device pixels.
+EMSCRIPTEN_KEEPALIVE const char* zibb_page_device(int pixelW, int pixelH) {
+  static std::string device;
+  device = PageDevice::For(pixelW, pixelH);
+  return device.c_str();
+}
+
+/// What the page must fetch before the game can start with these options (one per line): a JSON
+/// object with the data groups the profile draws with, or with the option's one-line message.
+EMSCRIPTEN_KEEPALIVE const char* zibb_plan(const char* lines) {
+  static std::string answer;
+  std::vector<std::string> args;
+  std::istringstream in(lines ? lines : "");
+  for (std::string a; std::getline(in, a);) args.push_back(a);
+  Options options;
+  std::vector<int> trayProps;
+  std::string error;
+  JsonValue out = JsonValue::Object();
+  if (!ParseAll(args, options, trayProps, error)) {
+    out.Set("error", JsonValue("zibb: " + error));
+  } else {
+    DeviceInfo device = DeviceOf(options);
+    const DeviceProfile profile = DeviceProfile::From(device);
+    JsonValue groups = JsonValue::Array();
+    groups.Push(JsonValue(std::string("common")));
+    for (const std::string& suffix : {profile.hdStr, profile.hdStrForCappedTextures}) {
+      const std::string g = suffix.empty() ? "base" : suffix;
+      bool seen = false;
+      for (size_t i = 0; i < groups.Size(); ++i) seen = seen || groups[i].AsString() == g;
+      if (!seen) groups.Push(JsonValue(g));
+    }
+    out.Set("device", JsonValue(options.device));
+    out.Set("groups", groups);
+  }
+  answer = out.Dump();
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return static_cast<double>(BrowserLoop::FramesRun()); }
+EMSCRIPTEN_KEEPALIVE double zibb_frames_drawn() { return static_cast<double>(BrowserLoop::FramesDrawn()); }
+}
+
+int main(int argc, char** argv) {
+  Options options;
+  std::vector<int> trayProps;
+  std::string error;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!ParseAll(args, options, trayProps, error)) {
+    ErrorLine("zibb: " + error);
+    return Code(ExitCode::BadOption);
+  }
+  int code = Code(ExitCode::Ok);
+  app = App::Create(options, DeviceOf(options), error, code);
+  if (!app) {
+    ErrorLine("zibb: " + error);
+    return code;
+  }
+  try {
+    run = StartGame(*app, options, trayProps, nullptr, code);
+  } catch (const DataError& e) {
+    ErrorLine(std::string("zibb: ") + e.what());
+    return Code(ExitCode::MissingData);
+  }
+  if (!run) return code;
+  // A page that asked for the state dump gets it at the end of its replay too.
+  BrowserLoop::Start(*app, HandlersOf(*run), !options.dumpState.empty(), Ended);
+  return Code(ExitCode::Ok);
+}
