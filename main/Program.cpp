@@ -126,6 +126,7 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
 }
 
 const App::Handlers& HandlersOf(const GameRun& run) { return run.handlers; }
+const Game& GameOf(const GameRun& run) { return run.game; }
 
 int FinishGame(GameRun& run, int code) {
   std::string error;

@@ -11,6 +11,7 @@
 
 #include "frame/DeviceProfile.h"
 #include "main/Program.h"
+#include "main/SceneView.h"
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
 #include "platform/BrowserLoop.h"
@@ -18,6 +19,7 @@
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/PageDevice.h"
+#include "platform/Renderer.h"
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -81,6 +83,59 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_plan(const char* lines) {
   }
   answer = out.Dump();
   return answer.c_str();
+}
+
+/// The state dump of the game as it stands (empty before the game has started).
+EMSCRIPTEN_KEEPALIVE const char* zibb_dump() {
+  static std::string text;
+  text = run ? DumpGame(GameOf(*run)).Dump() : "";
+  return text.c_str();
+}
+
+/// What a player sees on the screen now, for the page's tests to touch it as a finger would:
+/// every shown thing and text in content units, and how content units lie on the screen.
+EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
+  static std::string text;
+  if (!app) return "";
+  SceneView view;
+  view.Look(app->platform().display);
+  const Renderer& r = *app->platform().renderer;
+  auto box = [](const Rect& b) {
+    JsonValue a = JsonValue::Array();
+    for (double v : {b.x, b.y, b.w, b.h}) a.Push(JsonValue(v));
+    return a;
+  };
+  JsonValue out = JsonValue::Object();
+  out.Set("contentW", JsonValue(view.ContentW()));
+  out.Set("contentH", JsonValue(view.ContentH()));
+  out.Set("screenW", JsonValue(app->platform().device.screenW));
+  out.Set("screenH", JsonValue(app->platform().device.screenH));
+  out.Set("scale", JsonValue(r.Scale()));
+  out.Set("originX", JsonValue(r.OriginX()));
+  out.Set("originY", JsonValue(r.OriginY()));
+  JsonValue things = JsonValue::Array();
+  for (const SceneView::Thing& t : view.Things()) {
+    JsonValue j = JsonValue::Object();
+    j.Set("name", JsonValue(*t.name));
+    j.Set("frame", JsonValue(t.frame));
+    j.Set("picture", JsonValue(t.picture));
+    j.Set("x", JsonValue(t.x));
+    j.Set("y", JsonValue(t.y));
+    j.Set("box", box(t.box));
+    things.Push(std::move(j));
+  }
+  out.Set("things", std::move(things));
+  JsonValue texts = JsonValue::Array();
+  for (const SceneView::Text& t : view.Texts()) {
+    JsonValue j = JsonValue::Object();
+    j.Set("font", JsonValue(t.font));
+    j.Set("chars", JsonValue(t.chars));
+    j.Set("box", box(t.box));
+    texts.Push(std::move(j));
+  }
+  out.Set("texts", std::move(texts));
+  text = out.Dump();
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return static_cast<double>(BrowserLoop::FramesRun()); }
