@@ -38,9 +38,15 @@ void BrowserLoop::Start(App& app, const App::Handlers& handlers, bool endWithRep
   loop.lastMs = emscripten_get_now();
   loop.lag = FrameSeconds;  // the first frame runs at once
   loop.running = true;
-  emscripten_set_main_loop(&BrowserLoop::Tick, 0, 0);
-  // Headless frames follow one another as fast as the page allows, not the display's refresh.
-  if (app.options_.headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+  if (app.options_.headless) {
+    // Headless frames follow one another as fast as the page allows, never waiting for the
+    // display: the loop starts on a timer (an animation frame would wait for the display) and
+    // goes on at once after every slice.
+    emscripten_set_main_loop(&BrowserLoop::Tick, 1000, 0);
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+  } else {
+    emscripten_set_main_loop(&BrowserLoop::Tick, 0, 0);
+  }
 }
 
 long long BrowserLoop::FramesRun() { return loop.app ? loop.app->FramesRun() : 0; }

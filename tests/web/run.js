@@ -71,12 +71,19 @@ function differences(a, b, where = '', tolerance = 0, out = []) {
 async function pageRun(browser, url, viewport = { width: 1136, height: 640 }, keepStorage = false) {
   const context = keepStorage ? null : await browser.createBrowserContext();
   const page = await (context || browser).newPage();
+  // Counts the page's requests for animation frames (a headless run makes none).
+  await page.evaluateOnNewDocument(() => {
+    window.zibbAnimationFrames = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => { window.zibbAnimationFrames++; return ask(f); };
+  });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.setViewport(viewport);
   await page.goto(url);
   const state = await S.settled(page);
   const text = await page.evaluate(() => document.getElementById('dump').textContent);
+  state.animationFrames = await page.evaluate(() => window.zibbAnimationFrames);
   await page.close();
   if (context) await context.close();
   if (errors.length) throw new Error('the page threw: ' + errors.join('; '));
@@ -148,13 +155,22 @@ async function playFirstRound(page) {
       return { seen, dragged, dump: d };
     }
     const splash = sc.things.some((t) => t.picture && /splash/.test(t.name));
-    if (show === 'results' || find(sc, '_Solids', 12).length) {
+    const unlocked = find(sc, '_Text', 1).length || find(sc, '_Text', 5).length;
+    if (unlocked) {
+      // What the round opened lies over the bill.
+      note('unlock');
+      const ok = top(sc, '_OkayButton');
+      if (ok) await tap(page, sc, centre(ok));
+      await sleep(300);
+    } else if (show === 'results' || find(sc, '_Solids', 12).length) {
       note('bill');
       const ok = top(sc, '_OkayButton');
       if (ok) {
         if (!billShot) { await shot(page, 'phone-bill'); billShot = true; }
         await tap(page, sc, centre(ok));
         billTapped = true;
+      } else {
+        await sleep(150);  // the rows are still paying out
       }
     } else if (splash || (show === 'splash')) {
       note('splash');
@@ -211,7 +227,7 @@ async function main() {
   fs.mkdirSync(replays);
   const server = await S.serve(webDir, { extra: { '/replays/': replays } });
   // The damaged and missing variants are the same site under another folder.
-  for (const v of ['broken', 'missing']) {
+  for (const v of ['broken', 'corrupt', 'missing']) {
     const dir = path.join(work, v);
     fs.mkdirSync(dir);
     for (const f of fs.readdirSync(webDir)) {
@@ -222,7 +238,13 @@ async function main() {
     '/data/@2_1.pack': v === 'broken'
       ? (answer) => answer(200, 'application/octet-stream', fs.readFileSync(path.join(webDir, 'data/@2_1.pack')).subarray(0, 100000))
       : undefined,
-    '/data/common.pack': v === 'missing' ? (answer) => answer(404, 'text/plain', Buffer.from('not found')) : undefined,
+    '/data/common.pack': v === 'missing' ? (answer) => answer(404, 'text/plain', Buffer.from('not found'))
+      : v === 'corrupt' ? (answer) => {
+        // The right size, a few bytes changed in the middle.
+        const body = Buffer.from(fs.readFileSync(path.join(webDir, 'data/common.pack')));
+        for (let i = 0; i < 16; i++) body[(body.length >> 1) + i] ^= 0x5a;
+        answer(200, 'application/octet-stream', body);
+      } : undefined,
   } });
   const profile = S.tempDir('zibb-web-profile-');
   let browser = await S.browser(profile);
@@ -240,12 +262,18 @@ async function main() {
     const st = await S.drawing(page);
     assert.strictEqual(st.state, 'running', st.message);
     assert.strictEqual(st.device, 'iphone5', 'the profile for a 1136 by 640 pixel page');
-    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    // Headless chromium lets sound start untouched; a phone does not: the sound is held as a
+    // phone holds it until a touch.
+    const soundBefore = await page.evaluate(async () => {
+      await Module.SDL2.audioContext.suspend();
+      return Module.SDL2.audioContext.state;
+    });
     const played = await playFirstRound(page);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     console.log(`     screens: ${played.seen.join(' > ')}; ${played.dragged} objects dragged; sound ${soundBefore} > ${soundAfter}`);
     for (const s of ['splash', 'menu', 'story', 'shop', 'tray', 'drop', 'bill']) assert(played.seen.includes(s), `never saw the ${s}`);
     assert(played.dragged >= 1, 'nothing was dragged');
+    assert.strictEqual(soundBefore, 'suspended');
     assert.strictEqual(soundAfter, 'running', 'the sound did not start with the touches');
     // The round's end is saved: wait for the write-back to IndexedDB.
     await page.waitForFunction(() => window.zibbPage.saveWrites > 0 && !window.zibbPage.saveSyncing, { timeout: 20000 });
@@ -274,6 +302,7 @@ async function main() {
     const want = native(['--device', 'iphone5', '--area', '1', '--seed', '11', '--frames', '400', '--wall-clock', String(WallClock)]);
     const got = await pageRun(browser, `${base}?headless=1&dump=1&${q}&wall-clock=${WallClock}`);
     assert.strictEqual(got.state.code, 0);
+    assert.strictEqual(got.state.animationFrames, 0, 'a headless run asked for animation frames');
     assert(got.dump, 'no dump in the page');
     assert(want.cars.length > 3, 'too few cars to compare');
     assert.strictEqual(got.dump.cars.length, want.cars.length, 'car count');
@@ -381,8 +410,11 @@ async function main() {
     }
   });
 
-  for (const v of ['broken', 'missing']) {
-    await check(`a ${v === 'broken' ? 'damaged' : 'missing'} data file shows a clear message, not a blank canvas`, async () => {
+  const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing' };
+  const Says = { broken: /@2_1\.pack is damaged \(100000 bytes instead of \d+\)/,
+                 corrupt: /common\.pack is damaged \(its contents do not match\)/, missing: /common\.pack is missing \(HTTP 404\)/ };
+  for (const v of Object.keys(Kinds)) {
+    await check(`a data file ${Kinds[v]} shows a clear message, not a blank canvas`, async () => {
       const srv = await variant(v);
       const page = await browser.newPage();
       await page.setViewport({ width: 1136, height: 640 });
@@ -394,7 +426,7 @@ async function main() {
       });
       assert.strictEqual(st.state, 'failed');
       assert(box.shown, 'no message shown');
-      assert(v === 'broken' ? /@2_1\.pack is damaged/.test(box.text) : /common\.pack is missing/.test(box.text), box.text);
+      assert(Says[v].test(box.text), box.text);
       await page.screenshot({ path: path.join(shots, `message-${v}.png`) });
       await page.close();
       await srv.close();
