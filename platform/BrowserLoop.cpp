@@ -25,6 +25,7 @@ struct Loop {
   double lag = 0;
   bool running = false;
   long long drawn = 0;
+  double busyMs = 0;
 };
 Loop loop;
 }  // namespace
@@ -51,6 +52,7 @@ void BrowserLoop::Start(App& app, const App::Handlers& handlers, bool endWithRep
 
 long long BrowserLoop::FramesRun() { return loop.app ? loop.app->FramesRun() : 0; }
 long long BrowserLoop::FramesDrawn() { return loop.drawn; }
+double BrowserLoop::BusyMs() { return loop.busyMs; }
 
 bool BrowserLoop::Over() {
   const App& a = *loop.app;
@@ -67,6 +69,7 @@ void BrowserLoop::End(int code) {
 void BrowserLoop::Tick() {
   if (!loop.running) return;
   App& a = *loop.app;
+  const double start = emscripten_get_now();
   try {
     if (a.options_.headless) {
       const double until = emscripten_get_now() + SliceMs;
@@ -100,6 +103,7 @@ void BrowserLoop::Tick() {
     End(static_cast<int>(ExitCode::MissingData));
     return;
   }
+  loop.busyMs += emscripten_get_now() - start;
   if (Over()) End(static_cast<int>(ExitCode::Ok));
 }
 #endif

@@ -17,6 +17,8 @@ class BrowserLoop {
   /// Frames run and frames drawn since the start.
   static long long FramesRun();
   static long long FramesDrawn();
+  /// Milliseconds spent in the loop's turns (running, drawing) since the start.
+  static double BusyMs();
 
  private:
   static void Tick();

@@ -140,6 +140,7 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
 
 EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return static_cast<double>(BrowserLoop::FramesRun()); }
 EMSCRIPTEN_KEEPALIVE double zibb_frames_drawn() { return static_cast<double>(BrowserLoop::FramesDrawn()); }
+EMSCRIPTEN_KEEPALIVE double zibb_busy_ms() { return BrowserLoop::BusyMs(); }
 }
 
 int main(int argc, char** argv) {
