@@ -314,6 +314,16 @@ async function main() {
     assert.deepStrictEqual(diff, [], 'the dumps differ');
   });
 
+  await check("the program's own player: the same choices and the same game in the page for 6000 frames", async () => {
+    // Its touches come from its own dice; a call that draws twice in one expression would draw in
+    // another order under the browser's compiler.
+    const args = ['--device', 'iphone5', '--seed', '1', '--autoplay', '--frames', '6000', '--wall-clock', String(WallClock)];
+    const want = native(args);
+    const got = await pageRun(browser, `${base}?headless=1&dump=1&device=iphone5&seed=1&autoplay=1&frames=6000&wall-clock=${WallClock}`);
+    assert(want.saveData.exp > 0, 'the player earned nothing');
+    assert.deepStrictEqual(differences(want, got.dump), [], 'the dumps differ');
+  });
+
   // Replays recorded from the program's own player, replayed by both.
   const cases = [
     { name: 'phone', device: 'iphone5', seed: 5, frames: 2000 },
