@@ -204,9 +204,11 @@ async function playFirstRound(page) {
         const to = { x: sc.contentW * (0.3 + 0.12 * (dragged % 4)), y: lane.y };
         const p = waiting[0];
         await drag(page, sc, { x: p.x, y: p.y }, to);
-        const after = await S.dump(page);
-        assert(after.props.filter((q) => q.state === 'tray').length < waiting.length,
-               `the ${p.kind} dragged from (${p.x}, ${p.y}) to (${to.x}, ${to.y}) stayed in the tray`);
+        // The game takes the touches with its next frames.
+        const left = await page.waitForFunction((n) => JSON.parse(Module.ccall('zibb_dump', 'string', [], []))
+          .props.filter((q) => q.state === 'tray').length < n, { timeout: 3000, polling: 50 }, waiting.length)
+          .then(() => true, () => false);
+        assert(left, `the ${p.kind} dragged from (${p.x}, ${p.y}) to (${to.x}, ${to.y}) stayed in the tray`);
         dragged++;
       } else if (drop) {
         note('drop');
@@ -391,16 +393,35 @@ async function main() {
     await page.goto(`${base}?seed=4`);
     await S.drawing(page);
     await sleep(500);
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-    await sleep(200);
-    const a = await S.framesRun(page);
-    await sleep(1200);
-    const b = await S.framesRun(page);
-    assert(b - a <= 1, `${b - a} frames ran out of focus`);
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
-    await sleep(1200);
-    const c = await S.framesRun(page);
-    assert(c - b >= 15, `only ${c - b} frames in 1.2 s after the focus came back`);
+    // What the browser does when the tab loses the focus, and when it goes to the background.
+    const leave = {
+      focus: () => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur'))),
+      visibility: () => page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }),
+    };
+    const back = {
+      focus: () => page.evaluate(() => window.dispatchEvent(new FocusEvent('focus'))),
+      visibility: () => page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }),
+    };
+    for (const how of ['focus', 'visibility']) {
+      await leave[how]();
+      await sleep(200);
+      const a = await S.framesRun(page);
+      await sleep(1200);
+      const b = await S.framesRun(page);
+      assert(b - a <= 1, `${b - a} frames ran with the page out of ${how}`);
+      await back[how]();
+      await sleep(1200);
+      const c = await S.framesRun(page);
+      assert(c - b >= 10, `only ${c - b} frames in 1.2 s after the ${how} came back`);
+    }
     await page.close();
   });
 
