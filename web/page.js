@@ -186,8 +186,15 @@
     if (/^zibb: /.test(text)) page.lastError = text;
     console.error(text);
   };
+  var runtimeReady = false;
   Module.onAbort = function (what) {
-    fail('The game stopped: ' + what + '. Reload the page to start again.');
+    if (page.state === 'failed') return;  // the first reason is the one to tell
+    if (!runtimeReady) {
+      fail("The game's program file zibb.wasm could not be loaded (" + what + '). Reload the page; if this ' +
+           'stays, the game on this site is incomplete or the browser cannot run it.');
+    } else {
+      fail('The game stopped: ' + what + '. Reload the page to start again.');
+    }
   };
   Module.zibbFirstDraw = function () {
     page.firstDrawMs = performance.now();
@@ -221,6 +228,7 @@
   }
 
   Module.onRuntimeInitialized = function () {
+    runtimeReady = true;
     var query;
     try {
       query = readQuery(new URLSearchParams(location.search));

@@ -229,7 +229,7 @@ async function main() {
   fs.mkdirSync(replays);
   const server = await S.serve(webDir, { extra: { '/replays/': replays } });
   // The damaged and missing variants are the same site under another folder.
-  for (const v of ['broken', 'corrupt', 'missing']) {
+  for (const v of ['broken', 'corrupt', 'missing', 'noprogram']) {
     const dir = path.join(work, v);
     fs.mkdirSync(dir);
     for (const f of fs.readdirSync(webDir)) {
@@ -240,6 +240,7 @@ async function main() {
     '/data/@2_1.pack': v === 'broken'
       ? (answer) => answer(200, 'application/octet-stream', fs.readFileSync(path.join(webDir, 'data/@2_1.pack')).subarray(0, 100000))
       : undefined,
+    '/zibb.wasm': v === 'noprogram' ? (answer) => answer(404, 'text/plain', Buffer.from('not found')) : undefined,
     '/data/common.pack': v === 'missing' ? (answer) => answer(404, 'text/plain', Buffer.from('not found'))
       : v === 'corrupt' ? (answer) => {
         // The right size, a few bytes changed in the middle.
@@ -441,9 +442,10 @@ async function main() {
     }
   });
 
-  const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing' };
+  const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing', noprogram: 'of the program missing' };
   const Says = { broken: /@2_1\.pack is damaged \(100000 bytes instead of \d+\)/,
-                 corrupt: /common\.pack is damaged \(its contents do not match\)/, missing: /common\.pack is missing \(HTTP 404\)/ };
+                 corrupt: /common\.pack is damaged \(its contents do not match\)/, missing: /common\.pack is missing \(HTTP 404\)/,
+                 noprogram: /zibb\.wasm/ };
   for (const v of Object.keys(Kinds)) {
     await check(`a data file ${Kinds[v]} shows a clear message, not a blank canvas`, async () => {
       const srv = await variant(v);
