@@ -1,39 +1,7 @@
-# The browser build (`make web`): the game, the program's side and the browser program compiled
-# with Emscripten into zibb.js and zibb.wasm beside index.html, and the desktop build's data
-# packed by resolution into data/. The libraries come from scripts/web-libs.sh (ZIBB_WEB_LIBS);
-# the data from the desktop build's asset build (ZIBB_NATIVE_DATA).
-set(ZIBB_WEB_LIBS "" CACHE PATH "the libraries built for WebAssembly by scripts/web-libs.sh")
+# The browser build (`make web`): the browser program on the game's libraries, compiled with
+# Emscripten into zibb.js and zibb.wasm beside index.html, and the desktop build's data (from its
+# asset build, ZIBB_NATIVE_DATA) packed by resolution into data/.
 set(ZIBB_NATIVE_DATA "" CACHE PATH "the data folder of the desktop build")
-if(NOT EXISTS ${ZIBB_WEB_LIBS}/lib/libSDL2.a)
-  message(FATAL_ERROR "web: no libraries in '${ZIBB_WEB_LIBS}' (run scripts/web-libs.sh, or `make web`)")
-endif()
-set(prefix ${ZIBB_WEB_LIBS})
-
-set(ZIBB_WARNINGS -Wall -Wextra)
-# The game reports damaged data with exceptions, and the program catches them.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
-file(GLOB ZIBB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
-add_library(zibbplatform STATIC ${ZIBB_PLATFORM_SOURCES})
-target_include_directories(zibbplatform PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(zibbplatform SYSTEM PRIVATE ${prefix}/include ${prefix}/include/SDL2)
-target_compile_options(zibbplatform PRIVATE ${ZIBB_WARNINGS})
-target_link_libraries(zibbplatform PUBLIC ${prefix}/lib/libSDL2_image.a ${prefix}/lib/libSDL2_mixer.a
-                      ${prefix}/lib/libbox2d.a ${prefix}/lib/libSDL2.a)
-
-file(GLOB ZIBB_GAME_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/frame/*.cpp ${CMAKE_SOURCE_DIR}/traffic/*.cpp ${CMAKE_SOURCE_DIR}/objects/*.cpp
-     ${CMAKE_SOURCE_DIR}/progression/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/assets/*.cpp)
-add_library(zibbgame STATIC ${ZIBB_GAME_SOURCES})
-target_compile_options(zibbgame PRIVATE ${ZIBB_WARNINGS})
-target_link_libraries(zibbgame PUBLIC zibbplatform)
-
-file(GLOB ZIBB_PROGRAM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/main/*.cpp)
-list(REMOVE_ITEM ZIBB_PROGRAM_SOURCES ${CMAKE_SOURCE_DIR}/main/main.cpp)
-add_library(zibbprogram STATIC ${ZIBB_PROGRAM_SOURCES})
-target_compile_options(zibbprogram PRIVATE ${ZIBB_WARNINGS})
-target_link_libraries(zibbprogram PUBLIC zibbgame)
 
 add_executable(zibb ${CMAKE_SOURCE_DIR}/web/WebMain.cpp)
 set_target_properties(zibb PROPERTIES SUFFIX ".js")

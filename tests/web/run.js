@@ -394,31 +394,24 @@ async function main() {
     await page.goto(`${base}?seed=4`);
     await S.drawing(page);
     await sleep(500);
-    // What the browser does when the tab loses the focus, and when it goes to the background.
-    const leave = {
-      focus: () => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur'))),
-      visibility: () => page.evaluate(() => {
-        Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }),
-    };
-    const back = {
-      focus: () => page.evaluate(() => window.dispatchEvent(new FocusEvent('focus'))),
-      visibility: () => page.evaluate(() => {
-        Object.defineProperty(document, 'hidden', { value: false, configurable: true });
-        Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }),
-    };
+    // What the browser does when the tab loses the focus or goes to the background, and back.
+    const away = (how, gone) => page.evaluate((how, gone) => {
+      if (how === 'focus') {
+        window.dispatchEvent(new FocusEvent(gone ? 'blur' : 'focus'));
+        return;
+      }
+      Object.defineProperty(document, 'hidden', { value: gone, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: gone ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, how, gone);
     for (const how of ['focus', 'visibility']) {
-      await leave[how]();
+      await away(how, true);
       await sleep(200);
       const a = await S.framesRun(page);
       await sleep(1200);
       const b = await S.framesRun(page);
       assert(b - a <= 1, `${b - a} frames ran with the page out of ${how}`);
-      await back[how]();
+      await away(how, false);
       await sleep(1200);
       const c = await S.framesRun(page);
       assert(c - b >= 10, `only ${c - b} frames in 1.2 s after the ${how} came back`);
