@@ -7,6 +7,7 @@
 #include "screens/Bridge.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
@@ -16,7 +17,7 @@ Zibb* NewZibb(Game& g) {
   z->group->Insert(z->torso);
   z->group->Insert(z->head);
   z->frame = AnimNames_Zibb_idle.a;
-  g.zibb = z;
+  Screens(g).zibb = z;
   z->Tick();
   return z;
 }
@@ -25,8 +26,13 @@ void Zibb::Tick() {
   const double hdmod = g.profile.hdmod;
   const ScreenRect& screen = g.profile.screen;
   group->x = (screen.x1 - screen.x0) / 2 + ZibbX * hdmod;
-  const Bridge* b = static_cast<const Bridge*>(g.bridge);
-  if (b) group->y = b->group->y + BridgeBaseLine(g);
+  const Bridge* b = Screens(g).bridge.Get(g);
+  if (b) {
+    group->y = b->group->y + BridgeBaseLine(g);
+    // Zibb stands on the bridge: drawn just above it, in whatever group it is drawn in.
+    Group* under = b->group->parent();
+    if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
+  }
   frame = NextKeyframe(AnimNames_Zibb_idle, frame);
   PlacePart(*head, Anim_Zibb_head, frame, hdmod);
   PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);

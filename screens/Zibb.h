@@ -20,5 +20,5 @@ class Zibb : public Actor {
   void Tick() override;
 };
 
-/// Makes Zibb at keyframe 1 and registers him as the game's `zibb`. Needs the bridge.
+/// Makes Zibb at keyframe 1 and registers him as the screens' `zibb`. Needs the bridge.
 Zibb* NewZibb(Game& g);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "frame/Actor.h"
+#include "frame/Constants.h"
 
 struct Game;
 struct Box;
@@ -23,8 +24,8 @@ class Car : public Actor {
   DisplayObject* flame = nullptr; ///< fire, second child, hidden until the car burns
   DisplayObject* smoke = nullptr; ///< smoke, third child, hidden until health is below 40 %
 
-  double maxHealth = 300;
-  double health = 300;
+  double maxHealth = CarHealth;
+  double health = CarHealth;
   double craze = 0;  ///< accumulated fright; only ever grows
   double crazeTime = 0;
   double randomCrazeTime = 0;
@@ -41,6 +42,7 @@ class Car : public Actor {
   Body* body() const;
 
   void Tick() override;
+  BodyKind Kind() const override { return BodyKind::Car; }
   void OnCollision(double speed, Actor* other) override;
   void OnResetLevel() override;
   void Kill() override;

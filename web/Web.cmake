@@ -3,10 +3,12 @@
 # asset build, ZIBB_NATIVE_DATA) packed by resolution into data/.
 set(ZIBB_NATIVE_DATA "" CACHE PATH "the data folder of the desktop build")
 
+# The browser program stands on the top layer, as main/main.cpp does.
 add_executable(zibb ${CMAKE_SOURCE_DIR}/web/WebMain.cpp)
 set_target_properties(zibb PROPERTIES SUFFIX ".js")
+target_include_directories(zibb PRIVATE ${CMAKE_BINARY_DIR}/layers/main)
 target_compile_options(zibb PRIVATE ${ZIBB_WARNINGS})
-target_link_libraries(zibb PRIVATE zibbprogram)
+target_link_libraries(zibb PRIVATE zibbmain)
 # SDL's sound in the browser calls these helpers of Emscripten's (a file: the build tool would
 # take their leading dollar signs for its own).
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")

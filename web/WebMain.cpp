@@ -14,7 +14,7 @@
 #include "main/SceneView.h"
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
-#include "platform/BrowserLoop.h"
+#include "platform/BrowserBackend.h"
 #include "platform/ExitCode.h"
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
@@ -24,8 +24,9 @@
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
 
-// The run outlives main: the page's loop runs its frames after main has returned.
+// The run outlives main: the page's loop runs its frames after main has gone.
 std::unique_ptr<App> app;
+BrowserBackend* backend = nullptr;  // the app's
 std::shared_ptr<GameRun> run;
 
 /// Parses the options the page made, as the desktop program does; false with the message.
@@ -138,9 +139,9 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
   return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return static_cast<double>(BrowserLoop::FramesRun()); }
-EMSCRIPTEN_KEEPALIVE double zibb_frames_drawn() { return static_cast<double>(BrowserLoop::FramesDrawn()); }
-EMSCRIPTEN_KEEPALIVE double zibb_busy_ms() { return BrowserLoop::BusyMs(); }
+EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return app ? static_cast<double>(app->FramesRun()) : 0; }
+EMSCRIPTEN_KEEPALIVE double zibb_frames_drawn() { return backend ? static_cast<double>(backend->FramesDrawn()) : 0; }
+EMSCRIPTEN_KEEPALIVE double zibb_busy_ms() { return backend ? backend->BusyMs() : 0; }
 }
 
 int main(int argc, char** argv) {
@@ -153,7 +154,9 @@ int main(int argc, char** argv) {
     return Code(ExitCode::BadOption);
   }
   int code = Code(ExitCode::Ok);
-  app = App::Create(options, DeviceOf(options), error, code);
+  auto page = std::make_unique<BrowserBackend>(Ended);
+  backend = page.get();
+  app = App::Create(options, DeviceOf(options), std::move(page), error, code);
   if (!app) {
     ErrorLine("zibb: " + error);
     return code;
@@ -165,7 +168,7 @@ int main(int argc, char** argv) {
     return Code(ExitCode::MissingData);
   }
   if (!run) return code;
-  // A page that asked for the state dump gets it at the end of its replay too.
-  BrowserLoop::Start(*app, HandlersOf(*run), !options.dumpState.empty(), Ended);
+  // From here the page's loop runs the frames; this call does not come back.
+  app->Run(HandlersOf(*run));
   return Code(ExitCode::Ok);
 }

@@ -261,8 +261,10 @@
       if (query.dump) args.push('--dump-state', '/dump.json');
       page.args = args;
       page.state = 'running';
+      // The program either fails at once with its exit code, or hands over to the page's loop
+      // (and gives nothing back): the run's end comes later, through zibbEnded.
       var code = Module.callMain(args);
-      if (code !== 0) {
+      if (typeof code === 'number' && code !== 0 && page.state === 'running') {
         page.code = code;
         fail(page.lastError || 'The game could not start (code ' + code + ').');
       }
