@@ -143,7 +143,12 @@ void Autoplay::TapOn(const SceneView::Thing& t, int delayMin, int delayMax) {
 bool Autoplay::OnSplash() {
   if (!view_.Sees("Hand1") && !view_.Sees("Hand2") && !view_.Picture("splash")) return false;
   const double w = view_.ContentW(), h = view_.ContentH();
-  TapAt(w * dice_.Between(0.35, 0.65), h * dice_.Between(0.4, 0.7), dice_.Whole(SplashPauseMin, SplashPauseMax));
+  // One draw after another, in this order: the order in which a call's arguments are worked out
+  // is the compiler's choice, and the browser's compiler chooses otherwise than the desktop's.
+  const int pause = dice_.Whole(SplashPauseMin, SplashPauseMax);
+  const double y = h * dice_.Between(0.4, 0.7);
+  const double x = w * dice_.Between(0.35, 0.65);
+  TapAt(x, y, pause);
   return true;
 }
 

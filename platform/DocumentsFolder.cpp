@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +24,11 @@ void SyncFolder(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+#ifdef __EMSCRIPTEN__
+  // In the browser the folder is a copy in memory of one kept in the page's IndexedDB: the page
+  // writes the copy back now (one write-back at a time, another after it if more changed).
+  EM_ASM({ if (Module.zibbSyncSave) Module.zibbSyncSave(); });
+#endif
 }
 
 std::string Reason() { return std::strerror(errno); }

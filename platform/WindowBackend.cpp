@@ -27,6 +27,13 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::Start(const Options& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
                           std::string& error, int& exitCode) {
+#ifdef __EMSCRIPTEN__
+  // In the browser the window is the page's canvas: it is always there.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return Fail(error, exitCode, std::string("cannot start SDL: ") + SDL_GetError());
+  }
+  started_ = true;
+#else
   const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   if (!SDL_getenv("SDL_VIDEODRIVER")) {
     if (!x11 && !wayland) {
@@ -46,6 +53,7 @@ bool WindowBackend::Start(const Options& o, const DeviceInfo& device, const std:
   if ((d == "offscreen" || d == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     return Fail(error, exitCode, "no display for a window; use --headless to run without one");
   }
+#endif
 
   int w = o.windowW, h = o.windowH;
   if (w == 0) {

@@ -21,7 +21,9 @@ class WindowBackend : public Backend {
   /// Frames at the fixed rate while the window is in front; in the background, only redraws.
   void Run(Host& host) override;
 
- private:
+ protected:
+  // The browser's back-end (BrowserBackend) is this window on the page's canvas, driven by the
+  // page's own loop: it takes the events and the pausing from here.
   /// Turns the events since the last call into touches and pause changes; false when the player
   /// closed the window.
   bool Poll(Host& host);
@@ -34,7 +36,9 @@ class WindowBackend : public Backend {
   void ToggleFullScreen();
   /// A point of the window to the device screen's pixels.
   void Touch(Host& host, TouchPhase phase, double windowX, double windowY, int finger);
+  bool Paused() const { return paused_; }
 
+ private:
   void* window_ = nullptr;     // SDL_Window*
   Renderer* renderer_ = nullptr;  // the platform's, which goes before this back-end
   int screenW_ = 0, screenH_ = 0;
