@@ -64,6 +64,7 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   const uint64_t seed = options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Game game(app.platform(), seed);
+  game.calm = options.calm;
   // The modules load first: the sprite factories as soon as the profile has picked the
   // resolution (without the art there is nothing to show, so a missing sheet ends the program
   // here, naming the file), then every sound; then the game starts up.

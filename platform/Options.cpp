@@ -51,6 +51,7 @@ const char* Options::HelpText() {
          "  --record FILE       record the touches of this run as a touch script\n"
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
+         "  --calm              heavy landings do not shake the screen\n"
          "  --area N            go straight into area N (1 to 5) after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
          "                      names or ids 1 to 18, e.g. rock,balloon,12 (at most 5)\n"
@@ -147,6 +148,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.replay)) return false;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--calm") {
+      o.calm = true;
     } else if (a == "--area") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.area) || o.area < 1 || o.area > 5) {

@@ -19,6 +19,7 @@ struct Options {
   std::string record;
   std::string replay;
   bool mute = false;
+  bool calm = false;  ///< no screen shake
   int area = 0;  ///< go straight into this area after start-up
   std::string props;  ///< objects put into the tray at every round start instead of the shop
   bool debugPhysics = false;

@@ -14,6 +14,7 @@
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "screens/Button.h"
+#include "screens/FlyingCoins.h"
 #include "screens/UICharText.h"
 
 std::string DepositText(int64_t secondsLeft) {
@@ -72,7 +73,10 @@ void NextDepositGetFree(Game& g, NextDeposit* widget) {
   s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
   widget->getFree->group->isVisible = false;
   widget->nextText->group->isVisible = true;
-  GiveMoney(g, RandomInt(g.rng, MinGiveMoney, MaxGiveMoney));
+  const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);
+  GiveMoney(g, gift);
+  // The coins fly from the button to the coin counter, which counts them in as they arrive.
+  FlyCoinsFrom(g, *widget->getFree->group, gift);
   SaveGame(g);
   widget->Tick();
   PlaySound(g, g.sound.snd_coinreturn);

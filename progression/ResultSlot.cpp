@@ -9,6 +9,7 @@
 #include "progression/Economy.h"
 #include "progression/Picture.h"
 #include "progression/ProgressionTuning.h"
+#include "screens/FlyingCoins.h"
 #include "screens/UICharText.h"
 
 ResultSlot::ResultSlot(Game& game) : g(game) {}
@@ -50,4 +51,6 @@ void ResultSlot::Tick() {
   PlaySound(g, g.sound.snd_coin1);
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
+  // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.
+  FlyCoinsFrom(g, *textAmount->group, amount);
 }

@@ -1,5 +1,6 @@
 #include "screens/CoinAmount.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/SpriteFactory.h"
@@ -27,4 +28,12 @@ CoinAmount* NewCoinAmount(Game& g) {
   return c;
 }
 
-void CoinAmount::Tick() { text->SetText(std::to_string(g.saveData.coins)); }
+void CoinAmount::Tick() {
+  // Coins still flying to the counter are not shown yet; the coin swells a little as they come in.
+  const int64_t now = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  if (now > shown) pop = CoinPopFrames;
+  shown = now;
+  text->SetText(std::to_string(shown));
+  coin->xScale = coin->yScale = 1 + CoinPopSwell * pop / CoinPopFrames;
+  if (pop > 0) --pop;
+}

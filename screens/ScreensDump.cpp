@@ -9,9 +9,11 @@
 #include "progression/Results.h"
 #include "screens/Button.h"
 #include "screens/Dialog.h"
+#include "screens/FlyingCoins.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Tutorial.h"
+#include "screens/Zibb.h"
 
 namespace {
 template <class T>
@@ -114,4 +116,10 @@ void DumpScreens(const Game& g, JsonValue& s) {
     buttons.Push(Place(*drop->clip));
   }
   s.Set("buttons", buttons);
+
+  JsonValue zibb = JsonValue::Object();
+  const auto* z = static_cast<const Zibb*>(g.zibb);
+  zibb.Set("pose", ZibbPoseName(z ? z->pose : ZibbPose::Idle));
+  s.Set("zibb", zibb);
+  s.Set("flyingCoins", CoinsInFlight(g));
 }

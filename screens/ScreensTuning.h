@@ -88,7 +88,17 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
+constexpr double WinceDelay = 1;
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
+
+// Coins flying from a payment to the coin counter (lengths in base units).
+constexpr int FlightCoins = 10;       ///< coins of a payment, at most one per coin of it
+constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
+constexpr int FlightFrames = 18;      ///< frames a coin is on its way
+constexpr double FlightArc = 40;      ///< base units the middle of a path bows up
+constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
+constexpr double FlightScaleFrom = 0.9, FlightScaleTo = 0.6;

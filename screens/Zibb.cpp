@@ -2,6 +2,7 @@
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "screens/Bridge.h"
@@ -21,13 +22,66 @@ Zibb* NewZibb(Game& g) {
   return z;
 }
 
+const char* ZibbPoseName(ZibbPose p) {
+  switch (p) {
+    case ZibbPose::Cheer:
+      return "cheer";
+    case ZibbPose::Wince:
+      return "wince";
+    case ZibbPose::Idle:
+      break;
+  }
+  return "idle";
+}
+
+void Zibb::Start(ZibbPose p) {
+  pose = p;
+  frame = 1;
+}
+
+void Zibb::React() {
+  if (!g.dropped) {
+    hitsSeen = 0;
+    winced = false;
+    return;
+  }
+  if (g.roundHits > hitsSeen) {
+    hitsSeen = g.roundHits;
+    if (pose != ZibbPose::Cheer) Start(ZibbPose::Cheer);
+    return;
+  }
+  if (!winced && g.roundHits == 0 && PropsSettled(g) && g.lastImpact + WinceDelay < g.gtime) {
+    winced = true;
+    Start(ZibbPose::Wince);
+  }
+}
+
 void Zibb::Tick() {
   const double hdmod = g.profile.hdmod;
   const ScreenRect& screen = g.profile.screen;
   group->x = (screen.x1 - screen.x0) / 2 + ZibbX * hdmod;
   const Bridge* b = static_cast<const Bridge*>(g.bridge);
   if (b) group->y = b->group->y + BridgeBaseLine(g);
-  frame = NextKeyframe(AnimNames_Zibb_idle, frame);
-  PlacePart(*head, Anim_Zibb_head, frame, hdmod);
-  PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+  const ZibbPose before = pose;
+  React();
+  if (pose == ZibbPose::Idle) {
+    frame = NextKeyframe(AnimNames_Zibb_idle, frame);
+    PlacePart(*head, Anim_Zibb_head, frame, hdmod);
+    PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+    return;
+  }
+  const bool cheer = pose == ZibbPose::Cheer;
+  const AnimName& anim = cheer ? AnimNames_Zibb_cheer : AnimNames_Zibb_wince;
+  // A reaction that has just begun shows its first keyframe; it ends on its last one and Zibb
+  // takes up his idle from its first.
+  if (pose == before && frame >= anim.b) {
+    pose = ZibbPose::Idle;
+    frame = AnimNames_Zibb_idle.a;
+    PlacePart(*head, Anim_Zibb_head, frame, hdmod);
+    PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+    return;
+  }
+  if (pose == before) frame = NextKeyframe(anim, frame);
+  PlacePart(*head, cheer ? Anim_Zibb_cheer_head : Anim_Zibb_wince_head, frame, hdmod);
+  PlacePart(*torso, cheer ? Anim_Zibb_cheer_torso : Anim_Zibb_wince_torso, frame, hdmod);
 }

@@ -204,6 +204,8 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
       }
     }
   }
+  // A thrown ball or the bumper striking a car is one of the round's hits.
+  if (other && !other->isCar && g.dropped) ++g.roundHits;
   if (health > 0) health -= damage;
   OnDamage();
   Craze(BumpCraze);
@@ -294,14 +296,17 @@ bool Car::CheckAABB(const Box& box) const {
   return IsAABBTouchingRectangle(rect, box);
 }
 
-void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
+int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
   if (g.explosionMaker) g.explosionMaker->ExplosionPeff(x, y);
   const double r2 = radius * radius;
+  int reached = 0;
   for (size_t i = 0; i < g.cars.size(); ++i) {
     Car* c = g.cars[i];
     if (!c->group || Distance2(c->group->x, c->group->y, x, y) > r2) continue;
     c->TakeDamage(damage);
     c->Ignite(0);
     if (crazeAmount) c->Craze(*crazeAmount);
+    ++reached;
   }
+  return reached;
 }

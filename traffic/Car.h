@@ -77,6 +77,7 @@ class Car : public Actor {
 Car* NewCar(Game& g, double x, double y, double heading, double speed);
 
 /// An explosion at (x, y): a fire burst, and every car whose centre lies within radius (content
-/// units, boundary included) takes the damage, is ignited and, if given, crazed.
-void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
+/// units, boundary included) takes the damage, is ignited and, if given, crazed. Returns how many
+/// cars it reached.
+int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
                        std::optional<double> crazeAmount = std::nullopt);
