@@ -41,6 +41,15 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
     f->isVisible = false;
   }
 
+  // Dents and cracks lie on the picture and the flash over them, under anything that rides on the
+  // car and under its fire and smoke.
+  c->damage = CreateSolid(g, 1, "_CarDamage");
+  c->damage->isVisible = false;
+  c->group->Insert(2, c->damage);
+  c->hitFlash = CreateSolid(g, 4, "_CarDamage");
+  c->hitFlash->isVisible = false;
+  c->group->Insert(3, c->hitFlash);
+
   c->maxHealth = CarHealth;
   c->health = CarHealth;
   c->craze = 0;
@@ -70,9 +79,24 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   return c;
 }
 
+void Car::ShowHurt() {
+  const double h = health / maxHealth;
+  damage->isVisible = h < CarDentHealth;
+  if (damage->isVisible) damage->SetFrame(h < CarWreckHealth ? 3 : h < CarCrackHealth ? 2 : 1);
+  const double k = static_cast<double>(hitFrames) / CarHitFrames;
+  hitFlash->isVisible = hitFrames > 0;
+  hitFlash->alpha = CarHitFlash * k;
+  const double swell = 1 + CarHitSwell * k;
+  for (DisplayObject* o : {clip, static_cast<DisplayObject*>(damage), static_cast<DisplayObject*>(hitFlash)}) {
+    o->xScale = o->yScale = swell;
+  }
+  if (hitFrames > 0) --hitFrames;
+}
+
 void Car::Tick() {
   Body* b = body();
   if (!b) return;
+  ShowHurt();
   // What the physics made of the car since the last frame.
   b->GetLinearVelocity(vx, vy);
   speed = Length(vx, vy);
@@ -205,7 +229,10 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
     }
   }
   // A thrown ball or the bumper striking a car is one of the round's hits.
-  if (other && !other->isCar && g.dropped) ++g.roundHits;
+  if (other && !other->isCar) {
+    if (g.dropped) ++g.roundHits;
+    hitFrames = CarHitFrames;
+  }
   if (health > 0) health -= damage;
   OnDamage();
   Craze(BumpCraze);
@@ -218,6 +245,7 @@ void Car::Kill() {
   if (group) group->RemoveSelf();
   group = nullptr;
   clip = flame = smoke = nullptr;
+  damage = hitFlash = nullptr;
   RemoveFromTable(g.cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
@@ -234,6 +262,8 @@ void Car::OnDamage() {
 }
 
 void Car::TakeDamage(double amount) {
+  // A blow from a thrown object flashes the car; the knocks of cars jostling each other only dent it.
+  if (amount > 0) hitFrames = CarHitFrames;
   if (health > 0) health -= amount;
   if (health < 0) health = 0;
   OnDamage();

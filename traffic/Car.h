@@ -8,6 +8,7 @@ struct Box;
 class Body;
 class DisplayObject;
 class Group;
+class Sprite;
 
 /// A car: a rectangular physics body driving along its lane, the target of everything thrown.
 /// It holds its lane by pulling its velocity onto its heading every frame; once crazed it swerves
@@ -22,6 +23,9 @@ class Car : public Actor {
   DisplayObject* clip = nullptr;  ///< the car's picture, first child of group
   DisplayObject* flame = nullptr; ///< fire, second child, hidden until the car burns
   DisplayObject* smoke = nullptr; ///< smoke, third child, hidden until health is below 40 %
+  Sprite* damage = nullptr;       ///< dents and cracks over the picture as health falls
+  Sprite* hitFlash = nullptr;     ///< the car's shape in white, shown for a moment after a hit
+  int hitFrames = 0;              ///< frames left of the hit's flash and swell
 
   double maxHealth = 300;
   double health = 300;
@@ -68,6 +72,7 @@ class Car : public Actor {
   static double CrashVolume(double s);
 
  private:
+  void ShowHurt();
   void Swerve(double turnRate);
   void PreventSideVel();
   void LayOilMarks();
