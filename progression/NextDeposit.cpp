@@ -15,6 +15,7 @@
 #include "progression/SaveFile.h"
 #include "screens/Button.h"
 #include "screens/FlyingCoins.h"
+#include "screens/ScreensTuning.h"
 #include "screens/UICharText.h"
 
 std::string DepositText(int64_t secondsLeft) {
@@ -76,7 +77,7 @@ void NextDepositGetFree(Game& g, NextDeposit* widget) {
   const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);
   GiveMoney(g, gift);
   // The coins fly from the button to the coin counter, which counts them in as they arrive.
-  FlyCoinsFrom(g, *widget->getFree->group, gift);
+  FlyCoinsFrom(g, *widget->getFree->group, gift, FlightGiftCoins);
   SaveGame(g);
   widget->Tick();
   PlaySound(g, g.sound.snd_coinreturn);

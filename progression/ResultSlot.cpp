@@ -10,6 +10,7 @@
 #include "progression/Picture.h"
 #include "progression/ProgressionTuning.h"
 #include "screens/FlyingCoins.h"
+#include "screens/ScreensTuning.h"
 #include "screens/UICharText.h"
 
 ResultSlot::ResultSlot(Game& game) : g(game) {}
@@ -52,5 +53,5 @@ void ResultSlot::Tick() {
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
   // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.
-  FlyCoinsFrom(g, *textAmount->group, amount);
+  FlyCoinsFrom(g, *textAmount->group, amount, FlightRowCoins);
 }

@@ -29,11 +29,7 @@ CoinAmount* NewCoinAmount(Game& g) {
 }
 
 void CoinAmount::Tick() {
-  // Coins still flying to the counter are not shown yet; the coin swells a little as they come in.
-  const int64_t now = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
-  if (now > shown) pop = CoinPopFrames;
-  shown = now;
+  // Coins still flying to the counter are not shown yet: it counts them in as they arrive.
+  shown = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
   text->SetText(std::to_string(shown));
-  coin->xScale = coin->yScale = 1 + CoinPopSwell * pop / CoinPopFrames;
-  if (pop > 0) --pop;
 }

@@ -16,9 +16,8 @@ constexpr double CoinAmountX = 1, CoinAmountY = 16;
 constexpr double CoinAmountTextX = 26, CoinAmountTextY = -12;
 constexpr double CoinAmountSpacing = 0.8;
 constexpr int CoinAmountPictureFrame = 34;
-/// The counter's coin swells by this much when coins come in, and shrinks back over the frames.
-constexpr double CoinPopSwell = 0.25;
-constexpr int CoinPopFrames = 5;
+/// Where the coin itself lies in that picture, from its registration point (base units).
+constexpr double CoinAmountCoinX = 12.5, CoinAmountCoinY = -3.5;
 
 /// The coin counter at the top left of the visible screen, in the interface layer: the coin picture
 /// and the balance in decimal digits, brought up to date every frame (the glyphs are rebuilt only
@@ -33,7 +32,6 @@ class CoinAmount : public Actor {
   Sprite* coin = nullptr;
   std::unique_ptr<UICharText> text;
   int64_t shown = 0;  ///< the balance on show
-  int pop = 0;        ///< frames left of the coin's swell
 
   /// Shows `coins` of the save record, less the coins still flying to it.
   void Tick() override;

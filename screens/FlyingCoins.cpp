@@ -18,9 +18,8 @@ constexpr double Pi = 3.14159265358979323846;
 /// Where the counter's coin is on the screen.
 void CounterPlace(const Game& g, double& x, double& y) {
   const auto* counter = static_cast<const CoinAmount*>(g.coinAmount);
-  const DisplayObject& coin = *counter->coin;
-  const Rect b = coin.ContentBounds();
-  coin.WorldTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
+  const double hdmod = g.profile.hdmod;
+  counter->coin->WorldTransform().Apply(CoinAmountCoinX * hdmod, CoinAmountCoinY * hdmod, x, y);
 }
 }  // namespace
 
@@ -50,13 +49,13 @@ void FlyingCoins::Tick() {
     }
     flying = true;
     const double u = static_cast<double>(t) / FlightFrames;
-    // They speed up towards the counter, on an arc that bows up and fans out by the coin's place.
+    // They speed up towards the counter, on an arc that swoops down and fans out by the coin's place.
     const double e = u * u * (3 - 2 * u);
     const double bow = std::sin(u * Pi);
     const double fan = (static_cast<double>(i % 3) - 1) * FlightFan;
     c.sprite->isVisible = true;
     c.sprite->x = Lerp(x0, x1, e) + fan * bow * hdmod;
-    c.sprite->y = Lerp(y0, y1, e) - FlightArc * bow * hdmod;
+    c.sprite->y = Lerp(y0, y1, e) + FlightArc * bow * hdmod;
     c.sprite->xScale = c.sprite->yScale = Lerp(FlightScaleFrom, FlightScaleTo, e);
     c.sprite->rotation = 360 * u;
   }
@@ -72,15 +71,15 @@ void FlyingCoins::Kill() {
   }
 }
 
-void FlyCoins(Game& g, double x, double y, int64_t amount) {
-  if (!g.coinAmount || amount <= 0) return;
+void FlyCoins(Game& g, double x, double y, int64_t amount, int most) {
+  if (!g.coinAmount || amount <= 0 || most <= 0) return;
   FlyingCoins* f = NewActor<FlyingCoins>(g, g);
   f->x0 = x;
   f->y0 = y;
-  const int n = static_cast<int>(std::min<int64_t>(FlightCoins, amount));
+  const int n = static_cast<int>(std::min<int64_t>(most, amount));
   for (int i = 0; i < n; ++i) {
     FlyingCoins::Coin c;
-    c.sprite = CreateSolid(g, CoinAmountPictureFrame);
+    c.sprite = CreateSolid(g, FlightCoinFrame);
     c.sprite->isVisible = false;
     c.sprite->x = x;
     c.sprite->y = y;
@@ -93,11 +92,11 @@ void FlyCoins(Game& g, double x, double y, int64_t amount) {
   g.coinsInFlight += amount;
 }
 
-void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount) {
+void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most) {
   const Rect b = from.ContentBounds();
   double x = 0, y = 0;
   from.WorldTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
-  FlyCoins(g, x, y, amount);
+  FlyCoins(g, x, y, amount, most);
 }
 
 int CoinsInFlight(const Game& g) {

@@ -35,10 +35,10 @@ class FlyingCoins : public Actor {
   void Kill() override;
 };
 
-/// Sends `amount` coins' worth from (x, y) (content units) to the coin counter, as up to
-/// FlightCoins coins; nothing when there is no counter or nothing to send.
-void FlyCoins(Game& g, double x, double y, int64_t amount);
+/// Sends `amount` coins' worth from (x, y) (content units) to the coin counter, as up to `most`
+/// coins; nothing when there is no counter or nothing to send.
+void FlyCoins(Game& g, double x, double y, int64_t amount, int most);
 /// Sends them from the middle of what an object shows.
-void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount);
+void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most);
 /// All the coins in flight now.
 int CoinsInFlight(const Game& g);

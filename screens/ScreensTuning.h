@@ -96,9 +96,10 @@ constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
 
 // Coins flying from a payment to the coin counter (lengths in base units).
-constexpr int FlightCoins = 10;       ///< coins of a payment, at most one per coin of it
+constexpr int FlightCoinFrame = 17;  ///< the coin of the solids, without the counter's plate
+constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
 constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
 constexpr int FlightFrames = 18;      ///< frames a coin is on its way
-constexpr double FlightArc = 40;      ///< base units the middle of a path bows up
+constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
-constexpr double FlightScaleFrom = 0.9, FlightScaleTo = 0.6;
+constexpr double FlightScaleFrom = 1.2, FlightScaleTo = 0.9;

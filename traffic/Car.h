@@ -21,10 +21,10 @@ class Car : public Actor {
   Game& g;
   Group* group = nullptr;         ///< carries the body; in layerCars
   DisplayObject* clip = nullptr;  ///< the car's picture, first child of group
-  DisplayObject* flame = nullptr; ///< fire, second child, hidden until the car burns
-  DisplayObject* smoke = nullptr; ///< smoke, third child, hidden until health is below 40 %
-  Sprite* damage = nullptr;       ///< dents and cracks over the picture as health falls
-  Sprite* hitFlash = nullptr;     ///< the car's shape in white, shown for a moment after a hit
+  Sprite* damage = nullptr;       ///< dents and cracks over the picture as health falls, second child
+  Sprite* hitFlash = nullptr;     ///< the car's shape in white for a moment after a blow, third child
+  DisplayObject* flame = nullptr; ///< fire, fourth child, hidden until the car burns
+  DisplayObject* smoke = nullptr; ///< smoke, fifth child, hidden until health is below 40 %
   int hitFrames = 0;              ///< frames left of the hit's flash and swell
 
   double maxHealth = 300;
