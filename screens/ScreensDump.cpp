@@ -8,6 +8,7 @@
 #include "platform/Sprite.h"
 #include "progression/Results.h"
 #include "screens/Button.h"
+#include "screens/CoinAmount.h"
 #include "screens/Dialog.h"
 #include "screens/FlyingCoins.h"
 #include "screens/Select.h"
@@ -122,4 +123,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
   zibb.Set("pose", ZibbPoseName(z ? z->pose : ZibbPose::Idle));
   s.Set("zibb", zibb);
   s.Set("flyingCoins", CoinsInFlight(g));
+  // What the coin counter shows: the balance less the coins still on their way to it.
+  const auto* counter = static_cast<const CoinAmount*>(g.coinAmount);
+  s.Set("coinCounter", counter ? JsonValue(static_cast<double>(counter->shown)) : JsonValue());
 }
