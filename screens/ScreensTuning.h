@@ -103,3 +103,9 @@ constexpr int FlightFrames = 18;      ///< frames a coin is on its way
 constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
 constexpr double FlightScaleFrom = 1.2, FlightScaleTo = 0.9;
+
+// The cars driving along the road of the menu's picture (base units of the picture, 480 across).
+constexpr double MenuPictureWidth = 480;
+constexpr double MenuRoadUpperY = 264, MenuRoadLowerY = 290;  ///< where the wheels of each lane touch
+constexpr double MenuRoadUpperSpeed = 70, MenuRoadLowerSpeed = 52;  ///< base units a second
+constexpr double MenuCarMargin = 40;  ///< the loop reaches this far past the visible screen's sides

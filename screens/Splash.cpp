@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "progression/Picture.h"
 #include "screens/MainMenu.h"
+#include "screens/MenuTraffic.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Tutorial.h"
 
@@ -47,6 +48,7 @@ void LoadSplash(Game& g) {
                                          BackgroundExtraScale);
       bg->yScale *= RetinaPictureScale;
     }
+    NewMenuTraffic(g, g.splashGroup, *bg);
   }
   if (Image* title = NewPicture(g, "splash" + capped + ".png", g.splashGroup)) {
     title->x = screen.centerx;
@@ -88,7 +90,10 @@ void TouchSplash(Game& g) {
   g.zibbPic = nullptr;
   PlayTrack2(g);
   PlaySound(g, g.sound.snd_startup);
-  if (g.splashGroup) g.splashGroup->RemoveSelf();
+  if (g.splashGroup) {
+    StopMenuTraffic(g, g.splashGroup);
+    g.splashGroup->RemoveSelf();
+  }
   g.splashGroup = nullptr;
   InitSolids(g);
   LoadMainMenu(g);
