@@ -90,10 +90,12 @@ constexpr int ResultRandomMax = 9;
 /// When things show, in seconds after the screen opened: row i at i times the row delay, the total
 /// and the OK button, then the new-best badge after the total.
 constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0.5;
-/// The clipboard's pictures (frames of _Solids): title, car, new-best badge, the rows' small token
+/// The clipboard's pictures (frames of _Solids): title, car, the rows' small token
 /// sign and the total's token sign.
-constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, ResultRowSignFrame = 15,
+constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultRowSignFrame = 15,
               ResultTotalSignFrame = 17;
+/// The NEW BEST! badge: a set of its own, drawn large enough that its lettering reads on the smallest phone.
+constexpr const char* ResultBestSet = "_NewBest";
 /// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
 /// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
 /// each next row, the common right edge of the amounts (from the rows' left edge), the gap before
@@ -101,6 +103,6 @@ constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, 
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
 constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
-constexpr double ResultBestX = 2, ResultBestY = 116;
+constexpr double ResultBestX = -40, ResultBestY = 121;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;

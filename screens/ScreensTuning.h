@@ -68,7 +68,7 @@ constexpr double DragHintDelay = 1;
 
 // ---- Story dialogs and characters ----
 constexpr double BubbleXShare = 0.68;  ///< of half the content width
-constexpr double TapToContinueDrop = 26;
+constexpr double TapToContinueDrop = 28;
 /// A line's text stands this far above the bubbles' point, plus so much per text line.
 constexpr double DialogTextRaise = 20, DialogTextRaisePerLine = 4;
 constexpr double DialogSpacing = 0.8;
