@@ -34,7 +34,10 @@ constexpr double ProgressBarTravel = 70;
 /// How far above the bar the next-unlock picture sits (base units, times hdmody).
 constexpr double NextUnlockPicAbove = 16;
 /// The meter's pictures: frames of _Solids.
-constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33, NextUnlockPicFrame = 18;
+constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
+/// The next unlock's picture: the round base's width, and the room an item's picture or an area's
+/// thumbnail has on it (base units, before the meter's own scale).
+constexpr double NextUnlockBaseSize = 34, NextUnlockItemSize = 26, NextUnlockAreaSize = 36;
 
 // ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
 // the clipboard's centre) ----
