@@ -388,10 +388,15 @@ TEST(SpriteSheets, GlyphsHaveTheirOwnWidths) {
       if (set.frameCount != 88) continue;
       SCOPED_TRACE(solids->Name() + " " + set.name);
       const auto width = [&](int frame) { return solids->FrameOf(set, frame).textureRect.w; };
-      const int i = 'i' - 'a' + 27, W = 'W' - 'A' + 1, m = 'm' - 'a' + 27, one = 54, period = 79;
+      const int i = 'i' - 'a' + 27, W = 'W' - 'A' + 1, m = 'm' - 'a' + 27, zero = 53, period = 79,
+                comma = 80, apostrophe = 69;
       EXPECT_LT(width(i), width(W));
       EXPECT_LT(width(i), width(m));
-      EXPECT_LT(width(period), width(one));
+      EXPECT_LT(width(apostrophe), width(zero));
+      // A space is a share of the glyph before it: the marks that end words, and the narrowest
+      // letters, are wide enough that the space after them reads as a gap.
+      for (int mark : {period, comma}) EXPECT_GE(width(mark), width(i));
+      EXPECT_GE(width(i), width(m) * 0.4);
       for (int n = 2; n <= 88; ++n) EXPECT_EQ(solids->FrameOf(set, n).textureRect.h, solids->FrameOf(set, 1).textureRect.h);
     }
     const SpriteSet* plain = solids->FindSet("_TahomaBold14");
