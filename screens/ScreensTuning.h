@@ -88,6 +88,8 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// Zibb's parts: frames of _ZibbParts.
+constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
 constexpr double WinceDelay = 1;
 

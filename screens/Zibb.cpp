@@ -5,6 +5,7 @@
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "platform/Sprite.h"
 #include "screens/Bridge.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
@@ -12,8 +13,8 @@
 Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
   z->group = g.display.NewGroup(g.layerTop);
-  z->torso = CreateNarrative(g, "_ZibbParts", 2);
-  z->head = CreateNarrative(g, "_ZibbParts", 1);
+  z->torso = CreateNarrative(g, "_ZibbParts", ZibbTorsoFrame);
+  z->head = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
   z->group->Insert(z->torso);
   z->group->Insert(z->head);
   z->frame = AnimNames_Zibb_idle.a;
@@ -64,6 +65,8 @@ void Zibb::Tick() {
   if (b) group->y = b->group->y + BridgeBaseLine(g);
   const ZibbPose before = pose;
   React();
+  // He screws up his eyes and grits his teeth while he winces.
+  head->SetFrame(pose == ZibbPose::Wince ? ZibbWinceHeadFrame : ZibbHeadFrame);
   if (pose == ZibbPose::Idle) {
     frame = NextKeyframe(AnimNames_Zibb_idle, frame);
     PlacePart(*head, Anim_Zibb_head, frame, hdmod);
