@@ -11,7 +11,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Platform.h"
 #include "progression/Economy.h"
-#include "progression/NextDeposit.h"
+#include "screens/NextDeposit.h"
 #include "progression/SaveFile.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frame/Constants.h"
 #include "platform/Display.h"
 #include "platform/FrameRate.h"
 
@@ -53,9 +54,7 @@ constexpr double StackSpacing = 0.015;
 constexpr double CarStepShare = 0.025;
 /// The finger the player uses (the mouse is finger 0).
 constexpr int PlayerFinger = 1;
-constexpr int AreaCount = 5;
-constexpr int LevelsPerArea = 4;
-constexpr int OpenIconsOfArea = 3;
+constexpr int OpenIconsOfArea = OpenItemsPerArea;
 /// Frames of _Solids and _Text the player recognises.
 constexpr int CarFrameFirst = 1, CarFrameLast = 6;
 constexpr int TrayBoxFrame = 8, ResultsTitleFrame = 12, ShopTitleFrame = 16, CheckEmpty = 29, CheckTicked = 30,
@@ -159,7 +158,7 @@ bool Autoplay::OnUnlockDialog() {
     if (areaHeading) {
       // The area's title stands on the dialog (the area select's is hidden while an area plays).
       for (const SceneView::Thing* title : view_.All("_LevelText")) {
-        if (title->frame <= AreaCount) highest_ = std::max(highest_, title->frame);
+        if (title->frame <= NumAreas) highest_ = std::max(highest_, title->frame);
       }
     }
   }
@@ -489,7 +488,7 @@ bool Autoplay::OnMenu() {
   if (!onMenu_) {
     onMenu_ = true;
     surveyed_ = false;
-    lockedFrom_ = AreaCount + 1;
+    lockedFrom_ = NumAreas + 1;
     area_ = 0;
   }
   if (const SceneView::Thing* gift = view_.Top("_GetFreeButton")) {

@@ -2,32 +2,34 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "assets/Gallery.h"
-#include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
+#include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
-#include "objects/InstallObjects.h"
+#include "main/GameAssembly.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
+#include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
-#include "progression/InstallProgression.h"
 #include "progression/ProgressionDump.h"
-#include "progression/SaveFile.h"
-#include "screens/InstallScreens.h"
+#include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
-#include "screens/Splash.h"
-#include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
+
+// The command line states the game's ranges without seeing the catalogue; they must agree.
+static_assert(OptionAreas == NumAreas, "--area takes the areas of the catalogue");
+static_assert(OptionItems == NumItems, "--props takes the item ids of the catalogue");
+static_assert(OptionTray == TraySize, "--props fills the tray at most");
+static_assert(OptionLevels == MaxLevel, "--until-level takes the character levels");
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -65,30 +67,17 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Game game(app.platform(), seed);
   game.calm = options.calm;
-  // The modules load first: the sprite factories as soon as the profile has picked the
-  // resolution (without the art there is nothing to show, so a missing sheet ends the program
-  // here, naming the file), then every sound; then the game starts up.
-  if (!OpenSpriteFactories(game, error)) {
+  GameAssembly parts = GameAssembly::Whole();
+  parts.trayProps = trayProps;
+  parts.area = options.area;
+  parts.splash = options.gallery.empty();  // the gallery shows instead of the game
+  if (!AssembleGame(game, parts, error)) {
     ErrorLine("zibb: " + error);
     return Code(ExitCode::MissingData);
   }
-  LoadSounds(game);
-  StartUp(game);
-  // The save record is loaded after the layers and before anything is shown.
-  LoadSaveData(game);
-  InstallProgression(game);
-  InstallObjects(game);
-  InstallScreens(game);
-  if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
-  if (!options.gallery.empty()) {
-    if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
-      ErrorLine("zibb: " + error);
-      return Code(ExitCode::BadOption);
-    }
-  } else {
-    // The game opens on the splash; everything after it is reached by touch.
-    LoadSplash(game);
-    if (options.area > 0) StartAreaShortcut(game, options.area);
+  if (!options.gallery.empty() && !ShowGallery(game, options.gallery, options.galleryPage, error)) {
+    ErrorLine("zibb: " + error);
+    return Code(ExitCode::BadOption);
   }
 
   // The program's own player sees what is drawn and touches where a finger would.
@@ -99,6 +88,7 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
   handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
   handlers.frame = [&] { Frame(game); };
   handlers.collision = [&](const CollisionEvent& ev) { OnCollision(game, ev); };
+  handlers.pause = [&](bool paused) { ShowPauseNotice(game, paused); };
   if (player || watcher) {
     handlers.input = [&](int64_t frame, std::vector<ScriptedTouch>& touches) {
       if (watcher) watcher(game, player.get());
@@ -108,6 +98,8 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
     };
   }
   int code = app.Run(handlers);
+  // Play went on, but what was played is not in the save file (the console said why at the time).
+  if (code == Code(ExitCode::Ok) && (game.savesFailing || game.savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
   if (player && player->Stuck()) {
     ErrorLine("zibb: the autoplay player is stuck at " + player->StuckOn());
     code = Code(ExitCode::PlayerStuck);
@@ -118,10 +110,9 @@ int RunGame(App& app, const Options& options, const std::vector<int>& trayProps,
     code = Code(ExitCode::OutputFailed);
   }
   if (!options.dumpState.empty()) {
-    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
-    out << DumpGame(game).Dump(2) << "\n";
-    if (!out) {
-      ErrorLine("zibb: cannot write " + options.dumpState);
+    std::string why;
+    if (!FileAccess::WriteWhole(options.dumpState, DumpGame(game).Dump(2) + "\n", why)) {
+      ErrorLine("zibb: cannot write " + options.dumpState + ": " + why);
       code = Code(ExitCode::OutputFailed);
     }
   }

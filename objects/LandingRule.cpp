@@ -6,7 +6,7 @@
 
 namespace {
 using S = SoundBank;
-using B = LandingBody;
+using B = BodyKind;
 
 // Each kind's own rule, in item order. Sounds at landing come from the table; the "then" sounds
 // of paint, oil, soda and the cat's meow come from the landed behaviour in the same frame.
@@ -40,7 +40,7 @@ const LandingRule LandingRules[NumItems] = {
      .burst = LandingBurst::Water},
     {.index = prop_tv, .sounds = {&S::arrHit}, .body = B::TV},
     {.index = prop_bumper, .body = B::Bumper, .stays = true},
-    {.index = prop_tennisBalls, .sounds = {&S::arrThud}, .body = B::TennisBalls},
+    {.index = prop_tennisBalls, .sounds = {&S::arrThud}, .body = B::TennisBall},
 };
 }  // namespace
 

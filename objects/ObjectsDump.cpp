@@ -14,7 +14,6 @@
 #include "platform/Sprite.h"
 
 namespace {
-const char* const EffectNames[] = {"rock", "flowerpot", "egg", "redPaint", "oil", "cat", "flame"};
 
 const char* PropState(const Prop& p) {
   if (p.landed) return "landed";
@@ -49,7 +48,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   for (const auto& a : g.actors) {
     if (a->killed) continue;
     if (const auto* e = dynamic_cast<const Effect*>(a.get())) {
-      JsonValue v = Place("kind", EffectNames[e->type - 1], e->x, e->y);
+      JsonValue v = Place("kind", EffectKindName(e->type), e->x, e->y);
       const auto it = std::find(g.cars.begin(), g.cars.end(), e->car);
       v.Set("car", e->car && it != g.cars.end() ? JsonValue(static_cast<int>(it - g.cars.begin())) : JsonValue());
       effects.Push(std::move(v));
@@ -66,10 +65,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   // The landed objects that are bodies themselves.
   for (const Prop* p : g.props) {
     if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
-    const BodyKind kind = p->isBumper ? BodyKind::Bumper
-                          : p->type->index == prop_anvil ? BodyKind::Anvil
-                                                         : BodyKind::Grenade;
-    JsonValue v = Place("kind", BodyKindName(kind), p->icon->x, p->icon->y);
+    JsonValue v = Place("kind", BodyKindName(p->Kind()), p->icon->x, p->icon->y);
     v.Set("angle", p->icon->rotation);
     bodies.Push(std::move(v));
   }

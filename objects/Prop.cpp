@@ -125,7 +125,7 @@ void Prop::FadeTray() {
     if (!p->ready) return;
   }
   NewDropButton(g);
-  if (auto* hint = dynamic_cast<TutorialHint*>(g.tutorial)) hint->SetShouldShow(false);
+  Need(g.tutorialHint, "the drag hint").SetShouldShow(false);
 }
 
 bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
@@ -206,35 +206,17 @@ void Prop::HitGround() {
 
   const double scale = icon->xScale, rotation = icon->rotation;
   const double hdmod = g.profile.hdmod;
-  switch (rule.body) {
-    case LandingBody::None:
-      break;
-    case LandingBody::BeachBall:
-      NewBeachBall(g, x, y, scale, rotation);
-      break;
-    case LandingBody::BowlingBall:
-      NewBowlingBall(g, x, y, scale, rotation);
-      break;
-    case LandingBody::TV:
-      NewTV(g, x, y, scale, rotation);
-      break;
-    case LandingBody::TennisBalls:
-      for (const auto& o : TennisBallOffsets) NewTennisBall(g, x + o[0] * hdmod, y + o[1] * hdmod, scale, rotation);
-      break;
-    case LandingBody::Anvil:
-      MakePropBody(g, *icon, BodyKind::Anvil);
-      break;
-    case LandingBody::Grenade:
-      MakePropBody(g, *icon, BodyKind::Grenade);
-      nextGrenadeExplode = TimeAfter(g.gtime, Random(g.rng, GrenadeFuseMin, GrenadeFuseMax));
-      break;
-    case LandingBody::Bumper:
-      isBumper = true;
-      MakePropBody(g, *icon, BodyKind::Bumper);
-      break;
+  if (rule.body == BodyKind::TennisBall) {
+    for (const auto& o : TennisBallOffsets) NewTennisBall(g, x + o[0] * hdmod, y + o[1] * hdmod, scale, rotation);
+  } else if (IsBodyOfItsOwn(rule.body)) {
+    NewBouncingBody(g, rule.body, x, y, scale, rotation);
+  } else if (rule.body != BodyKind::None) {
+    bodyKind = rule.body;
+    MakePropBody(g, *icon, rule.body);
+    if (rule.body == BodyKind::Grenade) nextGrenadeExplode = TimeAfter(g.gtime, Random(g.rng, GrenadeFuseMin, GrenadeFuseMax));
   }
 
-  if (rule.body != LandingBody::Grenade) ShakeScreen(g, rule.shake);
+  if (rule.body != BodyKind::Grenade) ShakeScreen(g, rule.shake);
 
   if (!rule.stays) KillActor(g, this);
   if (rule.explodes) g.roundHits += ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);

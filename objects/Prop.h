@@ -31,12 +31,15 @@ class Prop : public Actor {
   bool dropping = false;
   bool landed = false;
   double nextGrenadeExplode = 0;
+  /// Once landed as a body itself (anvil, grenade, bumper), that body's kind; else None.
+  BodyKind bodyKind = BodyKind::None;
 
   /// The icon's touch handler: relative dragging with the touch focus, until the drop.
   void Touch(const TouchEvent& ev);
   /// Starts the fall (the drop button calls it).
   void Drop();
   void Tick() override;
+  BodyKind Kind() const override { return bodyKind; }
   /// The landing: onto the road, the hit on the first car under the landing box, the kind's rule.
   void HitGround();
   void Kill() override;

@@ -4,12 +4,14 @@
 
 #include "platform/Affine.h"
 #include "platform/Rect.h"
+#include "platform/WindowFit.h"
 
 class Texture;
 
 /// Draws textured quads into a device screen of a fixed pixel size, through SDL_Renderer: a window's
 /// renderer or a software renderer on a memory surface (headless). Content coordinates are mapped
 /// onto the device screen by letterboxing: uniform scale, centred, bands outside the content area.
+/// In a window the device screen is fitted in turn into the window's drawable (FitOutput).
 class Renderer {
  public:
   /// A software renderer drawing into memory (the headless back-end and benchmarks).
@@ -28,6 +30,9 @@ class Renderer {
   double OriginY() const { return originY_; }
   /// The transform from content coordinates to device pixels.
   const Affine& ContentToScreen() const { return toScreen_; }
+  /// Where the device screen lies in the output (a window's drawable): what is drawn from then
+  /// on is scaled and placed so, black outside. The headless output is the device screen itself.
+  void FitOutput(const WindowFit& fit);
 
   /// Starts a frame, clearing to the colour (0xRRGGBB).
   void Begin(unsigned rgb);
@@ -53,4 +58,6 @@ class Renderer {
   int screenW_ = 0, screenH_ = 0;
   double scale_ = 1, originX_ = 0, originY_ = 0;
   Affine toScreen_;
+  Affine toOutput_;  // device pixels to output pixels
+  Affine draw_;      // content to output pixels: toOutput_ * toScreen_
 };

@@ -9,15 +9,15 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
-#include "screens/CoinAmount.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "widgets/CoinAmount.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
 
 /// Where the counter's coin is on the screen.
-void CounterPlace(const Game& g, double& x, double& y) {
-  const auto* counter = static_cast<const CoinAmount*>(g.coinAmount);
+void CounterPlace(const Game& g, const CoinAmount* counter, double& x, double& y) {
   const double hdmod = g.profile.hdmod;
   counter->coin->WorldTransform().Apply(CoinAmountCoinX * hdmod, CoinAmountCoinY * hdmod, x, y);
 }
@@ -30,7 +30,7 @@ int FlyingCoins::InFlight() const {
 void FlyingCoins::Tick() {
   ++age;
   double x1 = x0, y1 = y0;
-  if (g.coinAmount) CounterPlace(g, x1, y1);
+  if (const CoinAmount* counter = Screens(g).coinAmount.Get(g)) CounterPlace(g, counter, x1, y1);
   const double hdmod = g.profile.hdmod;
   bool flying = false;
   for (size_t i = 0; i < coins.size(); ++i) {
@@ -72,7 +72,7 @@ void FlyingCoins::Kill() {
 }
 
 void FlyCoins(Game& g, double x, double y, int64_t amount, int most) {
-  if (!g.coinAmount || amount <= 0 || most <= 0) return;
+  if (!Screens(g).coinAmount.Get(g) || amount <= 0 || most <= 0) return;
   FlyingCoins* f = NewActor<FlyingCoins>(g, g);
   f->x0 = x;
   f->y0 = y;

@@ -9,6 +9,7 @@
 #include "screens/Bridge.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
@@ -18,7 +19,7 @@ Zibb* NewZibb(Game& g) {
   z->group->Insert(z->torso);
   z->group->Insert(z->head);
   z->frame = AnimNames_Zibb_idle.a;
-  g.zibb = z;
+  Screens(g).zibb = z;
   z->Tick();
   return z;
 }
@@ -61,8 +62,13 @@ void Zibb::Tick() {
   const double hdmod = g.profile.hdmod;
   const ScreenRect& screen = g.profile.screen;
   group->x = (screen.x1 - screen.x0) / 2 + ZibbX * hdmod;
-  const Bridge* b = static_cast<const Bridge*>(g.bridge);
-  if (b) group->y = b->group->y + BridgeBaseLine(g);
+  const Bridge* b = Screens(g).bridge.Get(g);
+  if (b) {
+    group->y = b->group->y + BridgeBaseLine(g);
+    // Zibb stands on the bridge: drawn just above it, in whatever group it is drawn in.
+    Group* under = b->group->parent();
+    if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
+  }
   const ZibbPose before = pose;
   React();
   // He screws up his eyes and grits his teeth while he winces.

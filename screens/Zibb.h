@@ -32,7 +32,7 @@ class Zibb : public Actor {
   void Start(ZibbPose p);
 };
 
-/// Makes Zibb at keyframe 1 and registers him as the game's `zibb`. Needs the bridge.
+/// Makes Zibb at keyframe 1 and registers him as the screens' `zibb`. Needs the bridge.
 Zibb* NewZibb(Game& g);
 /// "idle", "cheer" or "wince".
 const char* ZibbPoseName(ZibbPose p);

@@ -13,7 +13,7 @@
 #include "platform/Sprite.h"
 
 
-Car::Car(Game& game) : g(game) { isCar = true; }
+Car::Car(Game& game) : g(game) {}
 
 Body* Car::body() const { return group ? group->body() : nullptr; }
 
@@ -50,8 +50,6 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->hitFlash->isVisible = false;
   c->group->Insert(3, c->hitFlash);
 
-  c->maxHealth = CarHealth;
-  c->health = CarHealth;
   c->craze = 0;
   c->crazeTime = 0;
   c->randomCrazeTime = Random(g.rng, 0, 1000);
@@ -204,32 +202,44 @@ double Car::CrashVolume(double s) {
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
-  if (other) {
-    if (other->isBeachBall) {
+  switch (other ? other->Kind() : BodyKind::None) {
+    case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
         PlaySound(g, g.sound.arrBounce);
       }
-    } else if (other->isBowlingBall) {
+      break;
+    case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
       if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
-    } else if (other->isTennisBall) {
+      break;
+    case BodyKind::TennisBall:
       damage = TennisBallDamage;
       if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
-    } else if (other->isCar) {
+      break;
+    case BodyKind::Car:
       if (s > CrashSoundSpeed) {
         PlayHitSound(g, CrashVolume(s));
         if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass);
       }
-    } else if (other->isBumper) {
+      break;
+    case BodyKind::Bumper:
       if (s > BallSoundSpeed) {
         damage = BumperDamage;
         PlayPinball(g);
       }
-    }
+      break;
+    case BodyKind::None:
+    case BodyKind::TV:
+    case BodyKind::Anvil:
+    case BodyKind::Grenade:
+      // By its speed alone.
+      break;
   }
-  // A thrown ball or the bumper striking a car is one of the round's hits.
-  if (other && !other->isCar) {
+  // A thrown object's body (a ball, the TV, the anvil, the bumper) striking a car is one of the
+  // round's hits.
+  const BodyKind by = other ? other->Kind() : BodyKind::None;
+  if (by != BodyKind::None && by != BodyKind::Car) {
     if (g.dropped) ++g.roundHits;
     hitFrames = CarHitFrames;
   }
@@ -327,7 +337,7 @@ bool Car::CheckAABB(const Box& box) const {
 }
 
 int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
-  if (g.explosionMaker) g.explosionMaker->ExplosionPeff(x, y);
+  Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
   int reached = 0;
   for (size_t i = 0; i < g.cars.size(); ++i) {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "frame/Actor.h"
+#include "frame/Constants.h"
 
 struct Game;
 struct Box;
@@ -27,8 +28,8 @@ class Car : public Actor {
   DisplayObject* smoke = nullptr; ///< smoke, fifth child, hidden until health is below 40 %
   int hitFrames = 0;              ///< frames left of the hit's flash and swell
 
-  double maxHealth = 300;
-  double health = 300;
+  double maxHealth = CarHealth;
+  double health = CarHealth;
   double craze = 0;  ///< accumulated fright; only ever grows
   double crazeTime = 0;
   double randomCrazeTime = 0;
@@ -45,6 +46,7 @@ class Car : public Actor {
   Body* body() const;
 
   void Tick() override;
+  BodyKind Kind() const override { return BodyKind::Car; }
   void OnCollision(double speed, Actor* other) override;
   void OnResetLevel() override;
   void Kill() override;

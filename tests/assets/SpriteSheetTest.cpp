@@ -1,7 +1,10 @@
 // The sprite sheets the asset build writes, read back through the game's own loader and factories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -437,6 +440,9 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
       {"page name cut short by a NUL", WithPage(OneSetDescription(1, 1), R"(text.png\u0000x)"), "", "text.json"},
       {"page that is no PNG", good, "not a picture", "text.png"},
       {"page that is missing", good, "-", "text.png"},
+      {"description nested 50,000 deep", R"({"pages":["text.png"],"frames":)" + std::string(50000, '[') +
+                                             std::string(50000, ']') + R"(,"sets":[]})",
+       "", "text.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -454,6 +460,27 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
     std::string error;
     EXPECT_FALSE(SpriteSheet::Open(dir.path.string(), "text", error));
     EXPECT_NE(error.find((dir.path / c.named).string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+
+  // Something other than a file of a sane size in the description's place: refused at once, never
+  // waited on or read without end.
+  const fs::path json = dir.path / "text.json";
+  const std::function<void()> places[] = {
+      [&] { ASSERT_EQ(::mkfifo(json.c_str(), 0644), 0); },
+      [&] { fs::create_directory(json); },
+      [&] { fs::create_symlink("/dev/zero", json); },
+      [&] {
+        std::ofstream(json) << good;
+        fs::resize_file(json, SpriteSheet::MaxDescriptionBytes + 1);
+      },
+  };
+  for (const auto& place : places) {
+    fs::remove_all(json);
+    place();
+    std::string error;
+    EXPECT_FALSE(SpriteSheet::Open(dir.path.string(), "text", error));
+    EXPECT_NE(error.find(json.string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 

@@ -9,10 +9,10 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/Progress.h"
-#include "progression/UnlockDialog.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "screens/Progress.h"
+#include "screens/UnlockDialog.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "tests/progression/ProgressionField.h"
 
 namespace {

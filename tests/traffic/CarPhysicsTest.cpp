@@ -16,9 +16,8 @@ struct Relay : Actor {
   std::vector<std::string>* log;
   std::vector<double>* speeds;
   Relay(Car* c, std::string n, std::vector<std::string>* l, std::vector<double>* s)
-      : car(c), name(std::move(n)), log(l), speeds(s) {
-    isCar = true;
-  }
+      : car(c), name(std::move(n)), log(l), speeds(s) {}
+  BodyKind Kind() const override { return BodyKind::Car; }
   void OnCollision(double speed, Actor* other) override {
     log->push_back(name + "<-" + static_cast<Relay*>(other)->name);
     speeds->push_back(speed);
