@@ -60,6 +60,12 @@ constexpr double SwerveGripSpeed = 50, SwerveMinGrip = 0.1;  ///< speed (content
 constexpr double LaneKeeping = 0.75;  ///< share of the sideways slip taken out every frame
 constexpr double SmokeHealth = 0.4, FlameHealth = 0.05;  ///< shares of maxHealth that start smoke and fire
 constexpr double FlatTireDamage = 80;
+/// How a hurt car looks: dents below the first share of maxHealth, cracked glass below the second,
+/// a wreck below the third (frames 1 to 3 of _CarDamage); a thrown object's blow makes it flash
+/// (frame 4) and swell for CarHitFrames frames. Only the picture changes.
+constexpr double CarDentHealth = 0.85, CarCrackHealth = 0.6, CarWreckHealth = 0.3;
+constexpr int CarHitFrames = 5;
+constexpr double CarHitSwell = 0.18, CarHitFlash = 0.7;
 constexpr double BumpCraze = 0.1;     ///< the fright of a collision, an oil slick or popped tires
 constexpr double IgnitionCraze = 2;
 constexpr double ScreechSpeed = 100;  ///< a car faster than this screeches when frightened

@@ -90,6 +90,8 @@ void QueueFlashText(Game& g, int id, double x, double y) { g.flashQueue.push_bac
 
 void StartRoundTimers(Game& g) {
   g.dropped = true;
+  g.roundHits = 0;
+  g.lastImpact = g.gtime;
   g.nextStopSpawningCars = TimeAfter(g.gtime, StopSpawningAfterDrop);
   g.showResults = true;
   g.nextResults = TimeAfter(g.nextStopSpawningCars, ResultsAfterStopSpawning);
@@ -100,6 +102,7 @@ void MoveStopOfSpawning(Game& g) { g.nextStopSpawningCars = TimeAfter(g.gtime, S
 void FlushLevel(Game& g) {
   g.dropped = false;
   g.spawningCars = true;
+  g.roundHits = 0;
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnResetLevel();
   g.props.clear();
   FadeTrafficNoises(g, false);

@@ -86,6 +86,12 @@ struct Game {
   double nextResults = 0;
   int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
 
+  // What only the show reads (the shake, Zibb's reactions); no rule of the game depends on it.
+  bool calm = false;      ///< --calm: heavy landings do not shake the screen
+  int roundHits = 0;      ///< times the round's objects have hit a car since the drop
+  double lastImpact = 0;  ///< gtime of the round's latest landing or explosion
+  int64_t coinsInFlight = 0;  ///< coins paid but still flying to the counter, which holds them back
+
   // The six layers, bottom to top.
   Group* layerBG = nullptr;
   Group* layerSkids = nullptr;

@@ -79,6 +79,7 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   auto run = std::make_shared<GameRun>(app, options, seed);
   Game& game = run->game;
+  game.calm = options.calm;
   GameAssembly parts = GameAssembly::Whole();
   parts.trayProps = trayProps;
   parts.area = options.area;

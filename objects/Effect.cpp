@@ -103,7 +103,9 @@ void Effect::AttachToCar(Car* c) {
   car = c;
   // Keep the picture where it is on the screen: its place in the car's own coordinates.
   Affine toCar;
-  c->group->WorldTransform().Invert(toCar);
+  // Both lie in playing layers, which a shake moves together, so the car's place within its layer
+  // is all that counts.
+  c->group->LocalTransform().Invert(toCar);
   double lx, ly;
   toCar.Apply(clip->x, clip->y, lx, ly);
   clip->x = lx;
@@ -119,7 +121,12 @@ void Effect::Tick() {
   // 1. Puddles and the cat frighten or oil the cars that pass their landing point.
   if (k.reaction && nextCheck < g.gtime) {
     nextCheck = TimeAfter(g.gtime, EffectSearchPeriod);
-    for (Car* c : CarsReached()) (c->*k.reaction)();
+    for (Car* c : CarsReached()) {
+      const double before = c->craze;
+      (c->*k.reaction)();
+      // A car the puddle or the cat has just reached counts as one of the round's hits.
+      if (c->craze > before) ++g.roundHits;
+    }
   }
   // 2. Fading, or the end of an impact animation.
   if (nextFade) {

@@ -34,6 +34,7 @@ struct LandingRule {
   bool explodes = false;       ///< explodes at once (propane tank)
   bool hideIcon = false;       ///< the object lies on the road unseen (the molotov beside its fire)
   bool stays = false;          ///< the prop lives on after landing (else retired at landing)
+  double shake = 0;            ///< base units the screen shakes when it lands (the grenade: explodes)
 };
 
 /// The rule of an item id, 1 to 18.

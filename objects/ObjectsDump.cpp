@@ -9,6 +9,7 @@
 #include "objects/InstallObjects.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "objects/ScreenShake.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 
@@ -36,6 +37,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   for (const Prop* p : g.props) {
     JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
     v.Set("state", PropState(*p));
+    if (p->ShadowShown()) v.Set("shadow", true);
     props.Push(std::move(v));
   }
   s.Set("props", props);
@@ -80,4 +82,10 @@ void DumpObjects(const Game& g, JsonValue& s) {
   round.Set("showResults", g.showResults);
   round.Set("nextResults", g.nextResults);
   s.Set("round", round);
+
+  JsonValue shake = JsonValue::Object();
+  const ScreenShake* shaking = CurrentShake(g);
+  shake.Set("x", shaking ? shaking->x : 0.0);
+  shake.Set("y", shaking ? shaking->y : 0.0);
+  s.Set("shake", shake);
 }

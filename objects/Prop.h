@@ -20,6 +20,7 @@ class Prop : public Actor {
   Group* group = nullptr;   ///< holds box and icon; in layerUI
   Sprite* icon = nullptr;   ///< the object itself; moves to layerBG when it lands
   Sprite* box = nullptr;    ///< the tray box
+  Sprite* shadow = nullptr; ///< the landing marker under the icon, shown while it waits on the road
   double nextCheck = 0;     ///< next periodic test of the landed behaviour
   bool isFocus = false;     ///< a drag is under way
   int focusTouch = 0;       ///< the finger that drags it
@@ -44,11 +45,15 @@ class Prop : public Actor {
   void Kill() override;
   void OnResetLevel() override;
 
+  /// Whether the landing marker shows: the object waits on the road, placed and not yet dropped.
+  bool ShadowShown() const;
+
   /// Where the tray box of the n-th prop of a round (from 0) is centred, content units.
   static void TrayPosition(const Game& g, int n, double& x, double& y);
 
  private:
   void FadeTray();
+  void MarkLanding();
   void Fall();
   void LandedBehaviour();
 };
@@ -57,3 +62,5 @@ class Prop : public Actor {
 Prop* NewProp(Game& g, const ShopItem& row);
 /// A prop of an item id (1 to 18).
 Prop* NewProp(Game& g, int id);
+/// Whether every object of the round has come down: none is falling, none waits on its fuse.
+bool PropsSettled(const Game& g);

@@ -54,6 +54,8 @@ std::string Options::HelpText() {
          "  --record FILE       record the touches of this run as a touch script\n"
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
+         "  --calm              heavy landings do not shake the screen\n"
+         "  --area N            go straight into area N (1 to 5) after start-up\n"
          "  --mix-out FILE      headless: write the run's sound as the window's mixer plays it\n"
          "                      (raw 16-bit stereo at 44100 Hz)\n"
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
@@ -154,6 +156,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.replay)) return false;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--calm") {
+      o.calm = true;
     } else if (a == "--mix-out") {
       if (!value(o.mixOut)) return false;
     } else if (a == "--area") {

@@ -29,6 +29,7 @@ struct Options {
   std::string record;
   std::string replay;
   bool mute = false;
+  bool calm = false;  ///< no screen shake
   std::string mixOut;  ///< headless: the run's own mix as raw samples to this file
   int area = 0;  ///< go straight into this area after start-up
   std::string props;  ///< objects put into the tray at every round start instead of the shop

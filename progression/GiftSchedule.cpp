@@ -13,10 +13,12 @@ int64_t DepositWait(int64_t n) {
   return static_cast<int64_t>(SecondsForNextDeposit * factor);
 }
 
-void TakeFreeGift(Game& g) {
+int64_t TakeFreeGift(Game& g) {
   SaveData& s = g.saveData;
   ++s.numTimesDeposited;
   s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
-  GiveMoney(g, RandomInt(g.rng, MinGiveMoney, MaxGiveMoney));
+  const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);
+  GiveMoney(g, gift);
   SaveGame(g);
+  return gift;
 }

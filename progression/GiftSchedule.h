@@ -9,5 +9,5 @@ struct Game;
 /// growing to 2 hours from the seventh on.
 int64_t DepositWait(int64_t n);
 /// Takes the gift that is due: counts it, starts the next wait from now, pays 2000 to 3000 coins
-/// (no experience) and saves.
-void TakeFreeGift(Game& g);
+/// (no experience) and saves. Returns the coins paid.
+int64_t TakeFreeGift(Game& g);

@@ -15,6 +15,7 @@
 #include "screens/Bridge.h"
 #include "widgets/Button.h"
 #include "screens/GoBackToLevelSelect.h"
+#include "screens/MenuTraffic.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Select.h"
 #include "screens/Tutorial.h"
@@ -38,6 +39,7 @@ void BuildMainMenu(Game& g) {
   Screens(g).mm = mm;
   mm->group = g.display.NewGroup(g.layerBG);
   mm->woodBG = NewBackground(g, "bg" + g.profile.hdStr + ".png", mm->group);
+  if (mm->woodBG) NewMenuTraffic(g, mm->group, *mm->woodBG);
   NewLevelSelect(g);
   NewNextDeposit(g);
   auto* progress = Screens(g).progress.Get(g);

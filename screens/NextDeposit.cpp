@@ -17,6 +17,7 @@
 #include "progression/SaveFile.h"
 #include "widgets/Button.h"
 #include "widgets/UICharText.h"
+#include "screens/FlyingCoins.h"
 #include "screens/ScreensState.h"
 
 std::string DepositText(int64_t secondsLeft) {
@@ -65,7 +66,8 @@ void NextDeposit::Tick() {
 void NextDepositGetFree(Game& g, NextDeposit* widget) {
   widget->getFree->group->isVisible = false;
   widget->nextText->group->isVisible = true;
-  TakeFreeGift(g);
+  // The coins fly from the button to the coin counter, which counts them in as they arrive.
+  FlyCoinsFrom(g, *widget->getFree->group, TakeFreeGift(g), FlightGiftCoins);
   widget->Tick();
   PlaySound(g, g.sound.snd_coinreturn);
 }

@@ -1,6 +1,7 @@
 #include "screens/Progress.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -32,9 +33,9 @@ Progress* NewProgress(Game& g) {
     p->bar->SetMask(mask->Width(), mask->Height());
   }
   p->bar->maskY = p->bar->yReference;
-  p->nextUnlockPic = CreateSolid(g, NextUnlockPicFrame);
-  p->group->Insert(p->nextUnlockPic);
+  p->nextUnlockPic = g.display.NewGroup(p->group);
   p->nextUnlockPic->y = -NextUnlockPicAbove * d.hdmody;
+  p->ShowNextUnlock();
   p->Set(0);
   Screens(g).progress = p;
   return p;
@@ -47,7 +48,34 @@ void Progress::Set(double fraction) {
   bar->maskX = bar->xReference - offset;
 }
 
+void Progress::ShowNextUnlock() {
+  const int level = g.saveData.charlevel;
+  const int id = level >= 1 && level < MaxLevel ? Unlocks[static_cast<size_t>(level - 1)] : 0;
+  if (id == nextUnlockId && nextUnlockIcon) return;
+  nextUnlockId = id;
+  // The old picture goes with its base.
+  while (nextUnlockPic->NumChildren() > 0) nextUnlockPic->Child(1)->RemoveSelf();
+  nextUnlockIcon = nullptr;
+  if (id == 0) return;
+  const double hdmod = g.profile.hdmod;
+  Sprite* base = CreateSelect(g, 1, "_PropBase");
+  nextUnlockPic->Insert(base);
+  base->xScale = base->yScale = NextUnlockBaseSize * hdmod / base->Width();
+  const bool area = id >= level_1;
+  nextUnlockIcon = area ? CreateSelect(g, LevelRemap[static_cast<size_t>(id - level_1)], "_MiniLevel")
+                        : CreateProp(g, "_Prop" + std::to_string(id));
+  nextUnlockPic->Insert(nextUnlockIcon);
+  // Fitted into the base: an item whole, an area's thumbnail as a little card across it.
+  const double room = (area ? NextUnlockAreaSize : NextUnlockItemSize) * hdmod;
+  const double w = nextUnlockIcon->Width(), h = nextUnlockIcon->Height();
+  const double fit = area ? room / std::max(w, 1.0) : room / std::max({w, h, 1.0});
+  nextUnlockIcon->xScale = nextUnlockIcon->yScale = fit;
+  PlaceCentre(*nextUnlockIcon, 0, 0);
+  PlaceCentre(*base, 0, 0);
+}
+
 void Progress::Update() {
+  ShowNextUnlock();
   if (g.saveData.charlevel < MaxLevel) {
     Set(g.saveData.exp / GetExpNeeded(g));
     group->isVisible = true;

@@ -19,14 +19,20 @@ class Progress : public Actor {
   Sprite* base = nullptr;
   /// The fill; clipped to the mask window, which stays on the meter's centre as the bar slides.
   Sprite* bar = nullptr;
-  Sprite* nextUnlockPic = nullptr;
+  /// What the next level unlocks, above the meter's left end: the item's picture on a round base,
+  /// or the area's thumbnail; rebuilt whenever the level changes, and empty at the last level.
+  Group* nextUnlockPic = nullptr;
+  Sprite* nextUnlockIcon = nullptr;  ///< the item's picture or the area's thumbnail
+  int nextUnlockId = 0;              ///< the unlock it shows (0: none)
 
   /// Slides the bar to a share (held within 0 and 1): from its travel left of the centre when
   /// empty to as far right when full.
   void Set(double fraction);
-  /// Shows experience over the level's requirement (a full bar beyond it), or hides the meter at
-  /// the last level.
+  /// Shows experience over the level's requirement (a full bar beyond it) and the next unlock, or
+  /// hides the meter at the last level.
   void Update();
+  /// Draws the picture of what the current level's level-up unlocks.
+  void ShowNextUnlock();
   /// Grows the meter a little; it shrinks back over two frames. Pulses do not add up.
   void Pulse();
   /// Lets a pulse shrink back.

@@ -9,6 +9,7 @@
 #include "progression/Economy.h"
 #include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
+#include "screens/FlyingCoins.h"
 #include "screens/ScreensTuning.h"
 #include "widgets/UICharText.h"
 
@@ -51,4 +52,6 @@ void ResultSlot::Tick() {
   PlaySound(g, g.sound.snd_coin1);
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
+  // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.
+  FlyCoinsFrom(g, *textAmount->group, amount, FlightRowCoins);
 }

@@ -77,7 +77,7 @@ Results* NewResults(Game& g) {
   r->nextTotalShow = TimeAfter(g.gtime, ResultTotalDelay);
   const std::optional<int64_t>& stored = g.saveData.best;
   if ((!stored || *stored < r->sum) && r->sum > 0) {
-    r->best = CreateSolid(g, ResultBestFrame);
+    r->best = CreateSolid(g, 1, ResultBestSet);
     r->group->Insert(r->best);
     PlaceCentre(*r->best, ResultBestX * hdmod, ResultBestY * hdmod);
     r->best->isVisible = false;

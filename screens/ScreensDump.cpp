@@ -7,7 +7,9 @@
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 #include "screens/Results.h"
+#include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
+#include "screens/FlyingCoins.h"
 #include "screens/UnlockDialog.h"
 #include "screens/ResultSlot.h"
 #include "screens/Progress.h"
@@ -21,6 +23,7 @@
 #include "screens/Splash.h"
 #include "screens/Tutorial.h"
 #include "screens/ScreensState.h"
+#include "screens/Zibb.h"
 
 namespace {
 template <class T>
@@ -184,4 +187,13 @@ void DumpScreens(const Game& g, JsonValue& s) {
     meter.Set("scale", p->group->xScale);
     s.Set("progress", meter);
   }
+
+  JsonValue zibb = JsonValue::Object();
+  const Zibb* z = kept.zibb.Get(g);
+  zibb.Set("pose", ZibbPoseName(z ? z->pose : ZibbPose::Idle));
+  s.Set("zibb", zibb);
+  s.Set("flyingCoins", CoinsInFlight(g));
+  // What the coin counter shows: the balance less the coins still on their way to it.
+  const CoinAmount* counter = kept.coinAmount.Get(g);
+  s.Set("coinCounter", counter ? JsonValue(static_cast<double>(counter->shown)) : JsonValue());
 }

@@ -71,7 +71,7 @@ constexpr double DragHintDelay = 1;
 
 // ---- Story dialogs and characters ----
 constexpr double BubbleXShare = 0.68;  ///< of half the content width
-constexpr double TapToContinueDrop = 26;
+constexpr double TapToContinueDrop = 28;
 /// A line's text stands this far above the bubbles' point, plus so much per text line.
 constexpr double DialogTextRaise = 20, DialogTextRaisePerLine = 4;
 constexpr double DialogSpacing = 0.8;
@@ -91,6 +91,10 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// Zibb's parts: frames of _ZibbParts.
+constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
+/// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
+constexpr double WinceDelay = 1;
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
@@ -110,7 +114,10 @@ constexpr double ProgressBarTravel = 70;
 /// How far above the bar the next-unlock picture sits (base units, times hdmody).
 constexpr double NextUnlockPicAbove = 16;
 /// The meter's pictures: frames of _Solids.
-constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33, NextUnlockPicFrame = 18;
+constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
+/// The next unlock's picture: the round base's width, and the room an item's picture or an area's
+/// thumbnail has on it (base units, before the meter's own scale).
+constexpr double NextUnlockBaseSize = 34, NextUnlockItemSize = 26, NextUnlockAreaSize = 36;
 
 // ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
 // the clipboard's centre) ----
@@ -149,10 +156,12 @@ constexpr double DepositButtonX = 2, DepositButtonY = 2;
 /// When things show, in seconds after the screen opened: row i at i times the row delay, the total
 /// and the OK button, then the new-best badge after the total.
 constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0.5;
-/// The clipboard's pictures (frames of _Solids): title, car, new-best badge, the rows' small token
-/// sign and the total's token sign.
-constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, ResultRowSignFrame = 15,
-              ResultTotalSignFrame = 17;
+/// The clipboard's pictures (frames of _Solids): title, car, the rows' small token sign and the
+/// total's token sign.
+constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultRowSignFrame = 15, ResultTotalSignFrame = 17;
+/// The NEW BEST! badge: a set of its own, drawn large enough that its lettering reads on the
+/// smallest phone.
+constexpr const char* ResultBestSet = "_NewBest";
 /// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
 /// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
 /// each next row, the common right edge of the amounts (from the rows' left edge), the gap before
@@ -160,7 +169,7 @@ constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, 
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
 constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
-constexpr double ResultBestX = 2, ResultBestY = 116;
+constexpr double ResultBestX = -40, ResultBestY = 121;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
 
@@ -183,3 +192,17 @@ inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
 inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
 constexpr double SaveNoticeSpacing = 0.9;
 constexpr double SaveNoticeScale = 0.75;
+// Coins flying from a payment to the coin counter (lengths in base units).
+constexpr int FlightCoinFrame = 17;  ///< the coin of the solids, without the counter's plate
+constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
+constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
+constexpr int FlightFrames = 18;      ///< frames a coin is on its way
+constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
+constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
+constexpr double FlightScaleFrom = 1.2, FlightScaleTo = 0.9;
+
+// The cars driving along the road of the menu's picture (base units of the picture, 480 across).
+constexpr double MenuPictureWidth = 480;
+constexpr double MenuRoadUpperY = 264, MenuRoadLowerY = 290;  ///< where the wheels of each lane touch
+constexpr double MenuRoadUpperSpeed = 70, MenuRoadLowerSpeed = 52;  ///< base units a second
+constexpr double MenuCarMargin = 40;  ///< the loop reaches this far past the visible screen's sides

@@ -14,6 +14,7 @@
 #include "platform/Sprite.h"
 #include "widgets/Picture.h"
 #include "screens/MainMenu.h"
+#include "screens/MenuTraffic.h"
 #include "screens/ScreensTuning.h"
 #include "screens/ScreensState.h"
 #include "screens/Tutorial.h"
@@ -55,6 +56,7 @@ void LoadSplash(Game& g) {
                                          BackgroundExtraScale);
       bg->yScale *= RetinaPictureScale;
     }
+    NewMenuTraffic(g, s->group, *bg);
   }
   if (Image* title = NewPicture(g, "splash" + capped + ".png", s->group)) {
     title->x = screen.centerx;
@@ -97,6 +99,8 @@ void Splash::Tick() {
 void Splash::Kill() {
   hands.clear();
   zibbPic = nullptr;
+  // The traffic on the road goes with the pictures.
+  if (group) StopMenuTraffic(g, group);
   if (group) group->RemoveSelf();
   group = nullptr;
 }

@@ -21,9 +21,13 @@
 
 namespace {
 /// A burst of rainbow stars over a rectangle of the dialog (centre and half sizes in the group).
+/// They twinkle on the clipboard's paper, behind the pictures and the lettering, so that the
+/// heading, the name and the description stay readable through them.
 void StarBurst(UnlockDialog& d, double x, double y, double hw, double hh) {
-  DefaultPeff(d.g, d.group->x + x, d.group->y + y, hw, hh, UnlockStarSpeed * d.g.profile.hdmod,
-              PeffRainbowStarFrames, d.g.layerUI, UnlockStarLife, UnlockStarCount);
+  Peff* stars = DefaultPeff(d.g, x, y, hw, hh, UnlockStarSpeed * d.g.profile.hdmod, PeffRainbowStarFrames,
+                            d.group, UnlockStarLife, UnlockStarCount);
+  d.group->Insert(d.group->IndexOf(d.clipboard) + 1, stars->group);
+  d.burst = stars;
 }
 
 /// The middle of what an object shows, in its parent's coordinates, and its half sizes.
@@ -64,9 +68,11 @@ void ShowItem(UnlockDialog& d, int id) {
   d.desc = NewUICharText(g, UnlockTextLeft * hdmod, UnlockDescTop * hdmod, "_TahomaBold14Dark", UnlockDescSpacing);
   d.group->Insert(d.desc->group);
   d.desc->SetText(d.propType->desc);
-  double x, y, hw, hh;
+  // The stars rise around the item's tile, as wide as the heading, above its name.
+  double x, y, hw, hh, tileX, tileY, tileHW, tileHH;
   MiddleOf(*d.logo, x, y, hw, hh);
-  StarBurst(d, 0, 0, hw, hh);
+  MiddleOf(*d.bot, tileX, tileY, tileHW, tileHH);
+  StarBurst(d, tileX, tileY, hw, tileHH);
 }
 }  // namespace
 
@@ -103,6 +109,12 @@ void UnlockDialog::Tick() {
 }
 
 void UnlockDialog::Kill() {
+  // The stars lie in the dialog's group, which takes them along.
+  if (Peff* stars = burst.Get(g)) {
+    stars->group = nullptr;
+    stars->particles.clear();
+    KillActor(g, stars);
+  }
   if (group) group->RemoveSelf();
   group = nullptr;
   KillActor(g, okbutton);

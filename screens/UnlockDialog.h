@@ -2,12 +2,14 @@
 #include <memory>
 
 #include "frame/Actor.h"
+#include "frame/ActorHandle.h"
 
 struct Game;
 struct ShopItem;
 class Button;
 class DisplayObject;
 class Group;
+class Peff;
 class Sprite;
 class UICharText;
 
@@ -35,6 +37,8 @@ class UnlockDialog : public Actor {
   std::unique_ptr<UICharText> name, desc;
   /// Above every layer, at the clipboard's lower right.
   Button* okbutton = nullptr;
+  /// The burst of stars, on the clipboard behind everything else of the dialog.
+  ActorHandle<Peff> burst;
 
   /// Rocks an item's picture.
   void Tick() override;

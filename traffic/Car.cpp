@@ -41,6 +41,15 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
     f->isVisible = false;
   }
 
+  // Dents and cracks lie on the picture and the flash over them, under anything that rides on the
+  // car and under its fire and smoke.
+  c->damage = CreateSolid(g, 1, "_CarDamage");
+  c->damage->isVisible = false;
+  c->group->Insert(2, c->damage);
+  c->hitFlash = CreateSolid(g, 4, "_CarDamage");
+  c->hitFlash->isVisible = false;
+  c->group->Insert(3, c->hitFlash);
+
   c->craze = 0;
   c->crazeTime = 0;
   c->randomCrazeTime = Random(g.rng, 0, 1000);
@@ -68,9 +77,24 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   return c;
 }
 
+void Car::ShowHurt() {
+  const double h = health / maxHealth;
+  damage->isVisible = h < CarDentHealth;
+  if (damage->isVisible) damage->SetFrame(h < CarWreckHealth ? 3 : h < CarCrackHealth ? 2 : 1);
+  const double k = static_cast<double>(hitFrames) / CarHitFrames;
+  hitFlash->isVisible = hitFrames > 0;
+  hitFlash->alpha = CarHitFlash * k;
+  const double swell = 1 + CarHitSwell * k;
+  for (DisplayObject* o : {clip, static_cast<DisplayObject*>(damage), static_cast<DisplayObject*>(hitFlash)}) {
+    o->xScale = o->yScale = swell;
+  }
+  if (hitFrames > 0) --hitFrames;
+}
+
 void Car::Tick() {
   Body* b = body();
   if (!b) return;
+  ShowHurt();
   // What the physics made of the car since the last frame.
   b->GetLinearVelocity(vx, vy);
   speed = Length(vx, vy);
@@ -212,6 +236,13 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
       // By its speed alone.
       break;
   }
+  // A thrown object's body (a ball, the TV, the anvil, the bumper) striking a car is one of the
+  // round's hits.
+  const BodyKind by = other ? other->Kind() : BodyKind::None;
+  if (by != BodyKind::None && by != BodyKind::Car) {
+    if (g.dropped) ++g.roundHits;
+    hitFrames = CarHitFrames;
+  }
   if (health > 0) health -= damage;
   OnDamage();
   Craze(BumpCraze);
@@ -224,6 +255,7 @@ void Car::Kill() {
   if (group) group->RemoveSelf();
   group = nullptr;
   clip = flame = smoke = nullptr;
+  damage = hitFlash = nullptr;
   RemoveFromTable(g.cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
@@ -240,6 +272,8 @@ void Car::OnDamage() {
 }
 
 void Car::TakeDamage(double amount) {
+  // A blow from a thrown object flashes the car; the knocks of cars jostling each other only dent it.
+  if (amount > 0) hitFrames = CarHitFrames;
   if (health > 0) health -= amount;
   if (health < 0) health = 0;
   OnDamage();
@@ -302,14 +336,17 @@ bool Car::CheckAABB(const Box& box) const {
   return IsAABBTouchingRectangle(rect, box);
 }
 
-void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
+int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
   Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
+  int reached = 0;
   for (size_t i = 0; i < g.cars.size(); ++i) {
     Car* c = g.cars[i];
     if (!c->group || Distance2(c->group->x, c->group->y, x, y) > r2) continue;
     c->TakeDamage(damage);
     c->Ignite(0);
     if (crazeAmount) c->Craze(*crazeAmount);
+    ++reached;
   }
+  return reached;
 }

@@ -1,5 +1,6 @@
 #include "widgets/CoinAmount.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/SpriteFactory.h"
@@ -26,4 +27,8 @@ CoinAmount* NewCoinAmount(Game& g) {
   return c;
 }
 
-void CoinAmount::Tick() { text->SetText(std::to_string(g.saveData.coins)); }
+void CoinAmount::Tick() {
+  // Coins still flying to the counter are not shown yet: it counts them in as they arrive.
+  shown = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  text->SetText(std::to_string(shown));
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "frame/Actor.h"
@@ -15,6 +16,8 @@ constexpr double CoinAmountX = 1, CoinAmountY = 16;
 constexpr double CoinAmountTextX = 26, CoinAmountTextY = -12;
 constexpr double CoinAmountSpacing = 0.8;
 constexpr int CoinAmountPictureFrame = 34;
+/// Where the coin itself lies in that picture, from its registration point (base units).
+constexpr double CoinAmountCoinX = 12.5, CoinAmountCoinY = -3.5;
 
 /// The coin counter at the top left of the visible screen, in the interface layer: the coin picture
 /// and the balance in decimal digits, brought up to date every frame (the glyphs are rebuilt only
@@ -28,8 +31,9 @@ class CoinAmount : public Actor {
   Group* group = nullptr;
   Sprite* coin = nullptr;
   std::unique_ptr<UICharText> text;
+  int64_t shown = 0;  ///< the balance on show
 
-  /// Shows `coins` of the save record.
+  /// Shows `coins` of the save record, less the coins still flying to it.
   void Tick() override;
 };
 

@@ -30,7 +30,9 @@ TEST(ProgressMeter, SitsAtTheBottomRightAtThreeQuartersScale) {
     EXPECT_TRUE(p->group->isVisible);
     EXPECT_EQ(p->base->Frame(), 32);
     EXPECT_EQ(p->bar->Frame(), 33);
-    EXPECT_EQ(p->nextUnlockPic->Frame(), 18);
+    // The next unlock of a new game's first level: its picture on a round base.
+    ASSERT_NE(p->nextUnlockIcon, nullptr);
+    EXPECT_EQ(p->nextUnlockIcon->SetName(), "_Prop" + std::to_string(Unlocks[0]));
     EXPECT_DOUBLE_EQ(p->nextUnlockPic->y, -16 * g.profile.hdmody);
     EXPECT_TRUE(p->bar->HasMask());
   }
@@ -140,5 +142,34 @@ TEST(PlayWidgets, TheStartOfPlayMakesTheCoinCounterThenTheMeter) {
   EXPECT_EQ(counters, 1);
   EXPECT_EQ(meters, 1);
   EXPECT_LT(counterAt, meterAt);
+}
+}  // namespace
+
+namespace {
+TEST(ProgressMeter, ItsPictureIsTheNextUnlockAndFollowsTheLevel) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  struct Case {
+    int level;
+    const char* set;  ///< what the picture shows; null: nothing, the meter is gone
+  } cases[] = {{1, "_Prop6"}, {4, "_MiniLevel"}, {5, "_Prop12"}, {19, "_Prop13"}, {MaxLevel, nullptr}, {2, "_Prop3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    g.saveData.charlevel = c.level;
+    p->Update();
+    if (!c.set) {
+      EXPECT_EQ(p->nextUnlockIcon, nullptr);
+      EXPECT_EQ(p->nextUnlockPic->NumChildren(), 0);
+      continue;
+    }
+    ASSERT_NE(p->nextUnlockIcon, nullptr);
+    EXPECT_EQ(p->nextUnlockIcon->SetName(), c.set);
+    EXPECT_EQ(p->nextUnlockPic->NumChildren(), 2);  // the base and the picture, nothing left over
+  }
+  // An area's thumbnail is the one the area select shows for it.
+  g.saveData.charlevel = 4;
+  p->Update();
+  EXPECT_EQ(p->nextUnlockIcon->Frame(), LevelRemap[1]);
 }
 }  // namespace
