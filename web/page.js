@@ -21,7 +21,7 @@
 
   // The query's names are the command line's option names.
   var Valued = ['device', 'seed', 'area', 'props', 'until-level', 'wall-clock', 'frames'];
-  var Flags = ['autoplay', 'mute', 'headless'];
+  var Flags = ['autoplay', 'mute', 'calm', 'headless'];
 
   function $(id) { return document.getElementById(id); }
 

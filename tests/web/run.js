@@ -356,6 +356,18 @@ async function main() {
     });
   }
 
+  await check("calm=1 is the command line's --calm: the page accepts it and plays the same game", async () => {
+    const c = cases[0];
+    const rec = path.join(replays, `${c.device}-${c.seed}.txt`);  // recorded by the first replay check
+    const common = ['--device', c.device, '--seed', String(c.seed), '--wall-clock', String(WallClock)];
+    const want = native([...common, '--calm', '--replay', rec, '--frames', String(c.frames)]);
+    assert.deepStrictEqual(want.shake, { x: 0, y: 0 });
+    const got = await pageRun(browser, `${base}?headless=1&dump=1&calm=1&device=${c.device}&seed=${c.seed}` +
+                                       `&wall-clock=${WallClock}&frames=${c.frames}&replay=/replays/${path.basename(rec)}`);
+    assert.strictEqual(got.state.code, 0);
+    assert.deepStrictEqual(differences(want, got.dump), [], 'the dumps differ');
+  });
+
   await check('a tablet-size page: the iPad profile, its data only, drawn and not blank', async () => {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, hasTouch: true });
