@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize fuzz package clean soak
+.PHONY: play test build deps configure bench sanitize fuzz package clean soak web web-deps web-serve web-test web-bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,5 +50,41 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target zibb_fuzz
 	@FUZZ_RUNS=$(FUZZ_RUNS) bash fuzz/run.sh build-fuzz $(FUZZ_TARGETS)
 
+# The browser build: the game compiled with Emscripten into build-web/ (index.html, zibb.js,
+# zibb.wasm, data/ packed by resolution). The libraries are built once from Debian's sources into
+# build-web/deps (a few minutes); later runs rebuild only the game. The data come from the
+# desktop build's asset build.
+WEB      ?= build-web
+WEB_PORT ?= 8022
+# Emscripten's optimizer runs under node, which must find Debian's copies of its modules.
+WEB_ENV  = NODE_PATH=/usr/share/nodejs
+
+web-deps: deps
+	@bash scripts/install-web-deps.sh
+
+web: web-deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target assets
+	@$(WEB_ENV) bash scripts/web-libs.sh $(WEB)/deps $(JOBS)
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DZIBB_WEB_LIBS=$(CURDIR)/$(WEB)/deps/prefix -DZIBB_NATIVE_DATA=$(CURDIR)/$(BUILD)/data > /dev/null
+	@$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
+
+# Serves the browser build on this machine only.
+web-serve: web
+	@echo "serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/"
+	@cd $(WEB) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The page in Debian's chromium, headless, driven by puppeteer-core (tests/web); compares its
+# state dumps with the desktop build's.
+web-test: build web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web && node run.js --web ../../$(WEB) --native ../../$(BUILD)/zibb
+
+# Frames per second at a phone and a tablet profile, time to the splash, bytes for a phone.
+web-bench: web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web && node bench.js --web ../../$(WEB)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz $(WEB)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/GlyphTable.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
@@ -12,44 +13,23 @@
 #include "platform/SpriteSheet.h"
 #include "platform/Texture.h"
 
-const char* const GallerySheets[8] = {"alphas", "buttons", "hands", "narrative", "props", "select", "solids", "text"};
+std::vector<std::string> GallerySheets() {
+  std::vector<std::string> names;
+  for (const SheetEntry& e : SpriteSheetList) names.emplace_back(e.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
-namespace {
+// The page's pieces: named, not anonymous, because the actor draws a page of them.
+namespace gallery {
 
 constexpr const char* LabelFont = "_TahomaBold14";
 
 /// The frame of a label byte in a font set (0: none). Letters, digits and punctuation follow the
 /// game's glyph table; the underscore, which no text of the game uses, is frame 88, where the
 /// asset build draws one, so that set names read as they are spelled.
-int GlyphFrame(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-  if (c >= 'a' && c <= 'z') return c - 'a' + 27;
-  if (c == '0') return 53;
-  if (c >= '1' && c <= '9') return c - '1' + 54;
-  switch (c) {
-    case '!': return 63;
-    case '@': return 64;
-    case '#': return 65;
-    case '$': return 66;
-    case '%': return 67;
-    case '(': return 71;
-    case ')': return 72;
-    case '<': return 73;
-    case '>': return 74;
-    case '?': return 75;
-    case '"': return 76;
-    case '/': return 77;
-    case '~': return 78;
-    case '.': return 79;
-    case ',': return 80;
-    case ':': return 81;
-    case '+': return 83;
-    case '-': return 84;
-    case '=': return 85;
-    case '_': return 88;
-    default: return 0;
-  }
-}
+constexpr int UnderscoreFrame = 88;
+int GlyphFrame(unsigned char c) { return c == '_' ? UnderscoreFrame : GlyphFrameOf(c); }
 
 /// A one-line label in the label font: glyphs spaced by their own widths times `spacing`, a space
 /// taking 0.6 of the advance before it, the way the game's own texts are set.
@@ -135,7 +115,117 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect FrameRect(const SpriteFrame& f) { return Rect{f.colorX, f.colorY, f.textureRect.w, f.textureRect.h}; }
 
-}  // namespace
+
+/// Where a page's pictures go on this device: the margins, the gaps, and the area under the title.
+struct PageFrame {
+  double margin, cellGap, blockGap, labelGap, lineH;
+  double left, top;
+  double areaW, areaH;
+  double minCell;
+};
+
+PageFrame PageFrameOf(const DeviceProfile& p, const Label& label) {
+  PageFrame f;
+  f.margin = 6 * p.hdmod;
+  f.cellGap = 4 * p.hdmod;
+  f.blockGap = 12 * p.hdmod;
+  f.labelGap = 2 * p.hdmod;
+  f.lineH = label.Height();
+  f.left = f.margin;
+  const double right = p.W - f.margin;
+  f.top = f.margin + f.lineH + f.margin;
+  const double bottom = p.H - f.margin;
+  f.areaW = right - f.left;
+  f.areaH = bottom - f.top;
+  f.minCell = 3 * p.hdmod;
+  return f;
+}
+
+/// Every set becomes blocks of cells: its frames in rows as wide as the page, split where a page
+/// is full; one cell for an animation, as large as all its frames together.
+std::vector<Block> LayOutSets(const SpriteSheet& sheet, const Label& label, const PageFrame& f) {
+  std::vector<Block> blocks;
+  for (const SpriteSet& set : sheet.Sets()) {
+    std::vector<Cell> cells;
+    auto addCell = [&](int frame, Rect bounds) {
+      Cell c;
+      c.set = &set;
+      c.frame = frame;
+      c.bounds = bounds;
+      const double maxH = f.areaH - f.lineH - f.labelGap;
+      if (!bounds.Empty()) c.scale = std::min({1.0, f.areaW / bounds.w, maxH / bounds.h});
+      c.w = std::max(f.minCell, bounds.w * c.scale);
+      c.h = std::max(f.minCell, bounds.h * c.scale);
+      cells.push_back(c);
+    };
+    if (IsAnimation(set)) {
+      Rect all;
+      for (int n = 1; n <= set.frameCount; ++n) all = Union(all, FrameRect(sheet.FrameOf(set, n)));
+      addCell(0, all);
+    } else {
+      for (int n = 1; n <= set.frameCount; ++n) addCell(n, FrameRect(sheet.FrameOf(set, n)));
+    }
+
+    const double labelW = label.Width(set.name);
+    Block b;
+    b.label = set.name;
+    double x = 0, rowY = 0, rowH = 0;
+    // Ends the block with its pictures reaching down to `contentBottom` and starts the next one.
+    auto closeBlock = [&](double contentBottom) {
+      b.labelY = contentBottom + f.labelGap;
+      b.h = b.labelY + f.lineH;
+      b.w = std::max(b.w, labelW);
+      blocks.push_back(std::move(b));
+      b = Block{};
+      b.label = set.name;
+      x = rowY = rowH = 0;
+    };
+    for (Cell c : cells) {
+      if (x > 0 && x + c.w > f.areaW) {  // next row of the block
+        rowY += rowH + f.cellGap;
+        x = rowH = 0;
+      }
+      if (!b.cells.empty() && rowY + c.h + f.labelGap + f.lineH > f.areaH) {
+        // The page is full: the rest of the set goes on in a block of its own.
+        closeBlock(x == 0 ? rowY - f.cellGap : rowY + rowH);
+      }
+      c.x = x;
+      c.y = rowY;
+      b.cells.push_back(c);
+      x += c.w + f.cellGap;
+      rowH = std::max(rowH, c.h);
+      b.w = std::max(b.w, x - f.cellGap);
+    }
+    closeBlock(rowY + rowH);
+  }
+  return blocks;
+}
+
+/// The blocks flow left to right, row under row, page after page; gives the number of pages.
+int FlowOntoPages(std::vector<Block>& blocks, const PageFrame& f) {
+  int pageNo = 1;
+  double x = 0, y = 0, rowH = 0;
+  for (Block& b : blocks) {
+    if (x > 0 && x + b.w > f.areaW) {
+      y += rowH + f.blockGap;
+      x = rowH = 0;
+    }
+    if (y > 0 && y + b.h > f.areaH) {
+      ++pageNo;
+      x = y = rowH = 0;
+    }
+    b.page = pageNo;
+    b.x = f.left + x;
+    b.y = f.top + y;
+    x += b.w + f.blockGap;
+    rowH = std::max(rowH, b.h);
+  }
+  return pageNo;
+}
+
+}  // namespace gallery
+
+using namespace gallery;
 
 Gallery::Gallery(Game& g, std::unique_ptr<SpriteSheet> sheet, std::unique_ptr<SpriteSheet> labels)
     : g_(g), sheet_(std::move(sheet)), ownLabels_(std::move(labels)) {
@@ -166,95 +256,20 @@ bool Gallery::Build(int page, std::string& error) {
   }
   // Set like the coin counter: 0.8, and 0.05 more on high-resolution devices.
   const Label label{*labels_, *fontSet, p.hd ? 0.85 : 0.8};
-  const double margin = 6 * p.hdmod, cellGap = 4 * p.hdmod, blockGap = 12 * p.hdmod;
-  const double labelGap = 2 * p.hdmod, lineH = label.Height();
-  const double left = margin, right = p.W - margin;
-  const double top = margin + lineH + margin, bottom = p.H - margin;
-  const double areaW = right - left, areaH = bottom - top;
-  const double minCell = 3 * p.hdmod;
-
-  // Every set becomes blocks of cells: its frames in rows as wide as the page, split where a page
-  // is full; one cell for an animation, as large as all its frames together.
-  std::vector<Block> blocks;
-  for (const SpriteSet& set : sheet_->Sets()) {
-    std::vector<Cell> cells;
-    auto addCell = [&](int frame, Rect bounds) {
-      Cell c;
-      c.set = &set;
-      c.frame = frame;
-      c.bounds = bounds;
-      const double maxH = areaH - lineH - labelGap;
-      if (!bounds.Empty()) c.scale = std::min({1.0, areaW / bounds.w, maxH / bounds.h});
-      c.w = std::max(minCell, bounds.w * c.scale);
-      c.h = std::max(minCell, bounds.h * c.scale);
-      cells.push_back(c);
-    };
-    if (IsAnimation(set)) {
-      Rect all;
-      for (int n = 1; n <= set.frameCount; ++n) all = Union(all, FrameRect(sheet_->FrameOf(set, n)));
-      addCell(0, all);
-    } else {
-      for (int n = 1; n <= set.frameCount; ++n) addCell(n, FrameRect(sheet_->FrameOf(set, n)));
-    }
-
-    const double labelW = label.Width(set.name);
-    Block b;
-    b.label = set.name;
-    double x = 0, rowY = 0, rowH = 0;
-    // Ends the block with its pictures reaching down to `contentBottom` and starts the next one.
-    auto closeBlock = [&](double contentBottom) {
-      b.labelY = contentBottom + labelGap;
-      b.h = b.labelY + lineH;
-      b.w = std::max(b.w, labelW);
-      blocks.push_back(std::move(b));
-      b = Block{};
-      b.label = set.name;
-      x = rowY = rowH = 0;
-    };
-    for (Cell c : cells) {
-      if (x > 0 && x + c.w > areaW) {  // next row of the block
-        rowY += rowH + cellGap;
-        x = rowH = 0;
-      }
-      if (!b.cells.empty() && rowY + c.h + labelGap + lineH > areaH) {
-        // The page is full: the rest of the set goes on in a block of its own.
-        closeBlock(x == 0 ? rowY - cellGap : rowY + rowH);
-      }
-      c.x = x;
-      c.y = rowY;
-      b.cells.push_back(c);
-      x += c.w + cellGap;
-      rowH = std::max(rowH, c.h);
-      b.w = std::max(b.w, x - cellGap);
-    }
-    closeBlock(rowY + rowH);
-  }
-
-  // The blocks flow left to right, row under row, page after page.
-  int pageNo = 1;
-  double x = 0, y = 0, rowH = 0;
-  for (Block& b : blocks) {
-    if (x > 0 && x + b.w > areaW) {
-      y += rowH + blockGap;
-      x = rowH = 0;
-    }
-    if (y > 0 && y + b.h > areaH) {
-      ++pageNo;
-      x = y = rowH = 0;
-    }
-    b.page = pageNo;
-    b.x = left + x;
-    b.y = top + y;
-    x += b.w + blockGap;
-    rowH = std::max(rowH, b.h);
-  }
-  pageCount_ = pageNo;
+  const PageFrame frame = PageFrameOf(p, label);
+  std::vector<Block> blocks = LayOutSets(*sheet_, label, frame);
+  pageCount_ = FlowOntoPages(blocks, frame);
   if (page < 1 || page > pageCount_) {
     error = "sprite sheet " + sheet_->Name() + " has " + std::to_string(pageCount_) + " gallery page" +
             (pageCount_ == 1 ? "" : "s") + ", not " + std::to_string(page);
     return false;
   }
+  DrawPage(page, label, frame, blocks);
+  return true;
+}
 
+void Gallery::DrawPage(int page, const Label& label, const PageFrame& frame, const std::vector<Block>& blocks) {
+  const DeviceProfile& p = g_.profile;
   group = g_.display.NewGroup();
   backdrop_ = Texture::Solid(1, 1, 0x5d6878ff);
   cellTex_ = Texture::Solid(1, 1, 0xffffff24);
@@ -265,7 +280,7 @@ bool Gallery::Build(int page, std::string& error) {
   back->xScale = p.screen.width;
   back->yScale = p.screen.height;
 
-  label.Draw(g_, group, left, margin,
+  label.Draw(g_, group, frame.left, frame.margin,
              sheet_->Name() + "  " + std::to_string(page) + "/" + std::to_string(pageCount_));
   for (const Block& b : blocks) {
     if (b.page != page) continue;
@@ -292,12 +307,14 @@ bool Gallery::Build(int page, std::string& error) {
     label.Draw(g_, group, b.x, b.y + b.labelY, b.label);
   }
   nextRestart_ = g_.gtime + 1;
-  return true;
 }
 
 bool ShowGallery(Game& g, const std::string& sheet, int page, std::string& error) {
-  if (std::find(std::begin(GallerySheets), std::end(GallerySheets), sheet) == std::end(GallerySheets)) {
-    error = "unknown sprite sheet '" + sheet + "' (alphas, buttons, hands, narrative, props, select, solids, text)";
+  const std::vector<std::string> names = GallerySheets();
+  if (std::find(names.begin(), names.end(), sheet) == names.end()) {
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    error = "unknown sprite sheet '" + sheet + "' (" + list + ")";
     return false;
   }
   std::unique_ptr<SpriteSheet> opened = SpriteSheet::Open(g.dataDir, sheet + g.profile.hdStr, error);

@@ -10,9 +10,14 @@ class Group;
 class Sprite;
 class SpriteSheet;
 class Texture;
+namespace gallery {
+struct Block;
+struct Label;
+struct PageFrame;
+}  // namespace gallery
 
-/// The names of the eight sprite sheets, in the order the gallery lists them.
-extern const char* const GallerySheets[8];
+/// The names of every sprite sheet, in the order the gallery lists them (alphabetical).
+std::vector<std::string> GallerySheets();
 
 /// A page of the sprite gallery: every set of one sheet with its name written under it, the
 /// frames of a numbered set side by side, an animation playing. The actor keeps the page's sheet
@@ -25,7 +30,8 @@ class Gallery : public Actor {
   void Tick() override;
   void Kill() override;
 
-  /// Lays page `page` (1-based) out on `group`; false with a reason when there is no such page.
+  /// Lays the sheet out on pages and draws page `page` (1-based) on `group`; false with a reason
+  /// when there is no such page.
   bool Build(int page, std::string& error);
   /// How many pages the sheet fills on this device.
   int PageCount() const { return pageCount_; }
@@ -33,6 +39,11 @@ class Gallery : public Actor {
   Group* group = nullptr;
 
  private:
+  /// Draws one page of laid-out blocks: the backdrop, the title, each cell's box and picture, and
+  /// each block's name.
+  void DrawPage(int page, const gallery::Label& label, const gallery::PageFrame& frame,
+                const std::vector<gallery::Block>& blocks);
+
   Game& g_;
   std::unique_ptr<SpriteSheet> sheet_;
   std::unique_ptr<SpriteSheet> ownLabels_;  ///< the solids sheet, when the factories are not open

@@ -1,5 +1,7 @@
 #include "assets/Sound.h"
 
+#include <algorithm>
+
 #include "frame/Constants.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
@@ -132,7 +134,10 @@ void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, doub
 }
 }  // namespace
 
-void PlayHitSound(Game& g, double volume) { RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, volume); }
+void PlayHitSound(Game& g, double volume) {
+  // However soft the impact, the crash is heard over the traffic.
+  RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, std::max(CrashAudibleVolume, volume));
+}
 void PlayTireSound(Game& g, double volume) {
   RateLimited(g, g.sound.nextTireSound, 0.25, g.sound.arrTires, volume);
 }

@@ -17,7 +17,8 @@ SoundClip* LoadSound(Game& g, const std::string& file);
 int FindChannel(Game& g);
 /// Plays a sound, or one member of a group, on the lowest free channel above 1 at a volume 0..1.
 void PlaySound(Game& g, const SoundRef& sound, double volume = 1);
-/// Rate-limited plays of the crash, tire-screech and bumper groups.
+/// Rate-limited plays of the crash, tire-screech and bumper groups. A crash plays at
+/// CrashAudibleVolume at least, so the softest stays over the traffic's ambience.
 void PlayHitSound(Game& g, double volume = 1);
 void PlayTireSound(Game& g, double volume = 1);
 void PlayPinball(Game& g, double volume = 1);

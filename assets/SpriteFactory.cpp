@@ -7,15 +7,11 @@
 bool OpenSpriteFactories(Game& g, std::string& error) {
   const std::string& suffix = g.profile.hdStr;
   SpriteSheets& f = g.sprites;
-  struct Entry {
-    std::unique_ptr<SpriteSheet>* slot;
-    const char* name;
-  } entries[] = {{&f.sf_solids, "solids"}, {&f.sf_alphas, "alphas"},   {&f.sf_text, "text"},
-                 {&f.sf_select, "select"}, {&f.sf_props, "props"},     {&f.sf_buttons, "buttons"},
-                 {&f.sf_narrative, "narrative"}};
-  for (const Entry& e : entries) {
-    *e.slot = SpriteSheet::Open(g.dataDir, e.name + suffix, error);
-    if (!*e.slot) {
+  for (const SheetEntry& e : SpriteSheetList) {
+    if (!e.slot) continue;
+    std::unique_ptr<SpriteSheet>& slot = f.*e.slot;
+    slot = SpriteSheet::Open(g.dataDir, e.name + suffix, error);
+    if (!slot) {
       f = SpriteSheets{};
       return false;
     }

@@ -7,8 +7,8 @@
 
 struct Game;
 
-/// Opens the seven sheets ("solids", "alphas", "text", "select", "props", "buttons", "narrative",
-/// each followed by the profile's `hdStr`) from the game's data folder. On failure returns false
+/// Opens the seven sheets of SpriteSheetList that have a slot (each name followed by the profile's
+/// `hdStr`) from the game's data folder. On failure returns false
 /// and puts one line naming the missing or damaged file into error.
 bool OpenSpriteFactories(Game& g, std::string& error);
 

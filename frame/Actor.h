@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/BodyKind.h"
 #include "platform/ActorRef.h"
 
 /// Every game object with behaviour is an actor in the game's one list. Its operations are
@@ -17,9 +18,6 @@ class Actor : public ActorRef {
   /// The registry's number for this actor: 1, 2, 3, ... in registration order, never reused.
   uint64_t serial = 0;
 
-  /// What kind of party a body's actor is, for the car's collision rule.
-  bool isCar = false, isBeachBall = false, isBowlingBall = false, isTennisBall = false, isBumper = false;
-
   /// Once every frame, in registration order (also in the frame of creation).
   virtual void Tick() {}
   /// At the start of the frame after `other` was retired, before any retired actor is finalized.
@@ -32,6 +30,8 @@ class Actor : public ActorRef {
   virtual void OnGoToMM() {}
   /// For every touch event that no touched object consumed.
   virtual void OnTouchSomethingElse() {}
+  /// What the body this actor carries is, for the car's collision rule; None unless a class says.
+  virtual BodyKind Kind() const { return BodyKind::None; }
   /// When this actor's body begins to touch another; speed in content units per second.
   virtual void OnCollision(double speed, Actor* other) {
     (void)speed;

@@ -5,40 +5,60 @@
 #include "frame/MathUtil.h"
 
 namespace {
-struct Row {
-  const char* name;
-  double damage;  // < 0: none
-  double radius;  // base units, 0: none
-  double crazeAmb, crazeHit;
-  const char* desc;
+constexpr ItemDef ItemDefs[NumItems] = {
+    {.id = prop_rock, .key = "rock", .name = "Rock", .damage = 100, .crazeHit = 1,
+     .desc = "Very Cheap!\n(Must land on a car)"},
+    {.id = prop_flowerpot, .key = "flowerpot", .name = "Flower Pot", .damage = 150, .crazeHit = 1,
+     .desc = "Does a lot of damage!\n(Must land on a car)"},
+    {.id = prop_egg, .key = "egg", .name = "Egg", .damage = 100, .crazeHit = 1,
+     .desc = "Cheap!\n(Must land on a car)"},
+    {.id = prop_paintBucket, .key = "paintBucket", .name = "Paint Bucket", .crazeAmb = 0.25,
+     .desc = "Looks like blood! Cars\nswerve to avoid it!"},
+    {.id = prop_oil, .key = "oil", .name = "Oil Container",
+     .desc = "Splatters a puddle of\noil on the road, causing\ncars to lose traction!"},
+    {.id = prop_nails, .key = "nails", .name = "Board of Nails",
+     .desc = "Punctures tires, causing\ncars to stop quickly!"},
+    {.id = prop_stuffedCat, .key = "stuffedCat", .name = "Stuffed Cat", .crazeAmb = 0.25, .crazeHit = 2,
+     .desc = "It looks so real! Cars\nswerve quickly to avoid\nrunning over it. Meow!"},
+    {.id = prop_beachBall, .key = "beachBall", .name = "Beach Ball", .crazeHit = 0.5,
+     .desc = "Bounces around\neverywhere! Spooks\ndrivers!"},
+    {.id = prop_anvil, .key = "anvil", .name = "Anvil", .damage = 150, .crazeHit = 1,
+     .desc = "So heavy that it can\nstop a vehicle almost\ninstantly!"},
+    {.id = prop_moletov, .key = "moletov", .name = "Molotov", .damage = 50,
+     .desc = "Explodes into a burst\nof flames!"},
+    {.id = prop_propaneTank, .key = "propaneTank", .name = "Propane Tank", .damage = 15, .radius = 50,
+     .desc = "Explodes instantly!"},
+    {.id = prop_grenade, .key = "grenade", .name = "Grenade", .damage = 15, .radius = 50,
+     .desc = "Bounces off cars until\nit explodes!"},
+    {.id = prop_bowlingBall, .key = "bowlingBall", .name = "Bowling Ball", .crazeHit = 1,
+     .desc = "Very heavy and bounces\noff cars, inflicting a lot\nof damage."},
+    {.id = prop_balloon, .key = "balloon", .name = "Water Balloon", .damage = 100, .crazeHit = 2,
+     .desc = "Cheap! Spooks nearby\ndrivers!"},
+    {.id = prop_sodaCan, .key = "sodaCan", .name = "Can of Soda", .damage = 100, .crazeHit = 2,
+     .desc = "Cheap!\n(Must land on a car)"},
+    {.id = prop_tv, .key = "tv", .name = "Television", .damage = 100, .crazeHit = 2,
+     .desc = "Very heavy!"},
+    {.id = prop_bumper, .key = "bumper", .name = "Large Bumper", .crazeHit = 0.5,
+     .desc = "Large stationary pinball\nbumper that causes cars\nto bounce around!"},
+    {.id = prop_tennisBalls, .key = "tennisBalls", .name = "Tennis Balls", .crazeHit = 0.5,
+     .desc = "Four tennis balls that\nbounce off cars in traffic!"},
 };
 
-const Row ItemRows[NumItems] = {
-    {"Rock", 100, 0, 0, 1, "Very Cheap!\n(Must land on a car)"},
-    {"Flower Pot", 150, 0, 0, 1, "Does a lot of damage!\n(Must land on a car)"},
-    {"Egg", 100, 0, 0, 1, "Cheap!\n(Must land on a car)"},
-    {"Paint Bucket", -1, 0, 0.25, 0, "Looks like blood! Cars\nswerve to avoid it!"},
-    {"Oil Container", -1, 0, 0, 0, "Splatters a puddle of\noil on the road, causing\ncars to lose traction!"},
-    {"Board of Nails", -1, 0, 0, 0, "Punctures tires, causing\ncars to stop quickly!"},
-    {"Stuffed Cat", -1, 0, 0.25, 2, "It looks so real! Cars\nswerve quickly to avoid\nrunning over it. Meow!"},
-    {"Beach Ball", -1, 0, 0, 0.5, "Bounces around\neverywhere! Spooks\ndrivers!"},
-    {"Anvil", 150, 0, 0, 1, "So heavy that it can\nstop a vehicle almost\ninstantly!"},
-    {"Molotov", 50, 0, 0, 0, "Explodes into a burst\nof flames!"},
-    {"Propane Tank", 15, 50, 0, 0, "Explodes instantly!"},
-    {"Grenade", 15, 50, 0, 0, "Bounces off cars until\nit explodes!"},
-    {"Bowling Ball", -1, 0, 0, 1, "Very heavy and bounces\noff cars, inflicting a lot\nof damage."},
-    {"Water Balloon", 100, 0, 0, 2, "Cheap! Spooks nearby\ndrivers!"},
-    {"Can of Soda", 100, 0, 0, 2, "Cheap!\n(Must land on a car)"},
-    {"Television", 100, 0, 0, 2, "Very heavy!"},
-    {"Large Bumper", -1, 0, 0, 0.5, "Large stationary pinball\nbumper that causes cars\nto bounce around!"},
-    {"Tennis Balls", -1, 0, 0, 0.5, "Four tennis balls that\nbounce off cars in traffic!"},
-};
+constexpr bool RowsInIdOrder() {
+  for (int i = 0; i < NumItems; ++i) {
+    if (ItemDefs[i].id != i + 1) return false;
+  }
+  return true;
+}
+static_assert(RowsInIdOrder(), "the item rows are looked up by id: row n is item n");
 }  // namespace
+
+const ItemDef& ItemDefOf(int id) { return ItemDefs[id - 1]; }
 
 Catalogue::Catalogue(double hdmod) {
   ShopItems.resize(NumItems);
   for (int i = 0; i < NumItems; ++i) {
-    const Row& r = ItemRows[i];
+    const ItemDef& r = ItemDefs[i];
     ShopItem& it = ShopItems[static_cast<size_t>(i)];
     it.index = i + 1;
     it.name = r.name;
@@ -52,11 +72,11 @@ Catalogue::Catalogue(double hdmod) {
   // Prices rise along the unlock walk: all six items of area 1, then the three new ones of each
   // later area, from MinCost to MaxCost in steps rounded to multiples of 5.
   int k = 1;
-  for (int a = 1; a <= 5; ++a) {
-    for (int p = (a == 1 ? 1 : 4); p <= 6; ++p) {
+  for (int a = 1; a <= NumAreas; ++a) {
+    for (int p = (a == 1 ? 1 : OpenItemsPerArea + 1); p <= ItemsPerArea; ++p) {
       ShopItem& it = ShopItems[static_cast<size_t>(LevelItems[static_cast<size_t>(a - 1)][static_cast<size_t>(p - 1)] - 1)];
       it.order = k;
-      it.cost = 5 * static_cast<int>(std::lround(Lerp(MinCost, MaxCost, (k - 1) / 17.0) / 5));
+      it.cost = 5 * static_cast<int>(std::lround(Lerp(MinCost, MaxCost, (k - 1) / double(NumItems - 1)) / 5));
       ++k;
     }
   }

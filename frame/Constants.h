@@ -30,13 +30,15 @@ constexpr double ExpNeeded0 = 20;
 constexpr double ExpNeeded1 = 7000;
 constexpr double ExpNeededPow = 2;
 constexpr int MaxLevel = 20;
-constexpr std::array<double, 5> ExpMultiplierByLevel = {0.7, 0.8, 0.9, 1, 1};
-constexpr std::array<int, 9> ResultCosts = {3, 5, 10, 20, 25, 30, 35, 40, 50};
+// The five areas: each opens four character levels after the one before it.
+constexpr int NumAreas = 5;
+constexpr int LevelsPerArea = 4;
+/// Each area offers six objects: its first three are the previous area's last three and are always
+/// offered; the other three open one per character level.
+constexpr int ItemsPerArea = 6;
+constexpr int OpenItemsPerArea = 3;
 constexpr double Epsilon = 0.00001;
-constexpr std::array<double, 9> MinDamage = {Epsilon, 0.1, 0.151, 0.22, 0.34, 0.5, 0.8, 0.86, 0.95};
 constexpr double MaxCraze = 10;
-constexpr std::array<int, 5> LevelIndex = {4, 1, 3, 5, 2};  ///< layout of areas 1 to 5
-constexpr std::array<int, 5> LevelRemap = {4, 1, 3, 5, 2};  ///< thumbnail frame of areas 1 to 5
 constexpr double MinCost = 100;
 constexpr double MaxCost = 300;
 
@@ -58,6 +60,12 @@ constexpr double SwerveGripSpeed = 50, SwerveMinGrip = 0.1;  ///< speed (content
 constexpr double LaneKeeping = 0.75;  ///< share of the sideways slip taken out every frame
 constexpr double SmokeHealth = 0.4, FlameHealth = 0.05;  ///< shares of maxHealth that start smoke and fire
 constexpr double FlatTireDamage = 80;
+/// How a hurt car looks: dents below the first share of maxHealth, cracked glass below the second,
+/// a wreck below the third (frames 1 to 3 of _CarDamage); a thrown object's blow makes it flash
+/// (frame 4) and swell for CarHitFrames frames. Only the picture changes.
+constexpr double CarDentHealth = 0.85, CarCrackHealth = 0.6, CarWreckHealth = 0.3;
+constexpr int CarHitFrames = 5;
+constexpr double CarHitSwell = 0.18, CarHitFlash = 0.7;
 constexpr double BumpCraze = 0.1;     ///< the fright of a collision, an oil slick or popped tires
 constexpr double IgnitionCraze = 2;
 constexpr double ScreechSpeed = 100;  ///< a car faster than this screeches when frightened
@@ -76,6 +84,10 @@ constexpr double CrashSoundSpeed = 100;  ///< cars crash audibly above this rela
 constexpr double BeachBallDamage = 2, BowlingBallDamage = 20, TennisBallDamage = 6, BumperDamage = 1;
 constexpr double GlassChance = 0.25;  ///< share of audible crashes that also break glass
 constexpr double CrashQuietSpeed = 100, CrashLoudSpan = 350, CrashMinVolume = 0.1;
+/// The least volume a crash sound plays at (PlayHitSound), however soft the impact: the softest
+/// still stands over the traffic's ambience at its loudest (at 0.1 it sank some 5 dB under it,
+/// while its glass played at full volume).
+constexpr double CrashAudibleVolume = 0.3;
 // Spawn points: the gap between cars, and the first car after a reset, seconds.
 constexpr double SpawnGapMin = 0.3, SpawnGapMax = 1.7;
 constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;
@@ -94,6 +106,19 @@ constexpr int effect_rock = 1, effect_flowerpot = 2, effect_egg = 3, effect_redP
 // Floating captions: frame numbers of the caption set.
 constexpr int flash_hit = 2, flash_miss = 3;
 
+/// One kind of throwable object as the catalogue writes it down: one row per kind, in id order.
+struct ItemDef {
+  int id = 0;
+  const char* key = "";   ///< its short name on the command line and in the state dump ("rock", "tv")
+  const char* name = "";  ///< its name in the shop ("Rock", "Television")
+  double damage = -1;     ///< < 0: it takes no health from the car it lands on
+  double radius = 0;      ///< explosion radius, base units; 0: none
+  double crazeAmb = 0, crazeHit = 0;
+  const char* desc = "";
+};
+/// The row of an item id, 1 to NumItems.
+const ItemDef& ItemDefOf(int id);
+
 /// One throwable item of the shop.
 struct ShopItem {
   int index = 0;
@@ -108,17 +133,48 @@ struct ShopItem {
   int cost = 0;   ///< price in coins
 };
 
+/// One area of the game, one row per area in area order.
+struct AreaRow {
+  int area = 0;
+  int layout = 0;             ///< its road: the background picture and the lanes
+  int thumbnail = 0;          ///< its frame of the area select's thumbnails
+  double expMultiplier = 1;   ///< experience earned per coin there
+  std::array<int, ItemsPerArea> items{};  ///< the objects it offers (ids)
+};
+constexpr AreaRow Areas[NumAreas] = {
+    {.area = 1, .layout = 4, .thumbnail = 4, .expMultiplier = 0.7,
+     .items = {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan}},
+    {.area = 2, .layout = 1, .thumbnail = 1, .expMultiplier = 0.8,
+     .items = {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket}},
+    {.area = 3, .layout = 3, .thumbnail = 3, .expMultiplier = 0.9,
+     .items = {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv}},
+    {.area = 4, .layout = 5, .thumbnail = 5, .expMultiplier = 1,
+     .items = {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov}},
+    {.area = 5, .layout = 2, .thumbnail = 2, .expMultiplier = 1,
+     .items = {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall}},
+};
+static_assert([] {
+  for (int a = 1; a <= NumAreas; ++a) {
+    if (Areas[a - 1].area != a) return false;
+  }
+  return true;
+}(), "the area rows are looked up by area: row n is area n");
+
+/// One field of every area, areas 1 to 5 in order.
+template <class T>
+constexpr std::array<T, NumAreas> AreaColumn(T AreaRow::*field) {
+  std::array<T, NumAreas> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = Areas[i].*field;
+  return out;
+}
+constexpr std::array<double, NumAreas> ExpMultiplierByLevel = AreaColumn(&AreaRow::expMultiplier);
+constexpr std::array<int, NumAreas> LevelIndex = AreaColumn(&AreaRow::layout);     ///< layout of areas 1 to 5
+constexpr std::array<int, NumAreas> LevelRemap = AreaColumn(&AreaRow::thumbnail);  ///< thumbnail frame of areas 1 to 5
 /// The items offered per area (ids), five rows of six.
-constexpr std::array<std::array<int, 6>, 5> LevelItems = {{
-    {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan},
-    {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket},
-    {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv},
-    {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov},
-    {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall},
-}};
+constexpr std::array<std::array<int, ItemsPerArea>, NumAreas> LevelItems = AreaColumn(&AreaRow::items);
 
 /// What rising from character level L to L + 1 unlocks (entry L, 1-based): an item id or an area id.
-constexpr std::array<int, 19> Unlocks = {
+constexpr std::array<int, MaxLevel - 1> Unlocks = {
     prop_nails,   prop_egg,      prop_sodaCan,    level_2,       prop_grenade, prop_stuffedCat, prop_paintBucket,
     level_3,      prop_flowerpot, prop_anvil,     prop_tv,       level_4,      prop_bumper,     prop_oil,
     prop_moletov, level_5,       prop_propaneTank, prop_tennisBalls, prop_bowlingBall};

@@ -10,14 +10,6 @@
 #include "platform/TouchEvent.h"
 
 namespace {
-void ForgetSingleton(Game& g, Actor* a) {
-  Actor** singles[] = {&g.shop,     &g.progress,           &g.coinAmount, &g.mm,     &g.levelSelect, &g.nextDeposit,
-                       &g.goBackToLevelSelect, &g.tutorial, &g.bridge,     &g.zibb,   &g.boss};
-  for (Actor** s : singles) {
-    if (*s == a) *s = nullptr;
-  }
-}
-
 void FinalizeRetired(Game& g) {
   // Step 4: every live actor hears of every retired one, before any is finalized.
   for (size_t r = 0; r < g.actorsDead.size(); ++r) {
@@ -36,7 +28,6 @@ void FinalizeRetired(Game& g) {
       finalized.push_back(std::move(*it));
       g.actors.erase(it);
     }
-    ForgetSingleton(g, dead);
   }
   // Step 6.
   g.actorsDead.clear();
@@ -62,26 +53,21 @@ void Frame(Game& g) {
   g.gtime = ClockAt(g.frames);
   // 2. Music and ambience ramps.
   AudioTick(g);
-  // 3. The splash's hands slide in during the first 0.4 s.
-  if (!g.splashHands.empty()) {
-    const double u = std::min(g.gtime / 0.4, 1.0);
-    for (auto& h : g.splashHands) {
-      if (h.sprite) h.sprite->x = Lerp(h.x0, h.x1, u);
-    }
-  }
+  // 3. The splash's hands slide in: the splash does that in its own Tick, in step 10 of this
+  // same frame, before anything is drawn.
   // 4-6.
   if (!g.actorsDead.empty()) FinalizeRetired(g);
   // 7. At most one floating caption per frame, the last queued first.
   if (g.nextFlashQueue < g.gtime && !g.flashQueue.empty()) {
     const FlashEntry e = PickAndRemoveFromTable(g.flashQueue);
-    if (g.captionMaker) g.captionMaker->NewFlashText(e.id, e.x, e.y);
+    Need(g.captionMaker, "the floating captions").NewFlashText(e.id, e.x, e.y);
     g.nextFlashQueue = TimeAfter(g.gtime, FlashTextGap);
   }
   // 8.
   if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
   // 9.
   if (g.showResults && g.nextResults < g.gtime) {
-    if (g.resultsMaker) g.resultsMaker->NewResults();
+    Need(g.resultsMaker, "the results screen").NewResults();
     g.showResults = false;
   }
   // 10. Actors appended while the loop runs are ticked too, after all older ones.
@@ -104,6 +90,8 @@ void QueueFlashText(Game& g, int id, double x, double y) { g.flashQueue.push_bac
 
 void StartRoundTimers(Game& g) {
   g.dropped = true;
+  g.roundHits = 0;
+  g.lastImpact = g.gtime;
   g.nextStopSpawningCars = TimeAfter(g.gtime, StopSpawningAfterDrop);
   g.showResults = true;
   g.nextResults = TimeAfter(g.nextStopSpawningCars, ResultsAfterStopSpawning);
@@ -114,6 +102,7 @@ void MoveStopOfSpawning(Game& g) { g.nextStopSpawningCars = TimeAfter(g.gtime, S
 void FlushLevel(Game& g) {
   g.dropped = false;
   g.spawningCars = true;
+  g.roundHits = 0;
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnResetLevel();
   g.props.clear();
   FadeTrafficNoises(g, false);
@@ -127,15 +116,15 @@ void ResetLevel(Game& g) {
     g.trayShortcut->FillTray();
     return;
   }
-  if (g.screenFlow) g.screenFlow->OpenRoundScreen();
+  Need(g.roundScreen, "the round's first screen").OpenRoundScreen();
 }
 
 void InitSolids(Game& g) {
   if (g.solidsInitialized) return;
   g.solidsInitialized = true;
-  if (g.widgetsMaker) g.widgetsMaker->NewWidgets();
+  Need(g.widgetsMaker, "the coin counter and the progress meter").NewWidgets();
   // Every length and speed is multiplied by hdmod and so is the scale, so the simulation behaves
   // the same at every content scale.
   g.physics.Start(20, 20, 5.5 * g.profile.hdmod, 0, 0);
-  if (g.screenFlow) g.screenFlow->InitCharacters();
+  Need(g.charactersMaker, "the characters").NewCharacters();
 }

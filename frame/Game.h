@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,11 @@
 #include "frame/ResultsMaker.h"
 #include "frame/Rng.h"
 #include "frame/SaveData.h"
-#include "frame/ScreenFlow.h"
+#include "frame/RoundScreen.h"
+#include "frame/CharactersMaker.h"
+#include "frame/AreaEntrance.h"
+#include "frame/TutorialHint.h"
+#include "frame/FolderState.h"
 #include "frame/SoundBank.h"
 #include "frame/SpriteSheets.h"
 #include "frame/TrayShortcut.h"
@@ -32,6 +37,8 @@ class WallClock;
 class Car;
 class Prop;
 struct Platform;
+struct ProgressionState;
+struct ScreensState;
 
 /// A floating caption waiting to be shown: a frame of the caption set at a content position.
 struct FlashEntry {
@@ -79,6 +86,12 @@ struct Game {
   double nextResults = 0;
   int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
 
+  // What only the show reads (the shake, Zibb's reactions); no rule of the game depends on it.
+  bool calm = false;      ///< --calm: heavy landings do not shake the screen
+  int roundHits = 0;      ///< times the round's objects have hit a car since the drop
+  double lastImpact = 0;  ///< gtime of the round's latest landing or explosion
+  int64_t coinsInFlight = 0;  ///< coins paid but still flying to the counter, which holds them back
+
   // The six layers, bottom to top.
   Group* layerBG = nullptr;
   Group* layerSkids = nullptr;
@@ -87,18 +100,6 @@ struct Game {
   Group* layerTop = nullptr;
   Group* layerUI = nullptr;
 
-  // Single instances, absent until made; cleared when they are finalized.
-  Actor* shop = nullptr;
-  Actor* progress = nullptr;
-  Actor* coinAmount = nullptr;
-  Actor* mm = nullptr;
-  Actor* levelSelect = nullptr;
-  Actor* nextDeposit = nullptr;
-  Actor* goBackToLevelSelect = nullptr;
-  Actor* tutorial = nullptr;
-  Actor* bridge = nullptr;
-  Actor* zibb = nullptr;
-  Actor* boss = nullptr;
   DisplayObject* bg = nullptr;
   /// Full-screen pictures (area backgrounds) by file name, loaded once and kept for good.
   std::map<std::string, std::unique_ptr<Texture>> textures;
@@ -113,30 +114,40 @@ struct Game {
   std::unique_ptr<ExplosionMaker> explosionMaker;
   std::unique_ptr<TrayShortcut> trayShortcut;  ///< set by --props; none in normal play
 
-  /// The splash's two hands while they exist: each slides from x0 to x1 in the first 0.4 s.
-  struct Hand {
-    DisplayObject* sprite = nullptr;
-    double x0 = 0, x1 = 0;
-  };
-  std::vector<Hand> splashHands;
-
   bool solidsInitialized = false;
 
-  // progression/: the save record as it stands, and as it was when loaded at start-up; the
-  // results screen the frame loop opens and the widgets InitSolids makes (InstallProgression sets
-  // them).
+  // progression/: the save record as it stands, and as it was when loaded at start-up, and what
+  // the rules keep beside it (ProgressionState).
   SaveData saveData;
   SaveData saveDataLoaded;
+  /// The last save could not be written: the progress since the last good save is in memory only
+  /// (the player is told on screen until a save succeeds again).
+  bool savesFailing = false;
+  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
+  /// it for the rest of the run.
+  bool savesBlocked = false;
+
+  FolderState<ProgressionState> progression;
+
+  // screens/: the seams the frame loop, the area loader and the objects call in the screens
+  // (InstallScreens sets them; the game cannot go on without them, see Need), and what the screens
+  // keep themselves (ScreensState).
   std::unique_ptr<ResultsMaker> resultsMaker;
   std::unique_ptr<WidgetsMaker> widgetsMaker;
-
-  // screens/: the round's screens that the frame loop and the area loader open (InstallScreens
-  // sets it), the splash's pictures while it is up, and the hands' sheet it opens for itself.
-  std::unique_ptr<ScreenFlow> screenFlow;
-  Group* splashGroup = nullptr;
-  DisplayObject* zibbPic = nullptr;
-  std::unique_ptr<SpriteSheet> handsSheet;
+  std::unique_ptr<RoundScreen> roundScreen;
+  std::unique_ptr<CharactersMaker> charactersMaker;
+  std::unique_ptr<AreaEntrance> areaEntrance;
+  std::unique_ptr<TutorialHint> tutorialHint;
+  FolderState<ScreensState> screens;
 };
+
+/// A seam the game cannot go on without: the one installed, or a logic error that names it (a
+/// game assembled without the folder that fills it is a programming error, never skipped).
+template <class T>
+T& Need(const std::unique_ptr<T>& seam, const char* what) {
+  if (!seam) throw std::logic_error(std::string("the game is assembled without ") + what);
+  return *seam;
+}
 
 /// The game clock after `frame` frames. gtime is derived from the whole count, never summed up,
 /// so a frame has the same time however the game got there.

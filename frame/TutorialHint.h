@@ -1,7 +1,7 @@
 #pragma once
 
-/// The drag hint's switch. The tutorial actor (Game::tutorial) implements it; the objects switch
-/// the hint off when every bought object has left the tray.
+/// The drag hint's switch, which the screens fill (the tutorial's hint); the objects switch the hint
+/// off when every bought object has left the tray.
 class TutorialHint {
  public:
   virtual ~TutorialHint() = default;

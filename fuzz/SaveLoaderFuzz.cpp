@@ -11,8 +11,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Platform.h"
 #include "progression/Economy.h"
-#include "progression/NextDeposit.h"
+#include "progression/GiftSchedule.h"
 #include "progression/SaveFile.h"
+#include "screens/NextDeposit.h"
 
 namespace {
 constexpr int64_t Now = 1700000000;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frame/Constants.h"
 #include "platform/Display.h"
 #include "platform/FrameRate.h"
 
@@ -53,9 +54,7 @@ constexpr double StackSpacing = 0.015;
 constexpr double CarStepShare = 0.025;
 /// The finger the player uses (the mouse is finger 0).
 constexpr int PlayerFinger = 1;
-constexpr int AreaCount = 5;
-constexpr int LevelsPerArea = 4;
-constexpr int OpenIconsOfArea = 3;
+constexpr int OpenIconsOfArea = OpenItemsPerArea;
 /// Frames of _Solids and _Text the player recognises.
 constexpr int CarFrameFirst = 1, CarFrameLast = 6;
 constexpr int TrayBoxFrame = 8, ResultsTitleFrame = 12, ShopTitleFrame = 16, CheckEmpty = 29, CheckTicked = 30,
@@ -144,7 +143,12 @@ void Autoplay::TapOn(const SceneView::Thing& t, int delayMin, int delayMax) {
 bool Autoplay::OnSplash() {
   if (!view_.Sees("Hand1") && !view_.Sees("Hand2") && !view_.Picture("splash")) return false;
   const double w = view_.ContentW(), h = view_.ContentH();
-  TapAt(w * dice_.Between(0.35, 0.65), h * dice_.Between(0.4, 0.7), dice_.Whole(SplashPauseMin, SplashPauseMax));
+  // One draw after another, in this order: the order in which a call's arguments are worked out
+  // is the compiler's choice, and the browser's compiler chooses otherwise than the desktop's.
+  const int pause = dice_.Whole(SplashPauseMin, SplashPauseMax);
+  const double y = h * dice_.Between(0.4, 0.7);
+  const double x = w * dice_.Between(0.35, 0.65);
+  TapAt(x, y, pause);
   return true;
 }
 
@@ -159,7 +163,7 @@ bool Autoplay::OnUnlockDialog() {
     if (areaHeading) {
       // The area's title stands on the dialog (the area select's is hidden while an area plays).
       for (const SceneView::Thing* title : view_.All("_LevelText")) {
-        if (title->frame <= AreaCount) highest_ = std::max(highest_, title->frame);
+        if (title->frame <= NumAreas) highest_ = std::max(highest_, title->frame);
       }
     }
   }
@@ -489,7 +493,7 @@ bool Autoplay::OnMenu() {
   if (!onMenu_) {
     onMenu_ = true;
     surveyed_ = false;
-    lockedFrom_ = AreaCount + 1;
+    lockedFrom_ = NumAreas + 1;
     area_ = 0;
   }
   if (const SceneView::Thing* gift = view_.Top("_GetFreeButton")) {

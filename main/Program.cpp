@@ -2,32 +2,34 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "assets/Gallery.h"
-#include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
+#include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
-#include "objects/InstallObjects.h"
+#include "main/GameAssembly.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
+#include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
-#include "progression/InstallProgression.h"
 #include "progression/ProgressionDump.h"
-#include "progression/SaveFile.h"
-#include "screens/InstallScreens.h"
+#include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
-#include "screens/Splash.h"
-#include "traffic/AreaLoader.h"
 #include "traffic/TrafficDump.h"
+
+// The command line states the game's ranges without seeing the catalogue; they must agree.
+static_assert(OptionAreas == NumAreas, "--area takes the areas of the catalogue");
+static_assert(OptionItems == NumItems, "--props takes the item ids of the catalogue");
+static_assert(OptionTray == TraySize, "--props fills the tray at most");
+static_assert(OptionLevels == MaxLevel, "--until-level takes the character levels");
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -59,70 +61,92 @@ JsonValue DumpGame(const Game& g) {
   return s;
 }
 
-int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
+/// What a run keeps: the game, the program's own player and the handlers that reach them.
+struct GameRun {
+  GameRun(App& a, const Options& o, uint64_t seed) : app(a), options(o), game(a.platform(), seed) {}
+  App& app;
+  Options options;
+  Game game;
+  std::unique_ptr<Autoplay> player;
+  GameWatcher watcher;
+  App::Handlers handlers;
+};
+
+std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::vector<int>& trayProps,
+                                   const GameWatcher& watcher, int& code) {
   std::string error;
   const uint64_t seed = options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Game game(app.platform(), seed);
-  // The modules load first: the sprite factories as soon as the profile has picked the
-  // resolution (without the art there is nothing to show, so a missing sheet ends the program
-  // here, naming the file), then every sound; then the game starts up.
-  if (!OpenSpriteFactories(game, error)) {
+  auto run = std::make_shared<GameRun>(app, options, seed);
+  Game& game = run->game;
+  game.calm = options.calm;
+  GameAssembly parts = GameAssembly::Whole();
+  parts.trayProps = trayProps;
+  parts.area = options.area;
+  parts.splash = options.gallery.empty();  // the gallery shows instead of the game
+  if (!AssembleGame(game, parts, error)) {
     ErrorLine("zibb: " + error);
-    return Code(ExitCode::MissingData);
+    code = Code(ExitCode::MissingData);
+    return nullptr;
   }
-  LoadSounds(game);
-  StartUp(game);
-  // The save record is loaded after the layers and before anything is shown.
-  LoadSaveData(game);
-  InstallProgression(game);
-  InstallObjects(game);
-  InstallScreens(game);
-  if (!trayProps.empty()) InstallPropShortcut(game, trayProps);
-  if (!options.gallery.empty()) {
-    if (!ShowGallery(game, options.gallery, options.galleryPage, error)) {
-      ErrorLine("zibb: " + error);
-      return Code(ExitCode::BadOption);
-    }
-  } else {
-    // The game opens on the splash; everything after it is reached by touch.
-    LoadSplash(game);
-    if (options.area > 0) StartAreaShortcut(game, options.area);
+  if (!options.gallery.empty() && !ShowGallery(game, options.gallery, options.galleryPage, error)) {
+    ErrorLine("zibb: " + error);
+    code = Code(ExitCode::BadOption);
+    return nullptr;
   }
 
   // The program's own player sees what is drawn and touches where a finger would.
-  std::unique_ptr<Autoplay> player;
-  if (options.autoplay) player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  run->watcher = watcher;
 
-  App::Handlers handlers;
-  handlers.touch = [&](const TouchEvent& ev) { Touch(game, ev); };
-  handlers.frame = [&] { Frame(game); };
-  handlers.collision = [&](const CollisionEvent& ev) { OnCollision(game, ev); };
-  if (player || watcher) {
-    handlers.input = [&](int64_t frame, std::vector<ScriptedTouch>& touches) {
-      if (watcher) watcher(game, player.get());
-      if (!player) return;
-      player->Poll(frame, touches);
-      if (player->Finished()) app.Stop();
+  App::Handlers& handlers = run->handlers;
+  GameRun* r = run.get();
+  handlers.touch = [r](const TouchEvent& ev) { Touch(r->game, ev); };
+  handlers.frame = [r] { Frame(r->game); };
+  handlers.collision = [r](const CollisionEvent& ev) { OnCollision(r->game, ev); };
+  handlers.pause = [r](bool paused) { ShowPauseNotice(r->game, paused); };
+  if (r->player || r->watcher) {
+    handlers.input = [r](int64_t frame, std::vector<ScriptedTouch>& touches) {
+      if (r->watcher) r->watcher(r->game, r->player.get());
+      if (!r->player) return;
+      r->player->Poll(frame, touches);
+      if (r->player->Finished()) r->app.Stop();
     };
   }
-  int code = app.Run(handlers);
-  if (player && player->Stuck()) {
-    ErrorLine("zibb: the autoplay player is stuck at " + player->StuckOn());
+  return run;
+}
+
+const App::Handlers& HandlersOf(const GameRun& run) { return run.handlers; }
+const Game& GameOf(const GameRun& run) { return run.game; }
+
+int FinishGame(GameRun& run, int code) {
+  std::string error;
+  const Options& options = run.options;
+  const Game& game = run.game;
+  // Play went on, but what was played is not in the save file (the console said why at the time).
+  if (code == Code(ExitCode::Ok) && (game.savesFailing || game.savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
+  if (run.player && run.player->Stuck()) {
+    ErrorLine("zibb: the autoplay player is stuck at " + run.player->StuckOn());
     code = Code(ExitCode::PlayerStuck);
   }
 
-  if (!options.screenshot.empty() && !app.Screenshot(options.screenshot, error)) {
+  if (!options.screenshot.empty() && !run.app.Screenshot(options.screenshot, error)) {
     ErrorLine("zibb: " + error);
     code = Code(ExitCode::OutputFailed);
   }
   if (!options.dumpState.empty()) {
-    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
-    out << DumpGame(game).Dump(2) << "\n";
-    if (!out) {
-      ErrorLine("zibb: cannot write " + options.dumpState);
+    std::string why;
+    if (!FileAccess::WriteWhole(options.dumpState, DumpGame(game).Dump(2) + "\n", why)) {
+      ErrorLine("zibb: cannot write " + options.dumpState + ": " + why);
       code = Code(ExitCode::OutputFailed);
     }
   }
   return code;
+}
+
+int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
+  int code = Code(ExitCode::Ok);
+  const std::shared_ptr<GameRun> run = StartGame(app, options, trayProps, watcher, code);
+  if (!run) return code;
+  return FinishGame(*run, app.Run(run->handlers));
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/JsonValue.h"
 
+#include "platform/App.h"
 #include "platform/DeviceInfo.h"
 
-class App;
 class Autoplay;
 struct Game;
 struct Options;
@@ -26,3 +27,18 @@ using GameWatcher = std::function<void(const Game& game, const Autoplay* player)
 /// shows the splash (or the gallery), runs it until the app stops, then writes the screenshot and
 /// the state dump the options ask for. Returns the exit code.
 int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher = nullptr);
+
+/// A game assembled on an app and ready to run: the game, the program's own player and the app's
+/// handlers that reach them. RunGame runs one to its end; the browser keeps one alive across the
+/// frames its page asks for.
+struct GameRun;
+/// Assembles the game for the options on the app: loads the modules, starts the game up, shows
+/// the splash (or the gallery) and makes the player. On failure returns null with the message on
+/// the console and the exit code in `code`.
+std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::vector<int>& trayProps,
+                                   const GameWatcher& watcher, int& code);
+const App::Handlers& HandlersOf(const GameRun& run);
+const Game& GameOf(const GameRun& run);
+/// Ends a run whose app stopped with `code`: says so if the player got stuck, then writes the
+/// screenshot and the state dump the options ask for. Returns the exit code.
+int FinishGame(GameRun& run, int code);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "assets/GlyphTable.h"
 #include "platform/Affine.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
@@ -22,18 +23,10 @@ constexpr double SpaceGapShare = 0.3;
 /// Glyphs whose points lie closer than this share of their height in y stand on one line.
 constexpr double SameLineShare = 0.5;
 
-/// What the glyph frames of the fonts stand for: capitals, small letters, digits, then the marks.
+/// What a glyph frame of the fonts stands for; "?" for a frame that is no glyph of the game's texts.
 char CharOfGlyph(int frame) {
-  if (frame >= 1 && frame <= 26) return static_cast<char>('A' + frame - 1);
-  if (frame >= 27 && frame <= 52) return static_cast<char>('a' + frame - 27);
-  if (frame == 53) return '0';
-  if (frame >= 54 && frame <= 62) return static_cast<char>('1' + frame - 54);
-  static const std::map<int, char> marks = {{63, '!'}, {64, '@'}, {65, '#'}, {66, '$'}, {67, '%'}, {71, '('},
-                                            {72, ')'}, {73, '<'}, {74, '>'}, {75, '?'}, {76, '"'}, {77, '/'},
-                                            {78, '~'}, {79, '.'}, {80, ','}, {81, ':'}, {83, '+'}, {84, '-'},
-                                            {85, '='}};
-  auto it = marks.find(frame);
-  return it == marks.end() ? '?' : it->second;
+  const char c = GlyphByteOf(frame);
+  return c ? c : '?';
 }
 
 Rect Cover(const Affine& m, const Rect& r) {

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     return Code(ExitCode::BadOption);
   }
   if (options.help) {
-    std::fputs(Options::HelpText(), stdout);
+    std::fputs(Options::HelpText().c_str(), stdout);
     return Code(ExitCode::Ok);
   }
   std::vector<int> trayProps;

@@ -1,5 +1,7 @@
 #include "objects/BouncingBody.h"
 
+#include <stdexcept>
+
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "platform/Body.h"
@@ -7,7 +9,7 @@
 #include "platform/PhysicsWorld.h"
 
 namespace {
-/// One row per body kind.
+/// One row per kind of body that landed objects make.
 struct BodyParams {
   BodyKind kind;
   const char* name;
@@ -17,17 +19,36 @@ struct BodyParams {
   double density, friction, bounce, linearDamping, angularDamping;
 };
 
-const BodyParams BodyTable[] = {
-    {BodyKind::BowlingBall, "bowlingBall", "_Prop13", false, false, 4, 0.1, 0.05, 2, 0.4},
-    {BodyKind::TV, "tv", "Prop16Effect", true, false, 3, 0.1, 0.1, 3, 1},
-    {BodyKind::BeachBall, "beachBall", "_Prop8", false, false, 1, 0.1, 0.15, 1, 0.4},
-    {BodyKind::TennisBall, "tennisBall", "Prop18Effect", false, false, 0.5, 0.1, 0.8, 1, 0.4},
-    {BodyKind::Anvil, "anvil", nullptr, false, false, 100, 0.1, 0.1, 3, 3},
-    {BodyKind::Grenade, "grenade", nullptr, false, false, 0.1, 0.1, 0.1, 2, 2},
-    {BodyKind::Bumper, "bumper", nullptr, false, true, 0, 0.1, 0.98, 0, 0},
+constexpr BodyParams BodyTable[] = {
+    {.kind = BodyKind::BowlingBall, .name = "bowlingBall", .set = "_Prop13", .box = false, .fixed = false,
+     .density = 4, .friction = 0.1, .bounce = 0.05, .linearDamping = 2, .angularDamping = 0.4},
+    {.kind = BodyKind::TV, .name = "tv", .set = "Prop16Effect", .box = true, .fixed = false,
+     .density = 3, .friction = 0.1, .bounce = 0.1, .linearDamping = 3, .angularDamping = 1},
+    {.kind = BodyKind::BeachBall, .name = "beachBall", .set = "_Prop8", .box = false, .fixed = false,
+     .density = 1, .friction = 0.1, .bounce = 0.15, .linearDamping = 1, .angularDamping = 0.4},
+    {.kind = BodyKind::TennisBall, .name = "tennisBall", .set = "Prop18Effect", .box = false, .fixed = false,
+     .density = 0.5, .friction = 0.1, .bounce = 0.8, .linearDamping = 1, .angularDamping = 0.4},
+    {.kind = BodyKind::Anvil, .name = "anvil", .set = nullptr, .box = false, .fixed = false,
+     .density = 100, .friction = 0.1, .bounce = 0.1, .linearDamping = 3, .angularDamping = 3},
+    {.kind = BodyKind::Grenade, .name = "grenade", .set = nullptr, .box = false, .fixed = false,
+     .density = 0.1, .friction = 0.1, .bounce = 0.1, .linearDamping = 2, .angularDamping = 2},
+    {.kind = BodyKind::Bumper, .name = "bumper", .set = nullptr, .box = false, .fixed = true,
+     .density = 0, .friction = 0.1, .bounce = 0.98, .linearDamping = 0, .angularDamping = 0},
 };
 
-const BodyParams& ParamsOf(BodyKind kind) { return BodyTable[static_cast<int>(kind)]; }
+/// The row of a kind; null for a car or none.
+const BodyParams* FindParams(BodyKind kind) {
+  for (const BodyParams& p : BodyTable) {
+    if (p.kind == kind) return &p;
+  }
+  return nullptr;
+}
+
+const BodyParams& ParamsOf(BodyKind kind) {
+  const BodyParams* p = FindParams(kind);
+  if (!p) throw std::logic_error("no body of this kind is made by a landed object");
+  return *p;
+}
 
 /// The body on a sprite that lies in its layer; a circle of half its scaled width, or a box of its
 /// half extents ex, ey.
@@ -45,12 +66,11 @@ Body* AddBody(Game& g, DisplayObject& sprite, const BodyParams& p, double ex, do
   return g.physics.AddBody(sprite, def);
 }
 
-BouncingBody* NewBody(Game& g, BodyKind kind, double x, double y, double scale, double rotation) {
+}  // namespace
+
+BouncingBody* NewBouncingBody(Game& g, BodyKind kind, double x, double y, double scale, double rotation) {
   BouncingBody* b = NewActor<BouncingBody>(g, g, kind);
   const BodyParams& p = ParamsOf(kind);
-  b->isBowlingBall = kind == BodyKind::BowlingBall;
-  b->isBeachBall = kind == BodyKind::BeachBall;
-  b->isTennisBall = kind == BodyKind::TennisBall;
 
   b->clip = CreateProp(g, p.set);
   b->clip->xScale = b->clip->yScale = scale;
@@ -69,19 +89,18 @@ BouncingBody* NewBody(Game& g, BodyKind kind, double x, double y, double scale, 
   body->SetAngularDamping(p.angularDamping);
   return b;
 }
-}  // namespace
 
 BouncingBody* NewBowlingBall(Game& g, double x, double y, double scale, double rotation) {
-  return NewBody(g, BodyKind::BowlingBall, x, y, scale, rotation);
+  return NewBouncingBody(g, BodyKind::BowlingBall, x, y, scale, rotation);
 }
 BouncingBody* NewTV(Game& g, double x, double y, double scale, double rotation) {
-  return NewBody(g, BodyKind::TV, x, y, scale, rotation);
+  return NewBouncingBody(g, BodyKind::TV, x, y, scale, rotation);
 }
 BouncingBody* NewBeachBall(Game& g, double x, double y, double scale, double rotation) {
-  return NewBody(g, BodyKind::BeachBall, x, y, scale, rotation);
+  return NewBouncingBody(g, BodyKind::BeachBall, x, y, scale, rotation);
 }
 BouncingBody* NewTennisBall(Game& g, double x, double y, double scale, double rotation) {
-  return NewBody(g, BodyKind::TennisBall, x, y, scale, rotation);
+  return NewBouncingBody(g, BodyKind::TennisBall, x, y, scale, rotation);
 }
 
 void MakePropBody(Game& g, DisplayObject& icon, BodyKind kind) {
@@ -93,7 +112,15 @@ void MakePropBody(Game& g, DisplayObject& icon, BodyKind kind) {
   }
 }
 
-const char* BodyKindName(BodyKind kind) { return ParamsOf(kind).name; }
+bool IsBodyOfItsOwn(BodyKind kind) {
+  const BodyParams* p = FindParams(kind);
+  return p && p->set;
+}
+
+const char* BodyKindName(BodyKind kind) {
+  const BodyParams* p = FindParams(kind);
+  return p ? p->name : "?";
+}
 
 void BouncingBody::OnResetLevel() { KillActor(g, this); }
 

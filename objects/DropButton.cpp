@@ -22,9 +22,13 @@ DropButton* NewDropButton(Game& g) {
   return b;
 }
 
-void DropButton::Touch(const TouchEvent&) {
+void DropButton::Touch(const TouchEvent& ev) {
   // A second touch before the button goes at the start of the next frame must not drop again.
   if (killed) return;
+  // The finger that is dragging an object carries it across the button; only a free finger drops.
+  for (const Prop* p : g.props) {
+    if (p->isFocus && p->focusTouch == ev.id) return;
+  }
   for (Prop* p : g.props) p->Drop();
   StartRoundTimers(g);
   KillActor(g, this);

@@ -6,7 +6,8 @@ struct TouchEvent;
 class Sprite;
 
 /// The drop button: shown once every object of the round has left the tray. Any touch on it, of
-/// any phase, drops every object, starts the end of the round and plays the whistle. A plain
+/// any phase, drops every object, starts the end of the round and plays the whistle; but not the
+/// touch of a finger that is dragging an object (that touch belongs to the object). A plain
 /// sprite, not a button widget: no pressed look, no clicks, and the touch is not consumed.
 class DropButton : public Actor {
  public:

@@ -18,6 +18,7 @@ class FlashText : public Actor {
   void Kill() override;
 };
 
-/// A caption of the caption set (flash_hit or flash_miss) at (x, y) in layerUI. Made by the frame
-/// loop from its queue of captions.
+/// A caption of the caption set (flash_hit or flash_miss) at (x, y) in layerUI, moved just inside
+/// the visible screen where it would leave it on the way up. Made by the frame loop from its queue
+/// of captions.
 FlashText* NewFlashText(Game& g, int caption, double x, double y);

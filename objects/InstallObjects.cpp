@@ -13,10 +13,6 @@
 #include "objects/Prop.h"
 
 namespace {
-const char* const PropNames[NumItems] = {"rock",  "flowerpot",   "egg",     "paintBucket", "oil",     "nails",
-                                      "stuffedCat", "beachBall", "anvil", "moletov",    "propaneTank", "grenade",
-                                      "bowlingBall", "balloon", "sodaCan", "tv",        "bumper",  "tennisBalls"};
-
 class Captions : public CaptionMaker {
  public:
   explicit Captions(Game& game) : g(game) {}
@@ -59,8 +55,8 @@ int ItemOf(const std::string& entry) {
   if (auto [p, ec] = std::from_chars(entry.data(), end, id); ec == std::errc() && p == end) {
     return id >= 1 && id <= NumItems ? id : 0;
   }
-  for (int i = 0; i < NumItems; ++i) {
-    if (Lower(PropNames[i]) == Lower(entry)) return i + 1;
+  for (int i = 1; i <= NumItems; ++i) {
+    if (Lower(ItemDefOf(i).key) == Lower(entry)) return i;
   }
   // The bottle's identifier keeps its old spelling; a player types the word.
   if (Lower(entry) == "molotov") return prop_moletov;
@@ -83,7 +79,8 @@ bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& 
     const std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const int id = ItemOf(entry);
     if (id == 0) {
-      error = "unknown prop '" + entry + "' in --props (names such as rock, balloon, tennisBalls, or ids 1 to 18)";
+      error = "unknown prop '" + entry + "' in --props (names such as rock, balloon, tennisBalls, or ids 1 to " +
+              std::to_string(NumItems) + ")";
       return false;
     }
     ids.push_back(id);
@@ -98,4 +95,4 @@ bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& 
   return true;
 }
 
-const char* PropName(int id) { return id >= 1 && id <= NumItems ? PropNames[id - 1] : "?"; }
+const char* PropName(int id) { return id >= 1 && id <= NumItems ? ItemDefOf(id).key : "?"; }

@@ -6,7 +6,7 @@
 
 namespace {
 using S = SoundBank;
-using B = LandingBody;
+using B = BodyKind;
 
 // Each kind's own rule, in item order. Sounds at landing come from the table; the "then" sounds
 // of paint, oil, soda and the cat's meow come from the landed behaviour in the same frame.
@@ -26,21 +26,21 @@ const LandingRule LandingRules[NumItems] = {
     {.index = prop_stuffedCat, .landedSound = &S::arrCat, .missCaption = false,
      .effect = effect_cat, .effectLayer = &Game::layerCars, .effectScale = PropEffectScale, .attachOnHit = true},
     {.index = prop_beachBall, .body = B::BeachBall},
-    {.index = prop_anvil, .sounds = {&S::arrThud}, .body = B::Anvil, .stays = true},
+    {.index = prop_anvil, .sounds = {&S::arrThud}, .body = B::Anvil, .stays = true, .shake = ShakeAnvil},
     {.index = prop_moletov, .sounds = {&S::arrGlass},
      .effect = effect_flame, .effectLayer = &Game::layerGround, .effectScale = FireEffectScale,
      .burst = LandingBurst::Fire, .lingering = Lingering::Ignite, .lingerReach = FireReach, .hideIcon = true,
      .stays = true},
-    {.index = prop_propaneTank, .sounds = {&S::arrBoom}, .explodes = true},
-    {.index = prop_grenade, .body = B::Grenade, .stays = true},
-    {.index = prop_bowlingBall, .sounds = {&S::arrThud}, .body = B::BowlingBall},
+    {.index = prop_propaneTank, .sounds = {&S::arrBoom}, .explodes = true, .shake = ShakePropaneTank},
+    {.index = prop_grenade, .body = B::Grenade, .stays = true, .shake = ShakeGrenade},
+    {.index = prop_bowlingBall, .sounds = {&S::arrThud}, .body = B::BowlingBall, .shake = ShakeBowlingBall},
     {.index = prop_balloon, .sounds = {&S::arrThud, &S::snd_splash},
      .burst = LandingBurst::Water, .crazeAround = BalloonSplashReach},
     {.index = prop_sodaCan, .sounds = {&S::arrThud, &S::snd_splash}, .landedSound = &S::arrBubble,
      .burst = LandingBurst::Water},
     {.index = prop_tv, .sounds = {&S::arrHit}, .body = B::TV},
     {.index = prop_bumper, .body = B::Bumper, .stays = true},
-    {.index = prop_tennisBalls, .sounds = {&S::arrThud}, .body = B::TennisBalls},
+    {.index = prop_tennisBalls, .sounds = {&S::arrThud}, .body = B::TennisBall},
 };
 }  // namespace
 

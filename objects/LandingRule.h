@@ -1,22 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "frame/BodyKind.h"
 #include "frame/SoundBank.h"
 
 struct Game;
 class Group;
-
-/// What a kind of object leaves behind as a physics body when it lands.
-enum class LandingBody {
-  None,
-  BeachBall,    ///< a beach ball at the landing point
-  BowlingBall,  ///< a bowling ball
-  TV,           ///< a television
-  TennisBalls,  ///< four tennis balls around the landing point
-  Anvil,        ///< the object itself becomes the anvil body
-  Grenade,      ///< the object itself becomes the grenade body, on a fuse
-  Bumper,       ///< the object itself becomes the static bumper
-};
 
 /// What a landed object keeps doing to cars near it, every LandedCheckPeriod.
 enum class Lingering { None, PopTires, Ignite };
@@ -35,7 +24,9 @@ struct LandingRule {
   Group* Game::*effectLayer = nullptr;
   double effectScale = 0;
   bool attachOnHit = false;    ///< the effect rides on the car that was hit
-  LandingBody body = LandingBody::None;
+  /// The body it leaves: one of its own at the landing point (the tennis balls: four around it),
+  /// or the object itself becomes the body (anvil, bumper; the grenade on a fuse).
+  BodyKind body = BodyKind::None;
   LandingBurst burst = LandingBurst::None;
   double crazeAround = 0;      ///< cars within this reach get the kind's crazeHit once more
   Lingering lingering = Lingering::None;
@@ -43,6 +34,7 @@ struct LandingRule {
   bool explodes = false;       ///< explodes at once (propane tank)
   bool hideIcon = false;       ///< the object lies on the road unseen (the molotov beside its fire)
   bool stays = false;          ///< the prop lives on after landing (else retired at landing)
+  double shake = 0;            ///< base units the screen shakes when it lands (the grenade: explodes)
 };
 
 /// The rule of an item id, 1 to 18.

@@ -9,11 +9,11 @@
 #include "objects/InstallObjects.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "objects/ScreenShake.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 
 namespace {
-const char* const EffectNames[] = {"rock", "flowerpot", "egg", "redPaint", "oil", "cat", "flame"};
 
 const char* PropState(const Prop& p) {
   if (p.landed) return "landed";
@@ -37,6 +37,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   for (const Prop* p : g.props) {
     JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
     v.Set("state", PropState(*p));
+    if (p->ShadowShown()) v.Set("shadow", true);
     props.Push(std::move(v));
   }
   s.Set("props", props);
@@ -47,7 +48,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   for (const auto& a : g.actors) {
     if (a->killed) continue;
     if (const auto* e = dynamic_cast<const Effect*>(a.get())) {
-      JsonValue v = Place("kind", EffectNames[e->type - 1], e->x, e->y);
+      JsonValue v = Place("kind", EffectKindName(e->type), e->x, e->y);
       const auto it = std::find(g.cars.begin(), g.cars.end(), e->car);
       v.Set("car", e->car && it != g.cars.end() ? JsonValue(static_cast<int>(it - g.cars.begin())) : JsonValue());
       effects.Push(std::move(v));
@@ -64,10 +65,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   // The landed objects that are bodies themselves.
   for (const Prop* p : g.props) {
     if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
-    const BodyKind kind = p->isBumper ? BodyKind::Bumper
-                          : p->type->index == prop_anvil ? BodyKind::Anvil
-                                                         : BodyKind::Grenade;
-    JsonValue v = Place("kind", BodyKindName(kind), p->icon->x, p->icon->y);
+    JsonValue v = Place("kind", BodyKindName(p->Kind()), p->icon->x, p->icon->y);
     v.Set("angle", p->icon->rotation);
     bodies.Push(std::move(v));
   }
@@ -84,4 +82,10 @@ void DumpObjects(const Game& g, JsonValue& s) {
   round.Set("showResults", g.showResults);
   round.Set("nextResults", g.nextResults);
   s.Set("round", round);
+
+  JsonValue shake = JsonValue::Object();
+  const ScreenShake* shaking = CurrentShake(g);
+  shake.Set("x", shaking ? shaking->x : 0.0);
+  shake.Set("y", shaking ? shaking->y : 0.0);
+  s.Set("shake", shake);
 }

@@ -29,6 +29,15 @@ constexpr double GrenadeFuseMin = 2, GrenadeFuseMax = 2.2;  ///< seconds after l
 constexpr double PropEffectScale = 0.5;  ///< every effect but the fire lies at half size
 constexpr double FireEffectScale = 1;
 
+// The screen's shake after a heavy landing (base units of the first wobble, by kind).
+constexpr int ShakeFrames = 12;  ///< frames until the screen is still again
+constexpr double ShakeBeatX = 2.3, ShakeBeatY = 3.1;  ///< radians per frame of the two wobbles
+constexpr double ShakePropaneTank = 7, ShakeGrenade = 6, ShakeAnvil = 4, ShakeBowlingBall = 3;
+
+// The landing marker: a soft shadow under a waiting object, this much wider than the object.
+constexpr double LandingShadowSize = 1.7;
+constexpr double LandingShadowAlpha = 0.8;
+
 // Ground and car effects.
 constexpr double EffectSearchPeriod = 0.2;  ///< seconds between two searches for cars
 constexpr double EffectReach = 70;          ///< reach of a puddle or cat at scale 1 is half of this

@@ -13,6 +13,7 @@
 #include "objects/LandingRule.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
+#include "objects/ScreenShake.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/TouchEvent.h"
@@ -45,7 +46,12 @@ Prop* NewProp(Game& g, const ShopItem& row) {
     p->Touch(ev);
     return false;
   };
+  // The landing marker lies under the icon, where the object will land: the icon's own place.
+  p->shadow = CreateProp(g, "_LandingShadow");
+  p->shadow->alpha = LandingShadowAlpha;
+  p->shadow->isVisible = false;
   p->group->Insert(p->box);
+  p->group->Insert(p->shadow);
   p->group->Insert(p->icon);
   g.props.push_back(p);
   g.layerUI->Insert(p->group);
@@ -54,6 +60,14 @@ Prop* NewProp(Game& g, const ShopItem& row) {
 }
 
 Prop* NewProp(Game& g, int id) { return NewProp(g, g.catalogue.Item(id)); }
+
+bool PropsSettled(const Game& g) {
+  for (const Prop* p : g.props) {
+    if (p->killed) continue;
+    if (!p->landed || p->type->index == prop_grenade) return false;
+  }
+  return true;
+}
 
 void Prop::Touch(const TouchEvent& ev) {
   if (dropping || landed) return;
@@ -88,10 +102,12 @@ void Prop::Drop() {
   // A drag under way ends here: the object falls where it is.
   if (isFocus) g.display.SetFocus(nullptr, focusTouch);
   isFocus = false;
+  if (shadow) shadow->isVisible = false;
 }
 
 void Prop::Tick() {
   FadeTray();
+  MarkLanding();
   Fall();
   if (landed) LandedBehaviour();
 }
@@ -109,7 +125,20 @@ void Prop::FadeTray() {
     if (!p->ready) return;
   }
   NewDropButton(g);
-  if (auto* hint = dynamic_cast<TutorialHint*>(g.tutorial)) hint->SetShouldShow(false);
+  Need(g.tutorialHint, "the drag hint").SetShouldShow(false);
+}
+
+bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
+
+void Prop::MarkLanding() {
+  if (!shadow) return;
+  shadow->isVisible = ready && !dropping && !landed;
+  if (!shadow->isVisible) return;
+  shadow->x = icon->x;
+  shadow->y = icon->y;
+  const double w = shadow->Width();
+  const double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  shadow->xScale = shadow->yScale = s;
 }
 
 void Prop::Fall() {
@@ -146,6 +175,8 @@ void Prop::HitGround() {
       break;
     }
   }
+  if (hit) ++g.roundHits;
+  g.lastImpact = g.gtime;
   if (hit && item.damage > 0) hit->TakeDamage(item.damage);
   // 7.
   if (item.crazeHit > 0) {
@@ -164,7 +195,10 @@ void Prop::HitGround() {
     if (hit && rule.attachOnHit) e->AttachToCar(hit);
   }
   if (rule.crazeAround > 0) {
-    for (Car* c : CarsInRadius(g, x, y, rule.crazeAround)) c->Craze(item.crazeHit);
+    for (Car* c : CarsInRadius(g, x, y, rule.crazeAround)) {
+      c->Craze(item.crazeHit);
+      ++g.roundHits;
+    }
   }
   if (rule.burst == LandingBurst::Fire) ExplosionPeff(g, x, y);
   if (rule.burst == LandingBurst::Water) ExplosionPeff(g, x, y, &ExpWaterFrames);
@@ -172,46 +206,37 @@ void Prop::HitGround() {
 
   const double scale = icon->xScale, rotation = icon->rotation;
   const double hdmod = g.profile.hdmod;
-  switch (rule.body) {
-    case LandingBody::None:
-      break;
-    case LandingBody::BeachBall:
-      NewBeachBall(g, x, y, scale, rotation);
-      break;
-    case LandingBody::BowlingBall:
-      NewBowlingBall(g, x, y, scale, rotation);
-      break;
-    case LandingBody::TV:
-      NewTV(g, x, y, scale, rotation);
-      break;
-    case LandingBody::TennisBalls:
-      for (const auto& o : TennisBallOffsets) NewTennisBall(g, x + o[0] * hdmod, y + o[1] * hdmod, scale, rotation);
-      break;
-    case LandingBody::Anvil:
-      MakePropBody(g, *icon, BodyKind::Anvil);
-      break;
-    case LandingBody::Grenade:
-      MakePropBody(g, *icon, BodyKind::Grenade);
-      nextGrenadeExplode = TimeAfter(g.gtime, Random(g.rng, GrenadeFuseMin, GrenadeFuseMax));
-      break;
-    case LandingBody::Bumper:
-      isBumper = true;
-      MakePropBody(g, *icon, BodyKind::Bumper);
-      break;
+  if (rule.body == BodyKind::TennisBall) {
+    for (const auto& o : TennisBallOffsets) NewTennisBall(g, x + o[0] * hdmod, y + o[1] * hdmod, scale, rotation);
+  } else if (IsBodyOfItsOwn(rule.body)) {
+    NewBouncingBody(g, rule.body, x, y, scale, rotation);
+  } else if (rule.body != BodyKind::None) {
+    bodyKind = rule.body;
+    MakePropBody(g, *icon, rule.body);
+    if (rule.body == BodyKind::Grenade) nextGrenadeExplode = TimeAfter(g.gtime, Random(g.rng, GrenadeFuseMin, GrenadeFuseMax));
   }
 
+  if (rule.body != BodyKind::Grenade) ShakeScreen(g, rule.shake);
+
   if (!rule.stays) KillActor(g, this);
-  if (rule.explodes) ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);
+  if (rule.explodes) g.roundHits += ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);
 }
 
 void Prop::LandedBehaviour() {
   const LandingRule& rule = LandingRuleOf(type->index);
   // 1. The nails and the fire reach the cars that pass them.
   if (nextCheck < g.gtime) {
-    if (rule.lingering == Lingering::PopTires) {
-      for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) c->PopTires();
-    } else if (rule.lingering == Lingering::Ignite) {
-      for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) c->Ignite(type->damage);
+    if (rule.lingering != Lingering::None) {
+      for (Car* c : CarsInRadius(g, icon->x, icon->y, rule.lingerReach)) {
+        const double before = c->craze;
+        if (rule.lingering == Lingering::PopTires) {
+          c->PopTires();
+        } else {
+          c->Ignite(type->damage);
+        }
+        // A car that has just run over the nails or into the fire counts as one of the round's hits.
+        if (c->craze > before) ++g.roundHits;
+      }
     }
     nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   }
@@ -219,7 +244,9 @@ void Prop::LandedBehaviour() {
   if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {
     PlaySound(g, g.sound.arrBoom);
     KillActor(g, this);
-    ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
+    g.lastImpact = g.gtime;
+    ShakeScreen(g, rule.shake);
+    g.roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
   }
   // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
   if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound);
@@ -228,8 +255,9 @@ void Prop::LandedBehaviour() {
 void Prop::Kill() {
   if (icon) icon->RemoveSelf();
   if (box) box->RemoveSelf();
+  if (shadow) shadow->RemoveSelf();
   if (group) group->RemoveSelf();
-  icon = box = nullptr;
+  icon = box = shadow = nullptr;
   group = nullptr;
   RemoveFromTable(g.props, this);
 }

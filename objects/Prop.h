@@ -20,6 +20,7 @@ class Prop : public Actor {
   Group* group = nullptr;   ///< holds box and icon; in layerUI
   Sprite* icon = nullptr;   ///< the object itself; moves to layerBG when it lands
   Sprite* box = nullptr;    ///< the tray box
+  Sprite* shadow = nullptr; ///< the landing marker under the icon, shown while it waits on the road
   double nextCheck = 0;     ///< next periodic test of the landed behaviour
   bool isFocus = false;     ///< a drag is under way
   int focusTouch = 0;       ///< the finger that drags it
@@ -30,22 +31,29 @@ class Prop : public Actor {
   bool dropping = false;
   bool landed = false;
   double nextGrenadeExplode = 0;
+  /// Once landed as a body itself (anvil, grenade, bumper), that body's kind; else None.
+  BodyKind bodyKind = BodyKind::None;
 
   /// The icon's touch handler: relative dragging with the touch focus, until the drop.
   void Touch(const TouchEvent& ev);
   /// Starts the fall (the drop button calls it).
   void Drop();
   void Tick() override;
+  BodyKind Kind() const override { return bodyKind; }
   /// The landing: onto the road, the hit on the first car under the landing box, the kind's rule.
   void HitGround();
   void Kill() override;
   void OnResetLevel() override;
+
+  /// Whether the landing marker shows: the object waits on the road, placed and not yet dropped.
+  bool ShadowShown() const;
 
   /// Where the tray box of the n-th prop of a round (from 0) is centred, content units.
   static void TrayPosition(const Game& g, int n, double& x, double& y);
 
  private:
   void FadeTray();
+  void MarkLanding();
   void Fall();
   void LandedBehaviour();
 };
@@ -54,3 +62,5 @@ class Prop : public Actor {
 Prop* NewProp(Game& g, const ShopItem& row);
 /// A prop of an item id (1 to 18).
 Prop* NewProp(Game& g, int id);
+/// Whether every object of the round has come down: none is falling, none waits on its fuse.
+bool PropsSettled(const Game& g);

@@ -26,7 +26,3 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
-
-# The install test installs this build into a folder of its own and validates the desktop entry.
-target_compile_definitions(zibb_tests PRIVATE ZIBB_BUILD_DIR="${CMAKE_BINARY_DIR}" ZIBB_CMAKE="${CMAKE_COMMAND}"
-                           ZIBB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

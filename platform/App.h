@@ -4,15 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
+#include "platform/TouchDelivery.h"
 #include "platform/TouchScript.h"
 
-/// The desktop program's main loop over one of two back-ends: an SDL window at a fixed
-/// FramesPerSecond (at most three frames caught up after a stall), or headless, frames back to
-/// back. Each frame runs Platform::RunFrame (the one place that gives the order of a frame) with
-/// the touches that arrived since the last one as its input, then draws in the window.
-class App {
+/// The program's main loop over a back-end (the window's, at a fixed FramesPerSecond, or the
+/// headless one, frames back to back). What every back-end shares is here: the options, the touch
+/// script (--replay) and the recording (--record), and each frame's input, delivered by the one
+/// touch rule. Each frame runs Platform::RunFrame (the one place that gives the order of a frame)
+/// with the touches that arrived since the last one as its input; the back-end then presents it.
+class RenderingMixer;
+
+class App : private Backend::Host {
  public:
   struct Handlers {
     std::function<void(const TouchEvent&)> touch;
@@ -23,13 +28,19 @@ class App {
     /// display and append touches for this frame (their frame field is ignored). They then take
     /// the path of live touches: recorded by --record and dispatched the same way.
     std::function<void(int64_t frame, std::vector<ScriptedTouch>& touches)> input;
+    /// Told when the program goes into the background (true) and comes back (false), before the
+    /// app draws the display once without running a frame: the game shows or hides its notice.
+    std::function<void(bool paused)> pause;
   };
 
   /// Makes the platform for the options. On failure returns null with a one-line message and the
   /// exit code to use (3: no display, missing data).
   static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::string& error,
                                      int& exitCode);
-  ~App();
+  /// The same on a back-end of the caller's (another platform's, or a test's).
+  static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::unique_ptr<Backend> backend,
+                                     std::string& error, int& exitCode);
+  ~App() override;
 
   Platform& platform() { return *platform_; }
   /// Runs until the window closes or the frame limit is reached. Returns the exit code.
@@ -42,31 +53,24 @@ class App {
 
  private:
   App() = default;
-  void RunOneFrame(const Handlers& h);
-  bool PollWindow();
-  void Queue(TouchPhase phase, double px, double py, int finger);
-  void Draw();
+  // What the back-end drives.
+  bool WantsFrames() const override;
+  void RunFrame() override;
+  void Draw() override;
+  void Touch(TouchPhase phase, double screenX, double screenY, int finger) override;
+  void Paused(bool paused) override;
 
   Options options_;
+  std::unique_ptr<Backend> backend_;
   std::unique_ptr<Platform> platform_;
-  void* window_ = nullptr;  // SDL_Window*
+  const Handlers* handlers_ = nullptr;  // while Run runs
+  RenderingMixer* ear_ = nullptr;       // the platform's mixer when --mix-out renders the mix
   int64_t frame_ = 0;
   std::vector<ScriptedTouch> pending_;  // live input waiting for the next frame
   std::vector<ScriptedTouch> script_;   // replay
   size_t scriptPos_ = 0;
   std::vector<ScriptedTouch> recorded_;
-  struct Finger {
-    bool down = false;
-    double startX = 0, startY = 0;
-    double lastX = 0, lastY = 0;
-  };
-  Finger fingers_[64];
+  TouchDelivery touches_;
   bool quit_ = false;
-  // The window in the background (minimised or without focus): no frames and no sound until it
-  // comes back, as a phone game does when another app is in front. Headless runs never pause.
-  bool minimized_ = false;
-  bool focusLost_ = false;
   bool paused_ = false;
-  /// Pauses or resumes the frames and the sound when the window's state says so.
-  void UpdatePause();
 };

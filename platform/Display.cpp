@@ -31,27 +31,32 @@ void Display::CollectListeners(const DisplayObject* obj, std::vector<DisplayObje
 }
 
 bool Display::DispatchTouch(const TouchEvent& ev) {
-  std::vector<DisplayObject*> order;
-  CollectListeners(stage_.get(), order);
-
+  // A touch that begins has no holder yet: a focus left over from an earlier touch of the same
+  // finger that never ended is forgotten.
+  if (ev.phase == TouchPhase::Began) focus_.erase(ev.id);
   DisplayObject* focused = nullptr;
   if (auto it = focus_.find(ev.id); it != focus_.end()) focused = it->second;
   if (ev.phase == TouchPhase::Ended || ev.phase == TouchPhase::Cancelled) focus_.erase(ev.id);
 
-  // Which candidates lie under the point, decided before any handler can change the tree.
-  std::vector<DisplayObject*> hits;
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    DisplayObject* o = *it;
-    if (o == focused) continue;
-    const Affine parentWorld = o->parent() ? o->parent()->WorldTransform() : Affine{};
-    if (o->HitTest(ev.x, ev.y, parentWorld)) hits.push_back(o);
-  }
-
-  if (focused && focused->IsShown() && focused->touch) {
+  // A touch with a holder belongs to the holder alone: nothing else under the finger hears it, so a
+  // dragged object carries its touch across buttons. Unless the holder consumes it, the global
+  // listener still does.
+  if (focused) {
+    if (!focused->IsLive() || !focused->IsShown() || !focused->touch) return false;
     TouchEvent e = ev;
     e.target = focused;
     auto handler = focused->touch;  // the handler may replace itself
-    if (handler(e)) return true;
+    return handler(e);
+  }
+
+  // Which candidates lie under the point, decided before any handler can change the tree.
+  std::vector<DisplayObject*> order;
+  CollectListeners(stage_.get(), order);
+  std::vector<DisplayObject*> hits;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    DisplayObject* o = *it;
+    const Affine parentWorld = o->parent() ? o->parent()->WorldTransform() : Affine{};
+    if (o->HitTest(ev.x, ev.y, parentWorld)) hits.push_back(o);
   }
   for (DisplayObject* o : hits) {
     if (!o->IsLive() || !o->IsShown() || !o->touch) continue;

@@ -13,9 +13,10 @@ class Image;
 
 /// The display tree's root (the stage) with touch dispatch and deferred destruction.
 ///
-/// Touch dispatch, for each event: an object holding the touch's focus gets it first; then every
-/// live, shown object with a touch handler under the point, topmost first (reverse drawing order),
-/// until one consumes it; an unconsumed event goes to the global listener. The list of candidates
+/// Touch dispatch, for each event: an object holding the touch's focus gets it, and no other object
+/// does; a touch without a holder goes to every live, shown object with a touch handler under the
+/// point, topmost first (reverse drawing order), until one consumes it; an unconsumed event goes to
+/// the global listener. A touch that begins has no holder. The list of candidates
 /// is taken before any handler runs, so handlers that add or remove listeners change only later
 /// events, and an object removed during the dispatch is skipped.
 class Display {
@@ -38,8 +39,8 @@ class Display {
 
   /// Delivers one touch event; returns true when some object consumed it.
   bool DispatchTouch(const TouchEvent& ev);
-  /// Makes obj receive every later event of touch `id` first, until the touch ends or the focus is
-  /// given to none (obj = nullptr).
+  /// Makes obj the only object to receive the later events of touch `id`, until the touch ends or
+  /// the focus is given to none (obj = nullptr).
   void SetFocus(DisplayObject* obj, int id);
 
   /// Draws the whole tree, the stage's children bottom to top, after clearing to `rgb`.

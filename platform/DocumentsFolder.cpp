@@ -1,28 +1,22 @@
 #include "platform/DocumentsFolder.h"
 
+#include "platform/FileAccess.h"
+
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-/// Writes all of `text`, going on after short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 /// Flushes a folder's entries, so that a rename in it survives a power cut. Best effort: some
 /// file systems cannot sync a folder, and the file itself is already safe on the disk.
 void SyncFolder(const std::string& path) {
@@ -30,7 +24,14 @@ void SyncFolder(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+#ifdef __EMSCRIPTEN__
+  // In the browser the folder is a copy in memory of one kept in the page's IndexedDB: the page
+  // writes the copy back now (one write-back at a time, another after it if more changed).
+  EM_ASM({ if (Module.zibbSyncSave) Module.zibbSyncSave(); });
+#endif
 }
+
+std::string Reason() { return std::strerror(errno); }
 }  // namespace
 
 DocumentsFolder DocumentsFolder::Open(const std::string& overridePath) {
@@ -62,32 +63,47 @@ bool DocumentsFolder::Exists(const std::string& name) const {
   return !p.empty() && std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
-bool DocumentsFolder::Read(const std::string& name, std::string& text) const {
+bool DocumentsFolder::Read(const std::string& name, std::string& text, std::string& why) const {
   const std::string p = PathOf(name);
-  if (p.empty()) return false;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  text = ss.str();
-  return true;
+  if (p.empty()) {
+    why = "not a plain file name";
+    return false;
+  }
+  return FileAccess::ReadRegular(p, MaxFileBytes, text, why);
 }
 
-bool DocumentsFolder::Write(const std::string& name, const std::string& text) const {
+bool DocumentsFolder::Read(const std::string& name, std::string& text) const {
+  std::string why;
+  return Read(name, text, why);
+}
+
+bool DocumentsFolder::Write(const std::string& name, const std::string& text, std::string& why) const {
   const std::string p = PathOf(name);
-  if (p.empty()) return false;
-  const std::string tmp = p + ".tmp";
-  // A leftover temporary file goes first, and the new one must be made afresh: a temporary name
-  // left as a link elsewhere is replaced, never written through.
-  ::unlink(tmp.c_str());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (p.empty()) {
+    why = "not a plain file name";
+    return false;
+  }
+  // A temporary file of this write's own, made afresh (never an existing file or a link), in the
+  // same folder so that the rename stays within one file system.
+  std::string tmp = p + ".tmp.XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    why = Reason();
+    return false;
+  }
   // The text must be on the disk before the rename makes it the file: otherwise a power cut
   // could leave the new name pointing at an empty or partial file.
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), p.c_str()) != 0) {
+  bool ok = ::fchmod(fd, 0644) == 0 && FileAccess::WriteAll(fd, text) && ::fsync(fd) == 0;
+  if (!ok) why = Reason();
+  if (::close(fd) != 0 && ok) {
+    why = Reason();
+    ok = false;
+  }
+  if (ok && std::rename(tmp.c_str(), p.c_str()) != 0) {
+    why = Reason();
+    ok = false;
+  }
+  if (!ok) {
     ::unlink(tmp.c_str());
     return false;
   }
@@ -95,10 +111,44 @@ bool DocumentsFolder::Write(const std::string& name, const std::string& text) co
   return true;
 }
 
-bool DocumentsFolder::Rename(const std::string& from, const std::string& to) const {
+bool DocumentsFolder::Write(const std::string& name, const std::string& text) const {
+  std::string why;
+  return Write(name, text, why);
+}
+
+int DocumentsFolder::RemoveStaleTemporaries(const std::string& name, int64_t minAgeSeconds) const {
+  if (PathOf(name).empty()) return 0;
+  const std::string prefix = name + ".tmp";
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const bool ours = entry == prefix || (entry.size() == prefix.size() + 7 && entry.compare(0, prefix.size() + 1, prefix + ".") == 0);
+    if (!ours) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+    if (now - st.st_mtime <= minAgeSeconds) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+DocumentsFolder::AsideResult DocumentsFolder::RenameAside(const std::string& from, const std::string& to) const {
   const std::string a = PathOf(from), b = PathOf(to);
-  if (a.empty() || b.empty()) return false;
-  if (std::rename(a.c_str(), b.c_str()) != 0) return false;
+  if (a.empty() || b.empty()) return AsideResult::Failed;
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    SyncFolder(path_);
+    return AsideResult::Done;
+  }
+  if (errno == EEXIST) return AsideResult::Taken;
+  if (errno != EINVAL && errno != ENOSYS) return AsideResult::Failed;
+#endif
+  // A file system (or C library) that cannot refuse to replace: look first.
+  struct stat st {};
+  if (::lstat(b.c_str(), &st) == 0) return AsideResult::Taken;
+  if (std::rename(a.c_str(), b.c_str()) != 0) return AsideResult::Failed;
   SyncFolder(path_);
-  return true;
+  return AsideResult::Done;
 }

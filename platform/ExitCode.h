@@ -6,10 +6,11 @@
 /// program decides.
 enum class ExitCode : int {
   Ok = 0,
-  OutputFailed = 1,  ///< a screenshot or state dump could not be written
-  BadOption = 2,     ///< a bad command-line option or value
-  MissingData = 3,   ///< no display, or a data file missing or damaged
-  PlayerStuck = 4,   ///< the program's own player (--autoplay) found the game stuck
+  OutputFailed = 1,     ///< a screenshot, state dump or touch recording could not be written
+  BadOption = 2,        ///< a bad command-line option or value
+  MissingData = 3,      ///< no display, or a data file missing or damaged
+  PlayerStuck = 4,      ///< the program's own player (--autoplay) found the game stuck
+  ProgressUnsaved = 5,  ///< the run ended with progress that could not be saved
 };
 
 /// Thrown by the game library when its data do not belong to this build (a sprite set the game

@@ -82,9 +82,26 @@ void JsonValue::Set(const std::string& key, JsonValue v) {
 }
 
 bool JsonValue::Parse(const std::string& text, JsonValue& out, std::string& error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  // The reader itself keeps its place without recursion, but turning its tree into ours recurses
+  // once per level: a text nested deeper than MaxDepth is dropped while it is read (what lies
+  // deeper is never built) and refused.
+  bool tooDeep = false;
+  const nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t event,
+                                                      nlohmann::json&) {
+    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+        depth >= MaxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    return true;
+  };
+  nlohmann::json j = nlohmann::json::parse(text, limit, false);
   if (j.is_discarded()) {
     error = "malformed JSON";
+    return false;
+  }
+  if (tooDeep) {
+    error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
     return false;
   }
   out = FromNlohmann(j);

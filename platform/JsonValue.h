@@ -46,7 +46,11 @@ class JsonValue {
   const std::map<std::string, JsonValue>& Items() const { return object_; }
   const std::vector<JsonValue>& Elements() const { return array_; }
 
-  /// Parses JSON text; on malformed text returns false and puts a one-line reason into error.
+  /// How deep arrays and objects may nest in a text Parse reads (the outermost one is level 1).
+  static constexpr int MaxDepth = 100;
+
+  /// Parses JSON text; on malformed text, or text nested deeper than MaxDepth, returns false and
+  /// puts a one-line reason into error.
   static bool Parse(const std::string& text, JsonValue& out, std::string& error);
   /// Writes JSON text; indent < 0 writes it on one line.
   std::string Dump(int indent = -1) const;

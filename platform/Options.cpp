@@ -33,7 +33,9 @@ const DeviceModel* FindDeviceModel(const std::string& name) {
   return nullptr;
 }
 
-const char* Options::HelpText() {
+std::string Options::HelpText() {
+  const std::string areas = std::to_string(OptionAreas), items = std::to_string(OptionItems),
+                    levels = std::to_string(OptionLevels);
   return "usage: zibb [options]\n"
          "  --device NAME       emulated device: phone, iphone4, iphone5 (default), ipad, ipad-retina,\n"
          "                      kindle-fire, galaxy-tab, nook-color\n"
@@ -45,20 +47,26 @@ const char* Options::HelpText() {
          "  --save-dir DIR      folder of the save file (default: the per-user data folder)\n"
          "  --data DIR          folder of the game's data files (default: data/ beside the program,\n"
          "                      or ../share/zibb/data from it when installed)\n"
-         "  --wall-clock EPOCH  pin the wall clock (headless); it then advances with the frames\n"
+         "  --wall-clock EPOCH  pin the wall clock (headless; 0 to 32503680000, the year 3000); it then\n"
+         "                      advances with the frames\n"
          "  --screenshot FILE   write a PNG of the last frame at the device's screen size\n"
          "  --dump-state FILE   write the game state as JSON at exit\n"
          "  --record FILE       record the touches of this run as a touch script\n"
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
+         "  --calm              heavy landings do not shake the screen\n"
          "  --area N            go straight into area N (1 to 5) after start-up\n"
+         "  --mix-out FILE      headless: write the run's sound as the window's mixer plays it\n"
+         "                      (raw 16-bit stereo at 44100 Hz)\n"
+         "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
-         "                      names or ids 1 to 18, e.g. rock,balloon,12 (at most 5)\n"
+         "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
+         std::to_string(OptionTray) + ")\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
          "                      window; headless as fast as possible, until --frames N or --until-level)\n"
-         "  --until-level L     with --autoplay: stop once the character has reached level L (1 to 20)\n"
+         "  --until-level L     with --autoplay: stop once the character has reached level L (1 to " + levels + ")\n"
          "  --help              this text\n";
 }
 
@@ -132,8 +140,9 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--wall-clock") {
       if (!value(v)) return false;
       int64_t t = 0;
-      if (!ParseNumber(v, t) || t < 0) {
-        error = "bad wall-clock time '" + v + "' (expected seconds since 1970)";
+      if (!ParseNumber(v, t) || t < 0 || t > MaxWallClock) {
+        error = "bad wall-clock time '" + v + "' (expected seconds since 1970, 0 to " + std::to_string(MaxWallClock) +
+                ")";
         return false;
       }
       o.wallClock = t;
@@ -147,10 +156,14 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.replay)) return false;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--calm") {
+      o.calm = true;
+    } else if (a == "--mix-out") {
+      if (!value(o.mixOut)) return false;
     } else if (a == "--area") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > 5) {
-        error = "bad area '" + v + "' (1 to 5)";
+      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > OptionAreas) {
+        error = "bad area '" + v + "' (1 to " + std::to_string(OptionAreas) + ")";
         return false;
       }
     } else if (a == "--props") {
@@ -169,8 +182,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       o.autoplay = true;
     } else if (a == "--until-level") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > 20) {
-        error = "bad level '" + v + "' (1 to 20)";
+      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > OptionLevels) {
+        error = "bad level '" + v + "' (1 to " + std::to_string(OptionLevels) + ")";
         return false;
       }
     } else {
@@ -180,6 +193,10 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.untilLevel > 0 && !o.autoplay) {
     error = "--until-level needs --autoplay";
+    return false;
+  }
+  if (!o.mixOut.empty() && (!o.headless || o.mute)) {
+    error = "--mix-out needs --headless (and sound)";
     return false;
   }
   if (o.autoplay && !o.replay.empty()) {

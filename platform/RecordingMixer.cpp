@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "platform/FileAccess.h"
 #include "platform/FrameRate.h"
 
 namespace {
@@ -27,6 +27,8 @@ class RecordedClip : public SoundClip {
 
 // The length assumed for a file whose frames cannot be read (not MPEG audio).
 constexpr double UnknownClipSeconds = 1.0;
+/// The largest sound file read: the game's clips are a few hundred KiB at most.
+constexpr size_t MaxClipBytes = size_t{64} << 20;
 
 struct FrameHeader {
   int version = 0;  // 1 for MPEG-1, 2 for MPEG-2 and 2.5
@@ -114,9 +116,10 @@ double Mp3Seconds(const std::vector<unsigned char>& b) {
 }
 
 SoundClip* RecordingMixer::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A clip is a few hundred KiB; anything that is not a regular file of a sane size is no clip.
+  std::string text, why;
+  if (!FileAccess::ReadRegular(path, MaxClipBytes, text, why)) return nullptr;
+  const std::vector<unsigned char> bytes(text.begin(), text.end());
   double seconds = Mp3Seconds(bytes);
   if (seconds < 0) seconds = UnknownClipSeconds;
   clips_.push_back(std::make_unique<RecordedClip>(path, seconds));

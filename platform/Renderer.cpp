@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "platform/FileAccess.h"
 #include "platform/TextureImpl.h"
 
 namespace {
@@ -28,6 +30,33 @@ struct PixelBox {
 
 bool Whole(double v) { return std::fabs(v - std::round(v)) < kSnap; }
 
+/// The PNG encoding of a surface, written into `out` through a stream that appends to it.
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->hidden.unknown.data2 = nullptr;
+  rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    // Only the position is asked for; the encoder writes straight through.
+    const Sint64 end = static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+    if (whence == RW_SEEK_SET && offset == end) return end;
+    return SDL_SetError("the picture stream cannot seek");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
 // One textured quad of the frame, as collected until End.
 struct Quad {
   Texture::Impl* tex;
@@ -45,12 +74,15 @@ struct Renderer::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   bool ownsRenderer = true;
+  // The device screen's pixels in the output: nothing is drawn outside them.
+  SDL_Rect screen{0, 0, 0, 0};
+  bool clippedAway = false;  // a clip that lies wholly off the screen: nothing is drawn until ClearClip
   // The frame being collected.
   bool frameOpen = false;
   unsigned background = 0;
   std::vector<Quad> quads;
   std::vector<SDL_Rect> clips;
-  int clip = -1;
+  int clip = -1;  // the clip of the quads to come; -1: the device screen
   // Consecutive quads of one texture are drawn with a single SDL_RenderGeometry call.
   SDL_Texture* batchTexture = nullptr;
   std::vector<SDL_Vertex> vertices;
@@ -86,6 +118,8 @@ std::unique_ptr<Renderer> Renderer::CreateSoftware(int screenW, int screenH, dou
   r->screenH_ = screenH;
   Fit(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
+  r->draw_ = r->toScreen_;
+  r->impl_->screen = SDL_Rect{0, 0, screenW, screenH};
   r->impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
   r->impl_->renderer = SDL_CreateSoftwareRenderer(r->impl_->surface);
   SDL_SetRenderDrawBlendMode(r->impl_->renderer, SDL_BLENDMODE_BLEND);
@@ -102,8 +136,6 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow, int screenW
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  // The device screen is letterboxed into whatever size the window has.
-  SDL_RenderSetLogicalSize(sr, screenW, screenH);
   SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
   std::unique_ptr<Renderer> r(new Renderer());
   r->impl_->renderer = sr;
@@ -111,7 +143,22 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow, int screenW
   r->screenH_ = screenH;
   Fit(screenW, screenH, contentW, contentH, r->scale_, r->originX_, r->originY_);
   r->toScreen_ = Affine{r->scale_, 0, 0, r->scale_, -r->originX_ * r->scale_, -r->originY_ * r->scale_};
+  // Until the window says more, its drawable is taken for the device screen.
+  r->draw_ = r->toScreen_;
+  r->impl_->screen = SDL_Rect{0, 0, screenW, screenH};
   return r;
+}
+
+void Renderer::FitOutput(const WindowFit& fit) {
+  Flush();
+  toOutput_ = Affine{fit.Scale(), 0, 0, fit.Scale(), fit.OffsetX(), fit.OffsetY()};
+  draw_ = toOutput_ * toScreen_;
+  // Whole pixels the picture covers, so that its edge rows are drawn, not left to the band.
+  double x0, y0, x1, y1;
+  toOutput_.Apply(0, 0, x0, y0);
+  toOutput_.Apply(screenW_, screenH_, x1, y1);
+  const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  impl_->screen = SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
 }
 
 void Renderer::Begin(unsigned rgb) {
@@ -119,6 +166,7 @@ void Renderer::Begin(unsigned rgb) {
   m.quads.clear();
   m.clips.clear();
   m.clip = -1;
+  m.clippedAway = false;
   m.frameOpen = true;
   m.background = rgb;
   stats_ = FrameStats{};
@@ -126,6 +174,7 @@ void Renderer::Begin(unsigned rgb) {
 
 void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corners)[8], double alpha) {
   Impl& m = *impl_;
+  if (m.clippedAway) return;
   Texture::Impl* ti = tex.impl();
   if (!ti->texture || ti->owner != m.renderer) {
     if (ti->texture) SDL_DestroyTexture(ti->texture);
@@ -151,7 +200,7 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
   q.clip = m.clip;
   double sx[4], sy[4];
   for (int i = 0; i < 4; ++i) {
-    toScreen_.Apply(corners[2 * i], corners[2 * i + 1], sx[i], sy[i]);
+    draw_.Apply(corners[2 * i], corners[2 * i + 1], sx[i], sy[i]);
     q.v[i] = SDL_Vertex{{static_cast<float>(sx[i]), static_cast<float>(sy[i])}, {255, 255, 255, a}, {uv[2 * i], uv[2 * i + 1]}};
   }
   const double x0 = *std::min_element(sx, sx + 4), x1 = *std::max_element(sx, sx + 4);
@@ -179,23 +228,17 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
                           static_cast<int>(std::floor(x1 + kSnap)), static_cast<int>(std::floor(oy1 + kSnap))};
     }
   }
-  if (q.clip >= 0) {
-    const SDL_Rect& c = m.clips[static_cast<size_t>(q.clip)];
-    const PixelBox cb{c.x, c.y, c.x + c.w, c.y + c.h};
-    q.reach = q.reach.Meet(cb);
-    q.covers = q.covers.Meet(cb);
-  }
+  // Nothing is drawn outside the clip, or outside the device screen without one.
+  const SDL_Rect& c = q.clip >= 0 ? m.clips[static_cast<size_t>(q.clip)] : m.screen;
+  const PixelBox cb{c.x, c.y, c.x + c.w, c.y + c.h};
+  q.reach = q.reach.Meet(cb);
+  q.covers = q.covers.Meet(cb);
   // Without filtering a texel lands on exactly the pixel that linear filtering would give it all
   // to: when the picture is upright, at its own pixel size and on whole pixels of the output.
   q.exact = false;
   if (upright) {
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(m.renderer, &scaleX, &scaleY);
-    SDL_Rect vp{0, 0, 0, 0};
-    SDL_RenderGetViewport(m.renderer, &vp);
-    const double ox0 = (sx[0] + vp.x) * scaleX, oy0 = (sy[0] + vp.y) * scaleY;
-    const double ow = (sx[1] - sx[0]) * scaleX, oh = (sy[3] - sy[0]) * scaleY;
-    q.exact = Whole(ox0) && Whole(oy0) && std::fabs(ow - src.w) < kSnap && std::fabs(oh - src.h) < kSnap;
+    q.exact = Whole(sx[0]) && Whole(sy[0]) && std::fabs(sx[1] - sx[0] - src.w) < kSnap &&
+              std::fabs(sy[3] - sy[0] - src.h) < kSnap;
   }
   m.quads.push_back(q);
 }
@@ -205,37 +248,44 @@ void Renderer::Flush() {
   SDL_Renderer* sr = m.renderer;
   if (m.frameOpen) {
     m.frameOpen = false;
-    SDL_RenderSetClipRect(sr, nullptr);
     // Bands of the window outside the device screen (a window of another shape) are black.
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sr, &ow, &oh);
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(sr, &scaleX, &scaleY);
-    if (!thrifty_ || std::lround(screenW_ * scaleX) != ow || std::lround(screenH_ * scaleY) != oh) {
+    const SDL_Rect& scr = m.screen;
+    SDL_RenderSetClipRect(sr, nullptr);
+    if (!thrifty_ || scr.x > 0 || scr.y > 0 || scr.x + scr.w < ow || scr.y + scr.h < oh) {
       SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
       SDL_RenderClear(sr);
     }
+    SDL_RenderSetClipRect(sr, &scr);
     // The background colour goes only where the largest opaque picture leaves the screen open.
-    const PixelBox screen{0, 0, screenW_, screenH_};
     PixelBox best;
     for (const Quad& q : m.quads) {
       if (q.covers.Area() > best.Area()) best = q.covers;
     }
-    best = thrifty_ ? best.Meet(screen) : PixelBox{};
-    std::vector<SDL_Rect> bands;
+    if (!thrifty_) best = PixelBox{};
+    double x0, y0, x1, y1;  // the device screen in the output, to the fraction of a pixel
+    toOutput_.Apply(0, 0, x0, y0);
+    toOutput_.Apply(screenW_, screenH_, x1, y1);
+    std::vector<SDL_FRect> bands;
+    auto band = [&](double bx0, double by0, double bx1, double by1) {
+      if (bx1 > bx0 && by1 > by0)
+        bands.push_back({static_cast<float>(bx0), static_cast<float>(by0), static_cast<float>(bx1 - bx0),
+                         static_cast<float>(by1 - by0)});
+    };
     if (best.Empty()) {
-      bands.push_back({0, 0, screenW_, screenH_});
+      band(x0, y0, x1, y1);
     } else {
-      bands.push_back({0, 0, screenW_, best.y0});
-      bands.push_back({0, best.y1, screenW_, screenH_ - best.y1});
-      bands.push_back({0, best.y0, best.x0, best.y1 - best.y0});
-      bands.push_back({best.x1, best.y0, screenW_ - best.x1, best.y1 - best.y0});
+      const double cy0 = std::clamp<double>(best.y0, y0, y1), cy1 = std::clamp<double>(best.y1, y0, y1);
+      band(x0, y0, x1, cy0);
+      band(x0, cy1, x1, y1);
+      band(x0, cy0, std::clamp<double>(best.x0, x0, x1), cy1);
+      band(std::clamp<double>(best.x1, x0, x1), cy0, x1, cy1);
     }
     SDL_SetRenderDrawColor(sr, (m.background >> 16) & 255, (m.background >> 8) & 255, m.background & 255, 255);
-    for (const SDL_Rect& b : bands) {
-      if (b.w <= 0 || b.h <= 0) continue;
-      SDL_RenderFillRect(sr, &b);
-      stats_.fillPixels += static_cast<long long>(b.w) * b.h;
+    for (const SDL_FRect& b : bands) {
+      SDL_RenderFillRectF(sr, &b);
+      stats_.fillPixels += std::lround(static_cast<double>(b.w) * b.h);
     }
   }
 
@@ -259,13 +309,13 @@ void Renderer::Flush() {
       continue;
     }
     ++stats_.drawn;
-    stats_.quadPixels += q.reach.Meet(PixelBox{0, 0, screenW_, screenH_}).Area();
+    stats_.quadPixels += q.reach.Area();
     const bool exact = q.exact && thrifty_;
     if (exact) ++stats_.unfiltered;
     if (q.clip != clip) {
       m.FlushBatch();
       clip = q.clip;
-      SDL_RenderSetClipRect(sr, clip >= 0 ? &m.clips[static_cast<size_t>(clip)] : nullptr);
+      SDL_RenderSetClipRect(sr, clip >= 0 ? &m.clips[static_cast<size_t>(clip)] : &m.screen);
     }
     // The software renderer never filters; a window's renderer filters only the quads that need it.
     const int mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
@@ -295,16 +345,17 @@ void Renderer::Flush() {
   m.FlushBatch();
   m.quads.clear();
   if (clip != m.clip) {
-    SDL_RenderSetClipRect(sr, m.clip >= 0 ? &m.clips[static_cast<size_t>(m.clip)] : nullptr);
+    SDL_RenderSetClipRect(sr, m.clip >= 0 ? &m.clips[static_cast<size_t>(m.clip)] : &m.screen);
   }
 }
 
 void Renderer::DrawLines(const double* points, int count, bool closed, unsigned rgba) {
   Flush();
+  if (impl_->clippedAway) return;
   std::vector<SDL_FPoint> pts;
   for (int i = 0; i < count; ++i) {
     double sx, sy;
-    toScreen_.Apply(points[2 * i], points[2 * i + 1], sx, sy);
+    draw_.Apply(points[2 * i], points[2 * i + 1], sx, sy);
     pts.push_back({static_cast<float>(sx), static_cast<float>(sy)});
   }
   if (closed && count > 0) pts.push_back(pts.front());
@@ -314,15 +365,20 @@ void Renderer::DrawLines(const double* points, int count, bool closed, unsigned 
 
 void Renderer::SetClip(const Rect& r) {
   double x0, y0, x1, y1;
-  toScreen_.Apply(r.x, r.y, x0, y0);
-  toScreen_.Apply(r.x + r.w, r.y + r.h, x1, y1);
-  SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
-                static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
-  impl_->clips.push_back(clip);
+  draw_.Apply(r.x, r.y, x0, y0);
+  draw_.Apply(r.x + r.w, r.y + r.h, x1, y1);
+  const SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
+                      static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
+  SDL_Rect inside{0, 0, 0, 0};
+  impl_->clippedAway = !SDL_IntersectRect(&clip, &impl_->screen, &inside);
+  impl_->clips.push_back(inside);
   impl_->clip = static_cast<int>(impl_->clips.size()) - 1;
 }
 
-void Renderer::ClearClip() { impl_->clip = -1; }
+void Renderer::ClearClip() {
+  impl_->clippedAway = false;
+  impl_->clip = -1;
+}
 
 void Renderer::End() {
   Flush();
@@ -331,19 +387,25 @@ void Renderer::End() {
 
 bool Renderer::SavePng(const std::string& path, std::string& error) {
   Flush();
-  // A window's renderer reads back what the window shows, at the window's own size.
+  // A window's renderer reads back what the window shows, at its drawable's own size.
   int w = screenW_, h = screenH_;
   if (!impl_->surface) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-  SDL_RenderSetLogicalSize(impl_->renderer, 0, 0);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) {
     error = SDL_GetError();
     return false;
   }
   bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  // The picture is made in memory and written in one checked step: SDL's own file writing does
+  // not report a write that fails at the end (a full disk leaves a PNG without its end).
+  std::string png;
+  if (ok) ok = EncodePng(shot, png);
   if (!ok) error = "cannot write screenshot " + path + ": " + SDL_GetError();
+  std::string why;
+  if (ok && !FileAccess::WriteWhole(path, png, why)) {
+    error = "cannot write screenshot " + path + ": " + why;
+    ok = false;
+  }
   SDL_FreeSurface(shot);
-  if (!impl_->surface) SDL_RenderSetLogicalSize(impl_->renderer, screenW_, screenH_);
   return ok;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Affine.h"
 #include "platform/Rect.h"
+#include "platform/WindowFit.h"
 
 class Texture;
 
@@ -20,6 +21,7 @@ constexpr unsigned BackdropRgb = 0x3a3f4a;
 /// only where no opaque picture covers the screen, and a picture drawn at its own pixel size,
 /// unrotated and on whole pixels, is sampled without linear filtering (which it does not need).
 /// None of this changes a pixel of what is shown.
+/// In a window the device screen is fitted in turn into the window's drawable (FitOutput).
 class Renderer {
  public:
   /// A software renderer drawing into memory (the headless back-end and benchmarks).
@@ -38,6 +40,9 @@ class Renderer {
   double OriginY() const { return originY_; }
   /// The transform from content coordinates to device pixels.
   const Affine& ContentToScreen() const { return toScreen_; }
+  /// Where the device screen lies in the output (a window's drawable): what is drawn from then
+  /// on is scaled and placed so, black outside. The headless output is the device screen itself.
+  void FitOutput(const WindowFit& fit);
 
   /// Starts a frame on the colour (0xRRGGBB).
   void Begin(unsigned rgb);
@@ -77,4 +82,6 @@ class Renderer {
   int screenW_ = 0, screenH_ = 0;
   double scale_ = 1, originX_ = 0, originY_ = 0;
   Affine toScreen_;
+  Affine toOutput_;  // device pixels to output pixels
+  Affine draw_;      // content to output pixels: toOutput_ * toScreen_
 };

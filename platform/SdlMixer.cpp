@@ -7,14 +7,28 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/MixBus.h"
 
+// A clip is decoded once at load into the output's layout; the mix reads its samples.
 struct SdlMixer::Clip : public SoundClip {
-  Clip(std::string p, Mix_Chunk* c) : path(std::move(p)), chunk(c) {}
-  ~Clip() override { Mix_FreeChunk(chunk); }
+  Clip(std::string p, Mix_Chunk* c)
+      : path(std::move(p)),
+        pcm(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2),
+        frames(0) {}
   const std::string& Name() const override { return path; }
   std::string path;
-  Mix_Chunk* chunk;
+  std::vector<int16_t> pcm;
+  size_t frames;
 };
+
+namespace {
+// SDL_mixer's own channels stay silent: after it has mixed nothing into the buffer, the game's
+// mix is written over it, whole.
+void SDLCALL RunBus(void* bus, Uint8* stream, int len) {
+  auto* b = static_cast<MixBus*>(bus);
+  b->Mix(reinterpret_cast<int16_t*>(stream), size_t(len) / (2 * size_t(b->Channels())));
+}
+}  // namespace
 
 SdlMixer::SdlMixer() = default;
 
@@ -37,15 +51,27 @@ bool SdlMixer::Open(std::string& error) {
     error = std::string("no audio (") + Mix_GetError() + ")";
     return false;
   }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) {
+    Mix_CloseAudio();
+    error = "no audio (no 16-bit output)";
+    return false;
+  }
   open_ = true;
-  Mix_AllocateChannels(MixerChannels);
+  channels_ = channels;
+  bus_ = std::make_unique<MixBus>(channels, freq);
+  Mix_SetPostMix(RunBus, bus_.get());
   return true;
 }
 
 SdlMixer::~SdlMixer() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+  }
+  bus_.reset();
   clips_.clear();
-  if (open_) Mix_CloseAudio();
   Mix_Quit();
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -55,57 +81,58 @@ SoundClip* SdlMixer::Load(const std::string& path) {
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) return nullptr;
   clips_.push_back(std::make_unique<Clip>(path, chunk));
+  Mix_FreeChunk(chunk);
+  clips_.back()->frames = clips_.back()->pcm.size() / size_t(channels_);
   return clips_.back().get();
 }
 
 bool SdlMixer::Busy(int channel) const {
   if (!open_ || channel < 1 || channel > MixerChannels) return false;
-  return Mix_Playing(channel - 1) != 0;
+  return bus_->Busy(channel);
 }
 
 void SdlMixer::Play(int channel, SoundClip* clip, int loops) {
   auto* c = dynamic_cast<Clip*>(clip);
   if (!open_ || !c || channel < 1 || channel > MixerChannels) return;
-  Mix_PlayChannel(channel - 1, c->chunk, loops);
+  bus_->Play(channel, &c->pcm, loops);
 }
 
 void SdlMixer::SetVolume(int channel, double volume) {
   if (!open_ || channel < 1 || channel > MixerChannels) return;
-  Mix_Volume(channel - 1, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+  bus_->SetVolume(channel, volume);
 }
 
 void SdlMixer::PauseAll() {
-  if (open_) Mix_Pause(-1);
+  if (open_) bus_->SetPaused(true);
 }
 
 void SdlMixer::ResumeAll() {
-  if (open_) Mix_Resume(-1);
+  if (open_) bus_->SetPaused(false);
 }
 
 double SdlMixer::Seconds(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) return 0;
-  const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  return double(c->chunk->alen) / double(bytes * channels) / double(freq);
+  if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0) return 0;
+  return double(c->frames) / double(freq);
+}
+
+const std::vector<int16_t>* SdlMixer::Pcm(const SoundClip* clip) const {
+  const auto* c = dynamic_cast<const Clip*>(clip);
+  return c ? &c->pcm : nullptr;
 }
 
 std::vector<float> SdlMixer::Mono(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
   std::vector<float> out;
-  if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) {
-    return out;
-  }
-  const auto* s = reinterpret_cast<const Sint16*>(c->chunk->abuf);
-  const size_t frames = c->chunk->alen / (2 * size_t(channels));
-  out.resize(frames);
-  for (size_t i = 0; i < frames; ++i) {
+  if (!c || !open_) return out;
+  const size_t ch = size_t(channels_);
+  out.resize(c->frames);
+  for (size_t i = 0; i < c->frames; ++i) {
     float sum = 0;
-    for (int k = 0; k < channels; ++k) sum += s[i * size_t(channels) + size_t(k)];
-    out[i] = sum / (32768.0f * float(channels));
+    for (size_t k = 0; k < ch; ++k) sum += c->pcm[i * ch + k];
+    out[i] = sum / (32768.0f * float(ch));
   }
   return out;
 }

@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Mixer.h"
 
-/// The window's mixer over SDL_mixer: 16 channels; game channel c is SDL_mixer channel c - 1.
-/// Every file, the two looping tracks included, is loaded whole as a chunk.
+class MixBus;
+
+/// The window's mixer: SDL_mixer decodes every file (the two looping tracks included) whole at
+/// load and runs the audio device; the game's 16 channels are mixed by the game's own mix bus
+/// (platform/MixBus.h) in SDL_mixer's post-mix hook, with headroom and a limiter on the output.
 class SdlMixer : public Mixer {
  public:
 
@@ -26,10 +30,17 @@ class SdlMixer : public Mixer {
   double Seconds(const SoundClip* clip) const;
   /// The decoded samples of a clip, the channels averaged, -1..1.
   std::vector<float> Mono(const SoundClip* clip) const;
+  /// The decoded samples of a clip as the mix reads them (interleaved, the output's layout);
+  /// null for a clip this mixer did not load.
+  const std::vector<int16_t>* Pcm(const SoundClip* clip) const;
+  /// The output's channels and rate (2 and 44100 on every device the game has met).
+  int OutputChannels() const { return channels_; }
 
  private:
   struct Clip;
   bool open_ = false;
+  int channels_ = 2;
+  std::unique_ptr<MixBus> bus_;
   bool audioStarted_ = false;
   std::vector<std::unique_ptr<Clip>> clips_;  // each frees its chunk
 };

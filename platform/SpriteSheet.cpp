@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/FileAccess.h"
 #include "platform/FrameRate.h"
 #include "platform/JsonValue.h"
 #include "platform/Texture.h"
@@ -54,16 +53,14 @@ SpriteSheet::~SpriteSheet() = default;
 std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const std::string& name,
                                                std::string& error) {
   const std::string path = dataDir + "/" + name + ".json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "missing sprite sheet description " + path;
+  std::string text, why;
+  if (!FileAccess::ReadRegular(path, MaxDescriptionBytes, text, why)) {
+    error = (why == "no such file" ? "missing sprite sheet description " : "damaged sprite sheet description ") +
+            path + ": " + why;
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   JsonValue doc;
-  std::string why;
-  if (!JsonValue::Parse(text.str(), doc, why) || !doc.IsObject()) {
+  if (!JsonValue::Parse(text, doc, why) || !doc.IsObject()) {
     error = "damaged sprite sheet description " + path + (why.empty() ? "" : ": " + why);
     return nullptr;
   }

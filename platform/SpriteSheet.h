@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +39,13 @@ class SpriteSheet {
   SpriteSheet(const SpriteSheet&) = delete;
   SpriteSheet& operator=(const SpriteSheet&) = delete;
 
+  /// The largest description Open reads; the game's own are a few KiB.
+  static constexpr size_t MaxDescriptionBytes = size_t{16} << 20;
+
   /// Opens "<dataDir>/<name>.json" (name is the sheet name with its resolution suffix, e.g.
-  /// "solids@2_1") and its page images. On a missing or damaged description or image returns null
-  /// and puts one line naming the file into error.
+  /// "solids@2_1") and its page images. On a missing or damaged description (not a regular file,
+  /// larger than MaxDescriptionBytes, not JSON, nested deeper than JSON is read) or image returns
+  /// null and puts one line naming the file into error.
   static std::unique_ptr<SpriteSheet> Open(const std::string& dataDir, const std::string& name, std::string& error);
 
   const std::string& Name() const { return name_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct ScriptedTouch {
 /// a comment.
 class TouchScript {
  public:
+  /// The largest script --replay reads: hours of touches recorded without a pause fill a few MiB.
+  static constexpr size_t MaxScriptBytes = size_t{64} << 20;
+
   /// Parses a script; on a malformed line returns false with the line number in error.
   static bool Parse(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
   /// One line of a script for a touch.

@@ -5,15 +5,12 @@
 
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
-#include "progression/Progress.h"
 #include "progression/SaveFile.h"
+#include "progression/ProgressionState.h"
 
 namespace {
-/// Levels per area: each area opens four levels after the one before it.
-constexpr int LevelsPerArea = 4;
 /// Items of an area that are unlocked one per level; the others are always offered.
-constexpr int UnlockableItemsPerArea = 3;
-constexpr int NumAreas = static_cast<int>(ExpMultiplierByLevel.size());
+constexpr int UnlockableItemsPerArea = ItemsPerArea - OpenItemsPerArea;
 }  // namespace
 
 double ExpForCoins(int area, int64_t amount) {
@@ -24,10 +21,7 @@ void GiveMoney(Game& g, int64_t amount, bool withExp) {
   g.saveData.coins += amount;
   if (withExp) {
     g.saveData.exp += ExpForCoins(g.CurrentLevel, amount);
-    if (auto* progress = static_cast<Progress*>(g.progress)) {
-      progress->Pulse();
-      progress->Update();
-    }
+    if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
   }
   SaveGame(g);
 }
@@ -43,6 +37,16 @@ int GetExpNeeded(const Game& g) {
 }
 
 int GetCurrentUnlockedLevel(const Game& g) { return (g.saveData.charlevel - 1) / LevelsPerArea + 1; }
+
+std::optional<int> TakeLevelUp(Game& g) {
+  SaveData& s = g.saveData;
+  if (!(s.charlevel < MaxLevel && s.exp > GetExpNeeded(g))) return std::nullopt;
+  s.exp = 0;
+  const int unlocked = Unlocks[static_cast<size_t>(s.charlevel - 1)];
+  ++s.charlevel;
+  SaveGame(g);
+  return unlocked;
+}
 
 int GetNumUnlockedItemsForThisLevel(const Game& g, int area) {
   const int highest = GetCurrentUnlockedLevel(g);

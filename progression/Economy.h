@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 struct Game;
 
@@ -23,6 +24,11 @@ double GetLevelT(const Game& g);
 int GetExpNeeded(const Game& g);
 /// The highest area that may be played: one more every four levels, 1 to 5.
 int GetCurrentUnlockedLevel(const Game& g);
+/// The level-up: once the experience is strictly above the requirement (and below the last
+/// level), experience restarts at 0, the level rises by one and the record is saved; returns what
+/// the level being left unlocks (an entry of Unlocks: an item's id, or an area's), else nothing.
+/// Experience beyond the requirement is dropped: one check raises one level at the most.
+std::optional<int> TakeLevelUp(Game& g);
 /// How many of an area's last three items are unlocked (0 to 3): all in the areas before the
 /// highest playable one, one per level in that one, none beyond.
 int GetNumUnlockedItemsForThisLevel(const Game& g, int area);

@@ -1,4 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "frame/Constants.h"
+
 // The economy's tuning values beside the catalogue's (frame/Constants.h): what the rules state as
 // numbers, named once.
 
@@ -7,6 +13,11 @@
 /// What a damaged save file is renamed to before a new record replaces it: the slot's file name
 /// followed by this.
 inline constexpr const char* DamagedSaveSuffix = ".bad";
+/// A save's temporary file left this long (seconds) is what a crashed write left behind, and is
+/// removed at start-up; a younger one may be another game's save in progress.
+constexpr int64_t StaleTemporarySeconds = 3600;
+/// How many unusable save files are kept aside at most: "slot41.dat.bad", then ".bad.2" and on.
+constexpr int MaxSavesKeptAside = 100;
 /// The largest count a save record may hold (coins, gifts taken, the best total, experience):
 /// anything larger is damage, far beyond what any number of rounds can earn.
 constexpr double MaxSavedCount = 1e9;
@@ -20,87 +31,29 @@ constexpr int MaxCurrDialog = 14;
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;
 
-// ---- The progress meter ----
-
-/// Where the meter sits: left of the visible screen's right edge (times hdmodx) and above its
-/// bottom edge (times hdmody).
-constexpr double ProgressFromRight = 70, ProgressFromBottom = 15;
-/// The meter's resting scale, the scale a pulse grows it to, and how fast it shrinks back (scale
-/// per second).
-constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrinkRate = 0.5;
-/// How far the bar slides: this far left of the meter's centre when empty, as far right when full
-/// (base units, times hdmodx).
-constexpr double ProgressBarTravel = 70;
-/// How far above the bar the next-unlock picture sits (base units, times hdmody).
-constexpr double NextUnlockPicAbove = 16;
-/// The meter's pictures: frames of _Solids.
-constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33, NextUnlockPicFrame = 18;
-
-// ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
-// the clipboard's centre) ----
-
-/// The bottom-right corner of the OK button on the clipboard, the same on both screens, so that a
-/// tap there closes the unlock dialog above the results first.
-constexpr double ClipboardOkRight = 110, ClipboardOkBottom = 132;
-/// The widest a heading may be on the clipboard's paper; a wider one is scaled down to fit.
-constexpr double ClipboardHeadingMaxWidth = 220;
-/// The middle of the unlock dialog's heading.
-constexpr double UnlockHeadingY = -94;
-/// An area's thumbnail and title.
-constexpr double UnlockThumbnailY = -18, UnlockAreaTitleY = 52;
-/// An item's tile, and the left edge and tops of its name and its description.
-constexpr double UnlockTileY = -46, UnlockTextLeft = -100, UnlockNameTop = -8, UnlockDescTop = 22;
-/// The rainbow stars of an unlock: speed, life factor and count.
-constexpr double UnlockStarSpeed = 100, UnlockStarLife = 3;
-constexpr int UnlockStarCount = 14;
-/// How far the item's picture rocks (degrees) and how fast (radians per second of game time).
-constexpr double UnlockRockAngle = 5, UnlockRockRate = 5;
-/// The pictures: headings of _Text, the tile base of _Solids.
-constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5, UnlockTileFrame = 9;
-/// The name and description texts' advance factors.
-constexpr double UnlockNameSpacing = 0.85, UnlockDescSpacing = 0.83;
-
-// ---- The free gift ----
-
-/// Where the gift's widget sits: right of the coin counter, from the visible screen's top-left
-/// corner (base units, times hdmod); its countdown's anchor within it, like the coin counter's.
-constexpr double DepositX = 112, DepositY = 16;
-constexpr double DepositTextX = 0, DepositTextY = -12;
-constexpr double DepositSpacing = 0.84;
-/// The button's left edge, just right of where the countdown starts, and the height of its middle:
-/// low enough for the whole button to lie on the screen.
-constexpr double DepositButtonX = 2, DepositButtonY = 2;
-
 // ---- The results ----
 
-/// The nine damage categories in screen order: name and row line (a frame of _Solids). Their
-/// thresholds and prices are MinDamage and ResultCosts.
+/// The nine damage categories in screen order: name, the share of a car's health it must lose
+/// before the category scores, the price of a wrecked car in it (coins) and the row's line (a frame
+/// of _Solids).
 struct ResultCategory {
   const char* name;
+  double minDamage;
+  int cost;
   int lineFrame;
 };
 inline constexpr ResultCategory ResultCategories[] = {
-    {"Paint Damage", 10},    {"Bent Bumpers", 11},  {"Smashed Windows", 10},
-    {"Collapsed Hoods", 11}, {"Busted Lights", 10}, {"Twisted Axles", 11},
-    {"Burnt Gears", 10},     {"Fractured Brakes", 11}, {"Blown Engines", 10},
+    {.name = "Paint Damage", .minDamage = Epsilon, .cost = 3, .lineFrame = 10},
+    {.name = "Bent Bumpers", .minDamage = 0.1, .cost = 5, .lineFrame = 11},
+    {.name = "Smashed Windows", .minDamage = 0.151, .cost = 10, .lineFrame = 10},
+    {.name = "Collapsed Hoods", .minDamage = 0.22, .cost = 20, .lineFrame = 11},
+    {.name = "Busted Lights", .minDamage = 0.34, .cost = 25, .lineFrame = 10},
+    {.name = "Twisted Axles", .minDamage = 0.5, .cost = 30, .lineFrame = 11},
+    {.name = "Burnt Gears", .minDamage = 0.8, .cost = 35, .lineFrame = 10},
+    {.name = "Fractured Brakes", .minDamage = 0.86, .cost = 40, .lineFrame = 11},
+    {.name = "Blown Engines", .minDamage = 0.95, .cost = 50, .lineFrame = 10},
 };
+constexpr size_t NumResultCategories = std::size(ResultCategories);
 /// An amount above this gets a random 0 to 9 added; amounts up to it are paid as priced.
 constexpr int ResultRandomAbove = 10;
 constexpr int ResultRandomMax = 9;
-/// When things show, in seconds after the screen opened: row i at i times the row delay, the total
-/// and the OK button, then the new-best badge after the total.
-constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0.5;
-/// The clipboard's pictures (frames of _Solids): title, car, new-best badge, the rows' small token
-/// sign and the total's token sign.
-constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultBestFrame = 14, ResultRowSignFrame = 15,
-              ResultTotalSignFrame = 17;
-/// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
-/// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
-/// each next row, the common right edge of the amounts (from the rows' left edge), the gap before
-/// the token signs, the total's distance below the last row, and the badge's middle.
-constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
-constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
-constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
-constexpr double ResultBestX = 2, ResultBestY = 116;
-/// The texts' advance factors.
-constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;

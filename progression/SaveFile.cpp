@@ -96,10 +96,32 @@ SaveData NewRecord(const Game& g) {
   return s;
 }
 
-/// Renames a save file that cannot be used at all, so that a new record does not destroy it.
-void KeepAside(Game& g, const std::string& name) {
-  const std::string aside = name + DamagedSaveSuffix;
-  if (g.docs.Rename(name, aside)) ConsoleLine("damaged save kept as " + aside);
+/// Renames a save file that cannot be used, so that a new record does not destroy it: to
+/// "slot41.dat.bad", or when that name is taken (an earlier damaged file), "slot41.dat.bad.2" and
+/// on, never over anything. `what` opens the console line. False when it cannot be set aside.
+bool KeepAside(Game& g, const std::string& name, const std::string& what) {
+  for (int n = 1; n <= MaxSavesKeptAside; ++n) {
+    const std::string aside = name + DamagedSaveSuffix + (n == 1 ? std::string() : "." + std::to_string(n));
+    switch (g.docs.RenameAside(name, aside)) {
+      case DocumentsFolder::AsideResult::Done: ConsoleLine(what + " kept as " + aside); return true;
+      case DocumentsFolder::AsideResult::Taken: continue;
+      case DocumentsFolder::AsideResult::Failed: return false;
+    }
+  }
+  return false;
+}
+
+/// Sets a save file that cannot be used aside and starts a new game; when it cannot be set aside,
+/// the new game starts all the same but is never saved over it.
+void ReplaceUnusable(Game& g, const std::string& name, const std::string& what) {
+  if (KeepAside(g, name, what)) {
+    NewSaveData(g);
+    return;
+  }
+  ErrorLine("zibb: " + what + " " + name + " cannot be kept aside; progress is not being saved over it");
+  g.savesBlocked = true;
+  ConsoleLine("creating new game");
+  g.saveData = NewRecord(g);
 }
 
 /// Shortens a gift wait of three whole hours or more, as left by a clock that was set back.
@@ -165,8 +187,20 @@ bool SaveDataInRange(const SaveData& record) {
 }
 
 void SaveGame(Game& g) {
-  // A failed write leaves the old file as it was; the record in memory goes on, unsaved.
-  g.docs.Write(SlotFileName(SaveFileSlot), EncodeSaveData(g.saveData));
+  if (g.savesBlocked) return;  // said once at start-up; the notice stays up
+  // A failed write leaves the old file as it was; the record in memory goes on, unsaved, and the
+  // player is told once, until a save succeeds again.
+  const std::string name = SlotFileName(SaveFileSlot);
+  std::string why;
+  if (g.docs.Write(name, EncodeSaveData(g.saveData), why)) {
+    if (g.savesFailing) ConsoleLine("progress is being saved again");
+    g.savesFailing = false;
+  } else {
+    if (!g.savesFailing) {
+      ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(name) + ": " + why);
+    }
+    g.savesFailing = true;
+  }
 }
 
 void NewSaveData(Game& g) {
@@ -177,23 +211,20 @@ void NewSaveData(Game& g) {
 
 void LoadSaveData(Game& g) {
   const std::string name = SlotFileName(SaveFileSlot);
-  std::string text;
+  g.docs.RemoveStaleTemporaries(name, StaleTemporarySeconds);
+  std::string text, why;
   if (!g.docs.Exists(name)) {
     NewSaveData(g);
+  } else if (!g.docs.Read(name, text, why)) {
+    // Something that exists but cannot be read (a folder, a pipe, a device, a file far too
+    // large, one without permission) is as unusable as damaged text.
+    ReplaceUnusable(g, name, "unreadable save (" + why + ")");
   } else {
-    DecodedSave d;  // a file that exists but cannot be read is as unusable as damaged text
-    if (g.docs.Read(name, text)) d = DecodeSaveData(text, NewRecord(g));
+    const DecodedSave d = DecodeSaveData(text, NewRecord(g));
     switch (d.kind) {
-      case SaveTextKind::Record:
-        g.saveData = d.record;
-        break;
-      case SaveTextKind::OtherVersion:
-        NewSaveData(g);
-        break;
-      case SaveTextKind::Unusable:
-        KeepAside(g, name);
-        NewSaveData(g);
-        break;
+      case SaveTextKind::Record: g.saveData = d.record; break;
+      case SaveTextKind::OtherVersion: ReplaceUnusable(g, name, "save of another version"); break;
+      case SaveTextKind::Unusable: ReplaceUnusable(g, name, "damaged save"); break;
     }
   }
   ClampDeposit(g);

@@ -9,7 +9,7 @@ struct Game;
 /// What a save file's text turned out to hold.
 enum class SaveTextKind {
   Record,        ///< a record of this version; unusable fields have taken the new-record value
-  OtherVersion,  ///< an object without `version` or with another one: replaced by a new record
+  OtherVersion,  ///< an object without `version` or with another one: kept aside, then a new record
   Unusable,      ///< empty, not JSON, or not a JSON object: nothing in it can be kept
 };
 
@@ -39,15 +39,21 @@ DecodedSave DecodeSaveData(const std::string& text, const SaveData& fresh);
 /// has ended.
 bool SaveDataInRange(const SaveData& record);
 
-/// Writes `saveData` to the slot's file, replacing the whole file in one step. When the folder
-/// cannot be written the save is skipped silently: the record stays in memory and the next save
-/// tries again.
+/// Writes `saveData` to the slot's file, replacing the whole file in one step. When it cannot be
+/// written the record stays in memory, play goes on and the next save tries again; the first
+/// failure says so in one line on stderr and sets `savesFailing` (the on-screen notice), the next
+/// save that succeeds clears it ("progress is being saved again"). Does nothing while
+/// `savesBlocked`.
 void SaveGame(Game& g);
 /// Replaces `saveData` by a new record ("creating new game" on the console), its first gift due
 /// six seconds from now on the wall clock, and saves it.
 void NewSaveData(Game& g);
 /// Fills `saveData` from the save file at start-up, or makes a new record: when there is no file,
-/// when it holds another version, or when it cannot be used at all (kept aside first as
-/// "slot41.dat.bad", with one console line). Then shortens a gift wait of three hours or more to
-/// two hours ("exceeded max"). Keeps a copy of the outcome in `saveDataLoaded`.
+/// when it holds another version, or when it cannot be used at all (not a regular file, larger
+/// than the documents folder reads, unreadable, damaged). A file that is there is first kept aside
+/// as "slot41.dat.bad" (or ".bad.2" and on when that is taken), with one console line; when it
+/// cannot be kept aside the new record is not written over it for the whole run (`savesBlocked`,
+/// one line on stderr). Removes temporary files that crashed saves left an hour or more ago. Then
+/// shortens a gift wait of three hours or more to two hours ("exceeded max"). Keeps a copy of the
+/// outcome in `saveDataLoaded`.
 void LoadSaveData(Game& g);

@@ -9,6 +9,7 @@
 #include "platform/Group.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 Boss* NewBoss(Game& g) {
   Boss* b = NewActor<Boss>(g, g);
@@ -25,7 +26,7 @@ Boss* NewBoss(Game& g) {
   b->y1 = screen.y1 + BossHiddenDrop * hdmod;
   b->state = Boss::Hidden;
   b->t = 1;
-  g.boss = b;
+  Screens(g).boss = b;
   b->Tick();
   return b;
 }

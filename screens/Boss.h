@@ -30,5 +30,5 @@ class Boss : public Actor {
   void Tick() override;
 };
 
-/// Makes the boss out of sight and registers him as the game's `boss`.
+/// Makes the boss out of sight and registers him as the screens' `boss`.
 Boss* NewBoss(Game& g);

@@ -8,6 +8,7 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 double BridgeBaseLine(const Game& g) { return (g.profile.hd ? ZibbStandHd : ZibbStand) * g.profile.hdmod; }
 
@@ -36,7 +37,7 @@ Bridge* NewBridge(Game& g) {
   b->y0 = 0;
   b->y1 = BridgeHiddenOffset * hdmod;
   b->yoffset = b->y1;
-  g.bridge = b;
+  Screens(g).bridge = b;
   b->Tick();
   return b;
 }
@@ -47,4 +48,14 @@ void Bridge::Tick() {
   yoffset = std::clamp(yoffset, y0, y1);
   const double rise = (g.profile.hd ? BridgeRiseHd : BridgeRise) * g.profile.hdmod;
   group->y = g.profile.screen.y1 - rise + yoffset;
+}
+
+void Bridge::Show() {
+  state = Shown;
+  if (group->parent() != g.layerTop) g.layerTop->Insert(1, group);
+}
+
+void Bridge::HideBehind(DisplayObject& cover) {
+  Hide();
+  if (Group* under = cover.parent()) under->Insert(under->IndexOf(&cover), group);
 }

@@ -14,7 +14,8 @@
 #include "screens/Boss.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Shop.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
+#include "screens/ScreensState.h"
 
 Dialog::~Dialog() = default;
 
@@ -38,7 +39,7 @@ Dialog* NewDialog(Game& g, int number) {
   d->tapToContinue->y = y + TapToContinueDrop * hdmod;
   d->text = NewUICharText(g, x, y, "_TahomaBold14Dark", DialogSpacing);
   d->group->Insert(d->text->group);
-  if (auto* boss = static_cast<Boss*>(g.boss)) boss->Show();
+  if (auto* boss = Screens(g).boss.Get(g)) boss->Show();
   d->Next();
   g.layerUI->Insert(d->group);
   return d;
@@ -72,7 +73,7 @@ void Dialog::Next() {
 }
 
 void Dialog::Done() {
-  if (auto* boss = static_cast<Boss*>(g.boss)) boss->Hide();
+  if (auto* boss = Screens(g).boss.Get(g)) boss->Hide();
   KillActor(g, this);
   NewShop(g);
 }

@@ -3,7 +3,7 @@
 
 #include "frame/Actor.h"
 #include "screens/DialogText.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 
 struct Game;
 class Group;

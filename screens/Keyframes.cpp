@@ -1,9 +1,13 @@
 #include "screens/Keyframes.h"
 
+#include <cmath>
+
 #include "platform/DisplayObject.h"
 
 const AnimName AnimNames_Boss_idle{1, 25, 13, true, false, false, false};
 const AnimName AnimNames_Zibb_idle{1, 35, 18, true, false, false, false};
+const AnimName AnimNames_Zibb_cheer{1, 24, 12, false, false, false, false};
+const AnimName AnimNames_Zibb_wince{1, 24, 12, false, false, false, false};
 
 // The heads rock between their telling keyframes, easing into each, by at most 0.3 units and 0.72
 // degrees from one keyframe to the next; the last keyframe equals the first, so the loop is smooth.
@@ -91,6 +95,51 @@ const std::array<double, 105> Anim_Zibb_torso = [] {
   return list;
 }();
 
+namespace {
+constexpr double ZibbHeadX = -12.5, ZibbHeadY = -39.15, ZibbTorsoX = 9.15, ZibbTorsoY = -22.25;
+constexpr size_t ReactionKeys = 24;
+constexpr double Pi = 3.14159265358979323846;
+
+/// A reaction's list: for keyframe k (0 to 23) of 24, u = k / 23 runs from 0 to 1, and `place`
+/// gives the part's offset from the idle pose and its rotation; 0 at both ends keeps the joins smooth.
+template <class F>
+std::array<double, 72> Reaction(double x0, double y0, F place) {
+  std::array<double, 72> list{};
+  for (size_t k = 0; k < ReactionKeys; ++k) {
+    const double u = static_cast<double>(k) / (ReactionKeys - 1);
+    double dx = 0, dy = 0, r = 0;
+    place(u, dx, dy, r);
+    list[3 * k] = x0 + dx;
+    list[3 * k + 1] = y0 + dy;
+    list[3 * k + 2] = r;
+  }
+  return list;
+}
+
+/// Two hops, each a half sine, the second lower: the whole figure leaves the bridge.
+double Hop(double u) { return u < 0.5 ? std::sin(u * 2 * Pi) * 7 : std::sin((u - 0.5) * 2 * Pi) * 4; }
+/// Rises to 1 and settles back to 0 with the same ease as the idle's nods.
+double Swell(double u) { return std::sin(u * Pi); }
+}  // namespace
+
+// The cheer: he hops twice, the head bobbing a little later than the torso and thrown back.
+const std::array<double, 72> Anim_Zibb_cheer_torso =
+    Reaction(ZibbTorsoX, ZibbTorsoY, [](double u, double&, double& dy, double&) { dy = -std::fabs(Hop(u)); });
+const std::array<double, 72> Anim_Zibb_cheer_head = Reaction(ZibbHeadX, ZibbHeadY, [](double u, double& dx, double& dy, double& r) {
+  dy = -std::fabs(Hop(u)) - 1.5 * Swell(u);
+  dx = 0.8 * Swell(u);
+  r = -9 * Swell(u);
+});
+
+// The wince: he ducks into his shoulders, the head drops forward and shakes no.
+const std::array<double, 72> Anim_Zibb_wince_torso =
+    Reaction(ZibbTorsoX, ZibbTorsoY, [](double u, double&, double& dy, double&) { dy = 1.5 * Swell(u); });
+const std::array<double, 72> Anim_Zibb_wince_head = Reaction(ZibbHeadX, ZibbHeadY, [](double u, double& dx, double& dy, double& r) {
+  dy = 4 * Swell(u);
+  dx = -1.2 * Swell(u);
+  r = Swell(u) * (7 + 4 * std::sin(u * 6 * Pi));
+});
+
 template <size_t N>
 void PlacePart(DisplayObject& part, const std::array<double, N>& list, int frame, double hdmod) {
   const size_t k = static_cast<size_t>(frame - 1) * 3;
@@ -100,5 +149,6 @@ void PlacePart(DisplayObject& part, const std::array<double, N>& list, int frame
 }
 template void PlacePart(DisplayObject&, const std::array<double, 75>&, int, double);
 template void PlacePart(DisplayObject&, const std::array<double, 105>&, int, double);
+template void PlacePart(DisplayObject&, const std::array<double, 72>&, int, double);
 
 int NextKeyframe(const AnimName& anim, int frame) { return frame >= anim.b ? anim.a : frame + 1; }

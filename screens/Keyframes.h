@@ -15,11 +15,20 @@ struct AnimName {
 extern const AnimName AnimNames_Boss_idle;
 extern const AnimName AnimNames_Zibb_idle;
 
+/// Zibb's reactions to a round, played once each and then back to his idle: the cheer when the
+/// objects hit a car (24 keyframes: two hops, head thrown back) and the wince when all of them
+/// miss (24 keyframes: he ducks, the head drops and shakes).
+extern const AnimName AnimNames_Zibb_cheer;
+extern const AnimName AnimNames_Zibb_wince;
+
 /// Flat keyframe lists, three numbers per keyframe: x and y of the part from the figure's origin
 /// (base units) and its rotation (degrees); keyframe k holds places 3k − 2 to 3k. The torsos stand
 /// still; the heads nod.
 extern const std::array<double, 75> Anim_Boss_head, Anim_Boss_torso;
 extern const std::array<double, 105> Anim_Zibb_head, Anim_Zibb_torso;
+/// The reactions' lists, in the same form; each begins and ends on the idle's first keyframe.
+extern const std::array<double, 72> Anim_Zibb_cheer_head, Anim_Zibb_cheer_torso;
+extern const std::array<double, 72> Anim_Zibb_wince_head, Anim_Zibb_wince_torso;
 
 /// Places a part from keyframe `frame` (1-based) of a list: position times hdmod, rotation as it stands.
 template <std::size_t N>

@@ -9,15 +9,17 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "progression/NextDeposit.h"
-#include "progression/Picture.h"
-#include "progression/Progress.h"
+#include "screens/NextDeposit.h"
+#include "widgets/Picture.h"
+#include "screens/Progress.h"
 #include "screens/Bridge.h"
-#include "screens/Button.h"
+#include "widgets/Button.h"
 #include "screens/GoBackToLevelSelect.h"
+#include "screens/MenuTraffic.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Select.h"
 #include "screens/Tutorial.h"
+#include "screens/ScreensState.h"
 
 DisplayObject* NewBackground(Game& g, const std::string& file, Group* parent) {
   Image* img = NewPicture(g, file, parent);
@@ -34,12 +36,13 @@ DisplayObject* NewBackground(Game& g, const std::string& file, Group* parent) {
 namespace {
 void BuildMainMenu(Game& g) {
   MainMenu* mm = NewActor<MainMenu>(g, g);
-  g.mm = mm;
+  Screens(g).mm = mm;
   mm->group = g.display.NewGroup(g.layerBG);
   mm->woodBG = NewBackground(g, "bg" + g.profile.hdStr + ".png", mm->group);
+  if (mm->woodBG) NewMenuTraffic(g, mm->group, *mm->woodBG);
   NewLevelSelect(g);
   NewNextDeposit(g);
-  auto* progress = static_cast<Progress*>(g.progress);
+  auto* progress = Screens(g).progress.Get(g);
   if (progress && progress->nextUnlockPic) progress->nextUnlockPic->isVisible = true;
   ShowLevelSelect(g);
   if (progress) progress->Update();
@@ -62,15 +65,16 @@ void ReturnToMainMenu(Game& g) {
     g.bg->RemoveSelf();
     g.bg = nullptr;
   }
-  static_cast<MainMenu*>(g.mm)->group->isVisible = true;
+  Screens(g).mm.Get(g)->group->isVisible = true;
   ShowLevelSelect(g);
-  if (auto* bridge = static_cast<Bridge*>(g.bridge)) bridge->Hide();
+  // The bridge and Zibb sink away behind the menu, not over it.
+  if (auto* bridge = Screens(g).bridge.Get(g)) bridge->HideBehind(*Screens(g).mm.Get(g)->group);
 }
 }  // namespace
 
 void LoadMainMenu(Game& g) {
-  if (auto* tutorial = static_cast<Tutorial*>(g.tutorial)) tutorial->SetShouldShow(false);
-  if (g.mm) {
+  if (auto* tutorial = Screens(g).tutorial.Get(g)) tutorial->SetShouldShow(false);
+  if (Screens(g).mm.Get(g)) {
     ReturnToMainMenu(g);
   } else {
     BuildMainMenu(g);
@@ -78,11 +82,11 @@ void LoadMainMenu(Game& g) {
 }
 
 void ClickAudio(Game& g) {
-  static_cast<MainMenu*>(g.mm)->music2->group->isVisible = true;
+  Screens(g).mm.Get(g)->music2->group->isVisible = true;
   ToggleMusic(g, false);
 }
 
 void ClickAudioOff(Game& g) {
-  static_cast<MainMenu*>(g.mm)->music2->group->isVisible = false;
+  Screens(g).mm.Get(g)->music2->group->isVisible = false;
   ToggleMusic(g, true);
 }

@@ -6,12 +6,24 @@
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
-#include "progression/Results.h"
-#include "screens/Button.h"
+#include "screens/Results.h"
+#include "widgets/CoinAmount.h"
+#include "widgets/UICharText.h"
+#include "screens/FlyingCoins.h"
+#include "screens/UnlockDialog.h"
+#include "screens/ResultSlot.h"
+#include "screens/Progress.h"
+#include "screens/NextDeposit.h"
+#include "widgets/Button.h"
 #include "screens/Dialog.h"
+#include "screens/PauseNotice.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
+#include "screens/Splash.h"
 #include "screens/Tutorial.h"
+#include "screens/ScreensState.h"
+#include "screens/Zibb.h"
 
 namespace {
 template <class T>
@@ -75,12 +87,39 @@ JsonValue DumpShop(const Shop& s) {
   v.Set("done", s.done);
   return v;
 }
+JsonValue ResultsPart(const Results& r) {
+  JsonValue o = JsonValue::Object();
+  JsonValue rows = JsonValue::Array();
+  for (const ResultSlot* slot : r.slots) {
+    JsonValue row = JsonValue::Object();
+    row.Set("name", slot->text->text.value_or(""));
+    row.Set("amount", static_cast<double>(slot->amount));
+    row.Set("shown", !slot->shouldShow);
+    rows.Push(std::move(row));
+  }
+  o.Set("rows", rows);
+  o.Set("sum", static_cast<double>(r.sum));
+  o.Set("totalShown", r.totalGroup->isVisible);
+  o.Set("newBest", r.best != nullptr);
+  o.Set("badgeShown", r.best && r.best->isVisible);
+  return o;
+}
 }  // namespace
 
 void DumpScreens(const Game& g, JsonValue& s) {
+  for (const auto& a : g.actors) {
+    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
+      JsonValue notice = JsonValue::Object();
+      notice.Set("shown", n->Shown());
+      notice.Set("text", n->text->text.value_or(""));
+      s.Set("saveNotice", notice);
+    }
+  }
   JsonValue screen = JsonValue::Object();
-  const auto* select = static_cast<const Select*>(g.levelSelect);
-  if (g.splashGroup) {
+  const ScreensState none;
+  const ScreensState& kept = ScreensKept(g) ? *ScreensKept(g) : none;
+  const auto* select = kept.levelSelect.Get(g);
+  if (const Splash* splash = kept.splash.Get(g); splash && splash->group) {
     screen.Set("name", "splash");
   } else if (Live<Results>(g)) {
     screen.Set("name", "results");
@@ -89,7 +128,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("dialog", d->number);
     screen.Set("line", d->currIndex);
     screen.Set("text", d->text && d->text->text ? *d->text->text : std::string());
-  } else if (const auto* shop = static_cast<const Shop*>(g.shop)) {
+  } else if (const auto* shop = kept.shop.Get(g)) {
     screen.Set("name", "shop");
     screen.Set("shop", DumpShop(*shop));
   } else if (select && select->group->isVisible) {
@@ -100,7 +139,16 @@ void DumpScreens(const Game& g, JsonValue& s) {
   } else {
     screen.Set("name", "none");
   }
-  if (const auto* t = static_cast<const Tutorial*>(g.tutorial)) screen.Set("dragHint", t->drag->isVisible);
+  if (const auto* t = kept.tutorial.Get(g)) screen.Set("dragHint", t->drag->isVisible);
+  // The program in the background: the notice over whatever screen it left.
+  const PauseNotice* paused = ShownPauseNotice(g);
+  screen.Set("paused", paused != nullptr);
+  if (paused) {
+    JsonValue notice = JsonValue::Object();
+    notice.Set("title", paused->title->text.value_or(""));
+    notice.Set("hint", paused->hint->text.value_or(""));
+    screen.Set("pauseNotice", notice);
+  }
   s.Set("show", screen);
 
   JsonValue buttons = JsonValue::Array();
@@ -114,4 +162,38 @@ void DumpScreens(const Game& g, JsonValue& s) {
     buttons.Push(Place(*drop->clip));
   }
   s.Set("buttons", buttons);
+
+  // The clipboard screens, the free gift and the progress meter.
+  for (const auto& a : g.actors) {
+    if (const auto* r = dynamic_cast<const Results*>(a.get()); r && !r->killed) s.Set("results", ResultsPart(*r));
+    if (const auto* u = dynamic_cast<const UnlockDialog*>(a.get()); u && !u->killed) {
+      JsonValue unlock = JsonValue::Object();
+      unlock.Set("item", u->propType ? u->propType->name : std::string());
+      unlock.Set("area", u->level != nullptr);
+      s.Set("unlockDialog", unlock);
+    }
+  }
+  if (const auto* d = kept.nextDeposit.Get(g)) {
+    JsonValue deposit = JsonValue::Object();
+    deposit.Set("countdown", d->nextText->text.value_or(""));
+    deposit.Set("countdownShown", d->nextText->group->IsShown());
+    deposit.Set("buttonShown", d->getFree->group->IsShown());
+    s.Set("deposit", deposit);
+  }
+  if (const auto* p = kept.progress.Get(g)) {
+    JsonValue meter = JsonValue::Object();
+    meter.Set("shown", p->group->isVisible);
+    meter.Set("barOffset", p->bar->x);
+    meter.Set("scale", p->group->xScale);
+    s.Set("progress", meter);
+  }
+
+  JsonValue zibb = JsonValue::Object();
+  const Zibb* z = kept.zibb.Get(g);
+  zibb.Set("pose", ZibbPoseName(z ? z->pose : ZibbPose::Idle));
+  s.Set("zibb", zibb);
+  s.Set("flyingCoins", CoinsInFlight(g));
+  // What the coin counter shows: the balance less the coins still on their way to it.
+  const CoinAmount* counter = kept.coinAmount.Get(g);
+  s.Set("coinCounter", counter ? JsonValue(static_cast<double>(counter->shown)) : JsonValue());
 }

@@ -7,5 +7,6 @@ class JsonValue;
 /// "dialog", "shop", "play" or "results"), with what it shows (the area select's area and icons,
 /// the dialog's number and line, the shop's tiles, boxes and spending), and `buttons`: every
 /// visible button with the content position of its centre, so that a replay can be written from
-/// a dump.
+/// a dump; the results screen's rows and total while it is up, the unlock dialog, the free gift's
+/// countdown or button, and the progress meter.
 void DumpScreens(const Game& g, JsonValue& s);

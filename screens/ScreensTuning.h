@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "frame/Constants.h"
+
 // The screens' tuning values beside the catalogue's (frame/Constants.h). Lengths are base units of
 // the 480 × 320 layout, multiplied by hdmod (or hdmodx, hdmody where said) where they are placed.
 
@@ -13,6 +15,8 @@ constexpr int SplashCaptionFrame = 4;       ///< of _Text
 constexpr double SplashCaptionRise = 20;    ///< above the content area's bottom
 /// Each hand starts this share of its width outside its edge of the screen and ends as far inside.
 constexpr double HandSlideShare = 0.4;
+/// How long the hands take to slide in, from the start of the game.
+constexpr double HandSlideSeconds = 0.4;
 constexpr double HandY = 60;                ///< below the visible screen's top
 constexpr double SplashZibbInset = 30;      ///< the picture of Zibb from the bottom-right corner
 
@@ -21,9 +25,8 @@ constexpr double SplashZibbInset = 30;      ///< the picture of Zibb from the bo
 constexpr double CornerButtonInset = 0.51;
 
 // ---- Area select ----
-constexpr int NumAreas = 5;
-constexpr int IconsPerArea = 6;
-constexpr int OpenIconsPerArea = 3;  ///< an area's first three objects are its predecessor's last three
+constexpr int IconsPerArea = ItemsPerArea;
+constexpr int OpenIconsPerArea = OpenItemsPerArea;
 constexpr double IconXFirst = 110, IconXLast = 370;  ///< times hdmodx
 constexpr double IconY = 70;                          ///< times hdmody
 constexpr double AreaTitleY = 230;                    ///< times hdmody
@@ -68,7 +71,7 @@ constexpr double DragHintDelay = 1;
 
 // ---- Story dialogs and characters ----
 constexpr double BubbleXShare = 0.68;  ///< of half the content width
-constexpr double TapToContinueDrop = 26;
+constexpr double TapToContinueDrop = 28;
 /// A line's text stands this far above the bubbles' point, plus so much per text line.
 constexpr double DialogTextRaise = 20, DialogTextRaisePerLine = 4;
 constexpr double DialogSpacing = 0.8;
@@ -88,7 +91,118 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// Zibb's parts: frames of _ZibbParts.
+constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
+/// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
+constexpr double WinceDelay = 1;
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
 constexpr double DragHintY = 20;
+
+// ---- The progress meter ----
+
+/// Where the meter sits: left of the visible screen's right edge (times hdmodx) and above its
+/// bottom edge (times hdmody).
+constexpr double ProgressFromRight = 70, ProgressFromBottom = 15;
+/// The meter's resting scale, the scale a pulse grows it to, and how fast it shrinks back (scale
+/// per second).
+constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrinkRate = 0.5;
+/// How far the bar slides: this far left of the meter's centre when empty, as far right when full
+/// (base units, times hdmodx).
+constexpr double ProgressBarTravel = 70;
+/// How far above the bar the next-unlock picture sits (base units, times hdmody).
+constexpr double NextUnlockPicAbove = 16;
+/// The meter's pictures: frames of _Solids.
+constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
+/// The next unlock's picture: the round base's width, and the room an item's picture or an area's
+/// thumbnail has on it (base units, before the meter's own scale).
+constexpr double NextUnlockBaseSize = 34, NextUnlockItemSize = 26, NextUnlockAreaSize = 36;
+
+// ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
+// the clipboard's centre) ----
+
+/// The widest a heading may be on the clipboard's paper; a wider one is scaled down to fit.
+constexpr double ClipboardHeadingMaxWidth = 220;
+/// The middle of the unlock dialog's heading.
+constexpr double UnlockHeadingY = -94;
+/// An area's thumbnail and title.
+constexpr double UnlockThumbnailY = -18, UnlockAreaTitleY = 52;
+/// An item's tile, and the left edge and tops of its name and its description.
+constexpr double UnlockTileY = -46, UnlockTextLeft = -100, UnlockNameTop = -8, UnlockDescTop = 22;
+/// The rainbow stars of an unlock: speed, life factor and count.
+constexpr double UnlockStarSpeed = 100, UnlockStarLife = 3;
+constexpr int UnlockStarCount = 14;
+/// How far the item's picture rocks (degrees) and how fast (radians per second of game time).
+constexpr double UnlockRockAngle = 5, UnlockRockRate = 5;
+/// The pictures: headings of _Text, the tile base of _Solids.
+constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5, UnlockTileFrame = 9;
+/// The name and description texts' advance factors.
+constexpr double UnlockNameSpacing = 0.85, UnlockDescSpacing = 0.83;
+
+// ---- The free gift ----
+
+/// Where the gift's widget sits: right of the coin counter, from the visible screen's top-left
+/// corner (base units, times hdmod); its countdown's anchor within it, like the coin counter's.
+constexpr double DepositX = 112, DepositY = 16;
+constexpr double DepositTextX = 0, DepositTextY = -12;
+constexpr double DepositSpacing = 0.84;
+/// The button's left edge, just right of where the countdown starts, and the height of its middle:
+/// low enough for the whole button to lie on the screen.
+constexpr double DepositButtonX = 2, DepositButtonY = 2;
+
+// ---- The results: when things show and where ----
+
+/// When things show, in seconds after the screen opened: row i at i times the row delay, the total
+/// and the OK button, then the new-best badge after the total.
+constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0.5;
+/// The clipboard's pictures (frames of _Solids): title, car, the rows' small token sign and the
+/// total's token sign.
+constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultRowSignFrame = 15, ResultTotalSignFrame = 17;
+/// The NEW BEST! badge: a set of its own, drawn large enough that its lettering reads on the
+/// smallest phone.
+constexpr const char* ResultBestSet = "_NewBest";
+/// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
+/// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
+/// each next row, the common right edge of the amounts (from the rows' left edge), the gap before
+/// the token signs, the total's distance below the last row, and the badge's middle.
+constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
+constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
+constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
+constexpr double ResultBestX = -40, ResultBestY = 121;
+/// The texts' advance factors.
+constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
+
+// ---- Pause notice ----
+/// The frozen picture behind the notice is darkened by black at this opacity.
+constexpr double PauseShadeAlpha = 0.6;
+/// The middles of "PAUSED" and of the line under it, from the visible screen's centre (times hdmod).
+constexpr double PauseTitleRise = 34, PauseHintDrop = 22;
+/// The title is the outlined bitmap font of the hint drawn this much larger.
+constexpr double PauseTitleScale = 2.5;
+constexpr double PauseTextSpacing = 0.9;
+
+/// The notice that progress is not being saved: at the bottom right above the progress meter,
+/// clear of the tray and the start button, its right edge this far from the screen's right edge
+/// and its bottom this far above the bottom edge (base units), in this font over its outline,
+/// spacing and scale.
+constexpr double SaveNoticeFromRight = 12;
+constexpr double SaveNoticeFromBottom = 52;
+inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
+inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
+constexpr double SaveNoticeSpacing = 0.9;
+constexpr double SaveNoticeScale = 0.75;
+// Coins flying from a payment to the coin counter (lengths in base units).
+constexpr int FlightCoinFrame = 17;  ///< the coin of the solids, without the counter's plate
+constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
+constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
+constexpr int FlightFrames = 18;      ///< frames a coin is on its way
+constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
+constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
+constexpr double FlightScaleFrom = 1.2, FlightScaleTo = 0.9;
+
+// The cars driving along the road of the menu's picture (base units of the picture, 480 across).
+constexpr double MenuPictureWidth = 480;
+constexpr double MenuRoadUpperY = 264, MenuRoadLowerY = 290;  ///< where the wheels of each lane touch
+constexpr double MenuRoadUpperSpeed = 70, MenuRoadLowerSpeed = 52;  ///< base units a second
+constexpr double MenuCarMargin = 40;  ///< the loop reaches this far past the visible screen's sides

@@ -10,12 +10,13 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/NextDeposit.h"
-#include "progression/Progress.h"
-#include "screens/Button.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
+#include "widgets/Button.h"
 #include "screens/MainMenu.h"
 #include "screens/ScreensTuning.h"
 #include "traffic/AreaLoader.h"
+#include "screens/ScreensState.h"
 
 Select* NewLevelSelect(Game& g) {
   Select* s = NewActor<Select>(g, g);
@@ -66,7 +67,7 @@ Select* NewLevelSelect(Game& g) {
   s->startButton->group->y = p.screen.y1 - StartButtonRise * s->startButton->base->Height();
 
   s->animSpasm = 0;
-  g.levelSelect = s;
+  Screens(g).levelSelect = s;
   s->Show(1);
   return s;
 }
@@ -104,33 +105,33 @@ void Select::Show(int a) {
 void Select::Tick() { animSpasm = AnimSpasmTick(*select, 1, 1, WobbleAmplitude, WobbleRate, animSpasm); }
 
 void ShowLevelSelect(Game& g) {
-  auto* s = static_cast<Select*>(g.levelSelect);
+  auto* s = Screens(g).levelSelect.Get(g);
   s->group->isVisible = true;
   s->staticGroup->isVisible = true;
-  if (auto* deposit = static_cast<NextDeposit*>(g.nextDeposit)) deposit->group->isVisible = true;
-  if (auto* progress = static_cast<Progress*>(g.progress)) progress->Update();
+  if (auto* deposit = Screens(g).nextDeposit.Get(g)) deposit->group->isVisible = true;
+  if (auto* progress = Screens(g).progress.Get(g)) progress->Update();
   s->animSpasm = 0;
   s->Update();
 }
 
 void HideLevelSelect(Game& g) {
-  if (auto* s = static_cast<Select*>(g.levelSelect)) {
+  if (auto* s = Screens(g).levelSelect.Get(g)) {
     s->group->isVisible = false;
     s->staticGroup->isVisible = false;
   }
   // The area's background covers the rest of the menu; hidden as well, its buttons (the music
   // switch, the free gift) cannot be pressed through it while the area is played.
-  if (auto* mm = static_cast<MainMenu*>(g.mm)) mm->group->isVisible = false;
-  if (auto* deposit = static_cast<NextDeposit*>(g.nextDeposit)) deposit->group->isVisible = false;
+  if (auto* mm = Screens(g).mm.Get(g)) mm->group->isVisible = false;
+  if (auto* deposit = Screens(g).nextDeposit.Get(g)) deposit->group->isVisible = false;
 }
 
 void LevelSelectClickLeft(Game& g) {
-  auto* s = static_cast<Select*>(g.levelSelect);
+  auto* s = Screens(g).levelSelect.Get(g);
   s->Show(s->currLevel - 1);
 }
 
 void LevelSelectClickRight(Game& g) {
-  auto* s = static_cast<Select*>(g.levelSelect);
+  auto* s = Screens(g).levelSelect.Get(g);
   s->Show(s->currLevel + 1);
 }
 

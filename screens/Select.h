@@ -43,7 +43,7 @@ class Select : public Actor {
   void Tick() override;
 };
 
-/// Makes the area select showing area 1 and registers it as the game's `levelSelect`.
+/// Makes the area select showing area 1 and registers it as the screens' `levelSelect`.
 Select* NewLevelSelect(Game& g);
 /// Shows the menu's area select and the free gift, refreshes the progress meter and the area.
 void ShowLevelSelect(Game& g);

@@ -13,12 +13,13 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/Picture.h"
-#include "screens/Button.h"
+#include "widgets/Picture.h"
+#include "widgets/Button.h"
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Tutorial.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
+#include "screens/ScreensState.h"
 
 namespace {
 const char* const PriceFont = "_TahomaBold18Blue";
@@ -32,8 +33,8 @@ Shop::~Shop() = default;
 
 Shop* NewShop(Game& g) {
   Shop* s = NewActor<Shop>(g, g);
-  g.shop = s;
-  if (auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect)) back->Show();
+  Screens(g).shop = s;
+  if (auto* back = Screens(g).goBackToLevelSelect.Get(g)) back->Show();
   const double hdmod = g.profile.hdmod;
   s->group = g.display.NewGroup(g.layerUI);
   s->group->x = g.profile.W / 2;
@@ -136,7 +137,7 @@ void Shop::Tick() {
     const double scale = group->xScale - ShopShrinkRate * dt;
     if (scale < ShopMinScale) {
       group->xScale = group->yScale = ShopMinScale;
-      if (auto* tutorial = static_cast<Tutorial*>(g.tutorial)) {
+      if (auto* tutorial = Screens(g).tutorial.Get(g)) {
         // A tray the player has already emptied during the shrink needs no hint: the objects
         // switched it off then, and the drop button is up.
         const bool waiting = std::any_of(g.props.begin(), g.props.end(), [](const Prop* p) { return !p->ready; });
@@ -157,6 +158,9 @@ void TouchBuyButton(Shop& s) {
   const int bought = static_cast<int>(s.selections.size());
   // A shop closed by the way back may still have its button under a finger until the next frame.
   if (s.killed || s.done || !s.currItem || !s.currItem->row || bought >= s.numChecks) return;
+  // The button's visibility follows the balance only once a frame: a second finger on it in the
+  // same frame must not buy what the first one already took the coins for.
+  if (!CanAfford(s.g, s.currItem->cost)) return;
   s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
   SoundBank& snd = s.g.sound;
   const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};
@@ -181,12 +185,11 @@ void Shop::Kill() {
   items.clear();
   // A shop left through the way back goes only at the next frame; a round started from the menu
   // before then has its own shop, which keeps the way back.
-  const bool open = g.shop == this;
-  if (open) g.shop = nullptr;
+  const bool open = Screens(g).shop.Get(g) == this;
   if (group) group->RemoveSelf();
   group = nullptr;
   if (buy) KillActor(g, buy);
   buy = nullptr;
-  auto* back = static_cast<GoBackToLevelSelect*>(g.goBackToLevelSelect);
+  auto* back = Screens(g).goBackToLevelSelect.Get(g);
   if (open && back) back->Hide();
 }

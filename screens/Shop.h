@@ -4,7 +4,7 @@
 
 #include "frame/Actor.h"
 #include "screens/ShopItemTile.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 
 struct Game;
 struct ShopItem;
@@ -55,7 +55,7 @@ class Shop : public Actor {
   bool BuyShown() const;
 };
 
-/// Opens the shop for the area being played and registers it as the game's `shop`.
+/// Opens the shop for the area being played and registers it as the screens' `shop`.
 Shop* NewShop(Game& g);
 /// The buy button's action: one purchase of the chosen tile.
 void TouchBuyButton(Shop& shop);

@@ -1,12 +1,47 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "frame/Actor.h"
 
 struct Game;
+class DisplayObject;
+class Group;
+class Sprite;
+class SpriteSheet;
 
-/// Builds the splash screen into layerBG: the background, the title picture, the caption, the two
-/// hands that slide in from the sides during the first 0.4 s and the picture of Zibb. Its first
-/// touch starts the game proper. Called once, at start-up.
+/// The splash screen in layerBG: the background, the title picture, the caption, the two hands
+/// that slide in from the sides during the first moments of the game and the picture of Zibb. Its
+/// first touch starts the game proper, and it goes.
+class Splash : public Actor {
+ public:
+  explicit Splash(Game& game);
+  ~Splash() override;
+
+  /// A hand sliding from x0 to x1.
+  struct Hand {
+    Sprite* sprite = nullptr;
+    double x0 = 0, x1 = 0;
+  };
+
+  Game& g;
+  Group* group = nullptr;
+  std::vector<Hand> hands;
+  DisplayObject* zibbPic = nullptr;
+  /// The hands' sheet, which only the splash uses.
+  std::unique_ptr<SpriteSheet> handsSheet;
+
+  /// The hands slide in.
+  void Tick() override;
+  /// Removes the pictures.
+  void Kill() override;
+};
+
+/// Builds the splash screen and registers it as the screens' `splash`. Called once, at start-up.
 void LoadSplash(Game& g);
 /// Leaves the splash: the music, the ambience (silent until a round) and the start-up sound; the
 /// splash goes; the lasting parts of the game are made, the main menu opens and the tutorial is
-/// made.
+/// made. Once the game proper has started, does nothing.
 void TouchSplash(Game& g);
+/// Straight into an area, as if the splash had been touched and the area chosen.
+void StartAreaShortcut(Game& g, int area);

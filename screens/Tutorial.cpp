@@ -6,6 +6,7 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "screens/ScreensTuning.h"
+#include "screens/ScreensState.h"
 
 Tutorial* NewTutorial(Game& g) {
   Tutorial* t = NewActor<Tutorial>(g, g);
@@ -16,7 +17,7 @@ Tutorial* NewTutorial(Game& g) {
   t->drag->x = g.profile.W / 2 - t->drag->Width() / 2;
   t->drag->y = DragHintY * g.profile.hdmod;
   t->drag->isVisible = false;
-  g.tutorial = t;
+  Screens(g).tutorial = t;
   return t;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "frame/Actor.h"
-#include "frame/TutorialHint.h"
 
 struct Game;
 class Group;
@@ -9,7 +8,7 @@ class Sprite;
 /// The drag hint of area 1: a caption at the top of the screen telling the player to drag the
 /// bought objects onto the road. The shop arms it as it closes; it shows a second later until the
 /// last object has left the tray, the next round starts or the game goes back to the menu.
-class Tutorial : public Actor, public TutorialHint {
+class Tutorial : public Actor {
  public:
   explicit Tutorial(Game& game) : g(game) {}
 
@@ -19,11 +18,12 @@ class Tutorial : public Actor, public TutorialHint {
   bool shouldShow = false;  ///< the hint is wanted in this round
   double nextShowDrag = 0;  ///< game time after which a wanted hint may show
 
-  void SetShouldShow(bool on) override { shouldShow = on; }
+  /// Whether the hint is wanted in this round.
+  void SetShouldShow(bool on) { shouldShow = on; }
   /// The hint is visible exactly while it is wanted and its time has come.
   void Tick() override;
   void OnResetLevel() override { shouldShow = false; }
 };
 
-/// Makes the tutorial (hint hidden) and registers it as the game's `tutorial`.
+/// Makes the tutorial (hint hidden) and registers it as the screens' `tutorial`.
 Tutorial* NewTutorial(Game& g);

@@ -2,9 +2,11 @@
 # Installs the Debian packages the game, its asset build, its tests, benchmarks, fuzz targets and
 # package need.
 # Idempotent: installs only what is missing and refreshes the package lists only when it must install.
+# With package names as arguments it installs those instead (scripts/install-web-deps.sh does).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev

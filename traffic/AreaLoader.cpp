@@ -17,7 +17,7 @@ namespace {
 /// The area background is drawn this share wider than it must be, so no edge ever shows.
 constexpr double BackgroundExtraWidth = 0.1;
 
-const AreaDef AreaTable[5] = {
+const AreaDef AreaTable[NumAreas] = {
     // Area 1: two lanes.
     {LevelIndex[0], 0.1, {{-100, 132, 0, 1}, {560, 111, 180, 1}}},
     // Area 2: four lanes.
@@ -40,17 +40,18 @@ const AreaDef AreaTable[5] = {
 
 }  // namespace
 
-const AreaDef& AreaLanes(int area) { return AreaTable[std::clamp(area, 1, 5) - 1]; }
+const AreaDef& AreaLanes(int area) { return AreaTable[std::clamp(area, 1, NumAreas) - 1]; }
 
 std::string LevelBackgroundName(const Game& g, int layout) {
   return "level" + std::to_string(layout) + g.profile.hdStrForCappedTextures + ".png";
 }
 
 void LoadLevel(Game& g, int area) {
-  if (area < 1 || area > 5) return;
+  if (area < 1 || area > NumAreas) return;
   const AreaDef& def = AreaLanes(area);
   g.CurrentLevel = area;
-  if (g.screenFlow) g.screenFlow->HideLevelSelect();
+  AreaEntrance& entrance = Need(g.areaEntrance, "the screens around the road");
+  entrance.LeaveSelect();
 
   // The background covers the visible screen: its full height, and 10 % more than its width.
   if (g.bg) {
@@ -71,22 +72,5 @@ void LoadLevel(Game& g, int area) {
   for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 
   ResetLevel(g);
-  if (g.screenFlow) g.screenFlow->ShowBridge();
-}
-
-void StartAreaShortcut(Game& g, int area) {
-  if (g.screenFlow) {
-    g.screenFlow->TouchSplash();
-  } else {
-    if (!g.sprites.IsOpen()) {
-      std::string error;
-      if (!OpenSpriteFactories(g, error)) ErrorLine("zibb: " + error);
-    }
-    // The splash's touch starts the music and the ambience; effects play only once the music
-    // holds its channel.
-    PlayTrack1(g);
-    PlayTrack2(g);
-    InitSolids(g);
-  }
-  LoadLevel(g, area);
+  entrance.RaiseBridge();
 }

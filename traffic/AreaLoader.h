@@ -27,7 +27,3 @@ std::string LevelBackgroundName(const Game& g, int layout);
 /// Starts an area: its background, its spawn points, a reset of the field (which opens the next
 /// story dialog or the shop), and the bridge. Areas outside 1 to 5 are ignored.
 void LoadLevel(Game& g, int area);
-
-/// Straight into an area, as if the splash had been touched and the area chosen: what the first
-/// touch of the splash runs (or, until the splash exists, the playing field's minimum), then the area.
-void StartAreaShortcut(Game& g, int area);

@@ -13,7 +13,7 @@
 #include "platform/Sprite.h"
 
 
-Car::Car(Game& game) : g(game) { isCar = true; }
+Car::Car(Game& game) : g(game) {}
 
 Body* Car::body() const { return group ? group->body() : nullptr; }
 
@@ -41,8 +41,15 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
     f->isVisible = false;
   }
 
-  c->maxHealth = CarHealth;
-  c->health = CarHealth;
+  // Dents and cracks lie on the picture and the flash over them, under anything that rides on the
+  // car and under its fire and smoke.
+  c->damage = CreateSolid(g, 1, "_CarDamage");
+  c->damage->isVisible = false;
+  c->group->Insert(2, c->damage);
+  c->hitFlash = CreateSolid(g, 4, "_CarDamage");
+  c->hitFlash->isVisible = false;
+  c->group->Insert(3, c->hitFlash);
+
   c->craze = 0;
   c->crazeTime = 0;
   c->randomCrazeTime = Random(g.rng, 0, 1000);
@@ -70,9 +77,24 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   return c;
 }
 
+void Car::ShowHurt() {
+  const double h = health / maxHealth;
+  damage->isVisible = h < CarDentHealth;
+  if (damage->isVisible) damage->SetFrame(h < CarWreckHealth ? 3 : h < CarCrackHealth ? 2 : 1);
+  const double k = static_cast<double>(hitFrames) / CarHitFrames;
+  hitFlash->isVisible = hitFrames > 0;
+  hitFlash->alpha = CarHitFlash * k;
+  const double swell = 1 + CarHitSwell * k;
+  for (DisplayObject* o : {clip, static_cast<DisplayObject*>(damage), static_cast<DisplayObject*>(hitFlash)}) {
+    o->xScale = o->yScale = swell;
+  }
+  if (hitFrames > 0) --hitFrames;
+}
+
 void Car::Tick() {
   Body* b = body();
   if (!b) return;
+  ShowHurt();
   // What the physics made of the car since the last frame.
   b->GetLinearVelocity(vx, vy);
   speed = Length(vx, vy);
@@ -180,29 +202,46 @@ double Car::CrashVolume(double s) {
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
-  if (other) {
-    if (other->isBeachBall) {
+  switch (other ? other->Kind() : BodyKind::None) {
+    case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
         PlaySound(g, g.sound.arrBounce);
       }
-    } else if (other->isBowlingBall) {
+      break;
+    case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
       if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
-    } else if (other->isTennisBall) {
+      break;
+    case BodyKind::TennisBall:
       damage = TennisBallDamage;
       if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
-    } else if (other->isCar) {
+      break;
+    case BodyKind::Car:
       if (s > CrashSoundSpeed) {
         PlayHitSound(g, CrashVolume(s));
         if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass);
       }
-    } else if (other->isBumper) {
+      break;
+    case BodyKind::Bumper:
       if (s > BallSoundSpeed) {
         damage = BumperDamage;
         PlayPinball(g);
       }
-    }
+      break;
+    case BodyKind::None:
+    case BodyKind::TV:
+    case BodyKind::Anvil:
+    case BodyKind::Grenade:
+      // By its speed alone.
+      break;
+  }
+  // A thrown object's body (a ball, the TV, the anvil, the bumper) striking a car is one of the
+  // round's hits.
+  const BodyKind by = other ? other->Kind() : BodyKind::None;
+  if (by != BodyKind::None && by != BodyKind::Car) {
+    if (g.dropped) ++g.roundHits;
+    hitFrames = CarHitFrames;
   }
   if (health > 0) health -= damage;
   OnDamage();
@@ -216,6 +255,7 @@ void Car::Kill() {
   if (group) group->RemoveSelf();
   group = nullptr;
   clip = flame = smoke = nullptr;
+  damage = hitFlash = nullptr;
   RemoveFromTable(g.cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
@@ -232,6 +272,8 @@ void Car::OnDamage() {
 }
 
 void Car::TakeDamage(double amount) {
+  // A blow from a thrown object flashes the car; the knocks of cars jostling each other only dent it.
+  if (amount > 0) hitFrames = CarHitFrames;
   if (health > 0) health -= amount;
   if (health < 0) health = 0;
   OnDamage();
@@ -294,14 +336,17 @@ bool Car::CheckAABB(const Box& box) const {
   return IsAABBTouchingRectangle(rect, box);
 }
 
-void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
-  if (g.explosionMaker) g.explosionMaker->ExplosionPeff(x, y);
+int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
+  Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
+  int reached = 0;
   for (size_t i = 0; i < g.cars.size(); ++i) {
     Car* c = g.cars[i];
     if (!c->group || Distance2(c->group->x, c->group->y, x, y) > r2) continue;
     c->TakeDamage(damage);
     c->Ignite(0);
     if (crazeAmount) c->Craze(*crazeAmount);
+    ++reached;
   }
+  return reached;
 }

@@ -2,12 +2,14 @@
 #include <optional>
 
 #include "frame/Actor.h"
+#include "frame/Constants.h"
 
 struct Game;
 struct Box;
 class Body;
 class DisplayObject;
 class Group;
+class Sprite;
 
 /// A car: a rectangular physics body driving along its lane, the target of everything thrown.
 /// It holds its lane by pulling its velocity onto its heading every frame; once crazed it swerves
@@ -20,11 +22,14 @@ class Car : public Actor {
   Game& g;
   Group* group = nullptr;         ///< carries the body; in layerCars
   DisplayObject* clip = nullptr;  ///< the car's picture, first child of group
-  DisplayObject* flame = nullptr; ///< fire, second child, hidden until the car burns
-  DisplayObject* smoke = nullptr; ///< smoke, third child, hidden until health is below 40 %
+  Sprite* damage = nullptr;       ///< dents and cracks over the picture as health falls, second child
+  Sprite* hitFlash = nullptr;     ///< the car's shape in white for a moment after a blow, third child
+  DisplayObject* flame = nullptr; ///< fire, fourth child, hidden until the car burns
+  DisplayObject* smoke = nullptr; ///< smoke, fifth child, hidden until health is below 40 %
+  int hitFrames = 0;              ///< frames left of the hit's flash and swell
 
-  double maxHealth = 300;
-  double health = 300;
+  double maxHealth = CarHealth;
+  double health = CarHealth;
   double craze = 0;  ///< accumulated fright; only ever grows
   double crazeTime = 0;
   double randomCrazeTime = 0;
@@ -41,6 +46,7 @@ class Car : public Actor {
   Body* body() const;
 
   void Tick() override;
+  BodyKind Kind() const override { return BodyKind::Car; }
   void OnCollision(double speed, Actor* other) override;
   void OnResetLevel() override;
   void Kill() override;
@@ -68,6 +74,7 @@ class Car : public Actor {
   static double CrashVolume(double s);
 
  private:
+  void ShowHurt();
   void Swerve(double turnRate);
   void PreventSideVel();
   void LayOilMarks();
@@ -77,6 +84,7 @@ class Car : public Actor {
 Car* NewCar(Game& g, double x, double y, double heading, double speed);
 
 /// An explosion at (x, y): a fire burst, and every car whose centre lies within radius (content
-/// units, boundary included) takes the damage, is ignited and, if given, crazed.
-void ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
+/// units, boundary included) takes the damage, is ignited and, if given, crazed. Returns how many
+/// cars it reached.
+int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
                        std::optional<double> crazeAmount = std::nullopt);

@@ -29,12 +29,10 @@ constexpr int AfterLandingFrames = 75;  // timed frames from the landing on: the
 
 /// Area 5 on a 1136 × 640 phone with the sprite data, its lanes running.
 struct Area5 {
-  TestGame t{TestDevice("iPhone", 1136, 640), 7};
+  TestGame t{TestDevice("iPhone", 1136, 640), 7, nullptr, GameAssembly{.art = true}};
   Game& g = t.g();
   Area5() {
-    std::string error;
-    if (!OpenSpriteFactories(g, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    StartAreaShortcut(g, 5);
+    StartRoad(g, 5);
   }
   void Step() { t.RunFrames(1); }
   /// A new round: the field flushed, traffic built up again.

@@ -28,13 +28,11 @@ constexpr int WarmUpFrames = 150;
 
 /// Area 5 on a 1136 × 640 phone with the sprite data, its lanes running.
 struct Traffic {
-  TestGame t{TestDevice("iPhone", 1136, 640), 7};
+  TestGame t{TestDevice("iPhone", 1136, 640), 7, nullptr, GameAssembly{.art = true}};
   Game& g = t.g();
   int frame = 0;
   Traffic() {
-    std::string error;
-    if (!OpenSpriteFactories(g, error)) throw DataError(error);
-    StartAreaShortcut(g, 5);
+    StartRoad(g, 5);
   }
   /// Frightens every third car once it is on the screen, so that some swerve into the others.
   void Frighten() {

@@ -40,8 +40,8 @@ TEST(Gallery, EveryPictureOnSomePageInsideTheScreen) {
     Game& g = t.g();
     std::string error;
     ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;  // the labels come from the factories' solids sheet
-    for (const char* sheet : GallerySheets) {
-      SCOPED_TRACE(std::string(sheet) + g.profile.hdStr);
+    for (const std::string& sheet : GallerySheets()) {
+      SCOPED_TRACE(sheet + g.profile.hdStr);
       ASSERT_TRUE(ShowGallery(g, sheet, 1, error)) << error;
       Gallery* first = LastGallery(g);
       ASSERT_TRUE(first);

@@ -1,7 +1,10 @@
 // The sprite sheets the asset build writes, read back through the game's own loader and factories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,11 +145,12 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
     props.push_back({"Prop" + std::to_string(n), 1});
     if (n == 16 || n == 18) props.push_back({"Prop" + std::to_string(n) + "Effect", 1});
   }
+  props.push_back({"_LandingShadow", 1});
   SetList solids;
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
                            "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 4}, {"_MenuCar", 6}, {"_NewBest", 1}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",
@@ -154,7 +158,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
         {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
       {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
       {"narrative",
-       {{"_BossParts", 2}, {"_ZibbParts", 2}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
+       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
@@ -387,10 +391,15 @@ TEST(SpriteSheets, GlyphsHaveTheirOwnWidths) {
       if (set.frameCount != 88) continue;
       SCOPED_TRACE(solids->Name() + " " + set.name);
       const auto width = [&](int frame) { return solids->FrameOf(set, frame).textureRect.w; };
-      const int i = 'i' - 'a' + 27, W = 'W' - 'A' + 1, m = 'm' - 'a' + 27, one = 54, period = 79;
+      const int i = 'i' - 'a' + 27, W = 'W' - 'A' + 1, m = 'm' - 'a' + 27, zero = 53, period = 79,
+                comma = 80, apostrophe = 69;
       EXPECT_LT(width(i), width(W));
       EXPECT_LT(width(i), width(m));
-      EXPECT_LT(width(period), width(one));
+      EXPECT_LT(width(apostrophe), width(zero));
+      // A space is a share of the glyph before it: the marks that end words, and the narrowest
+      // letters, are wide enough that the space after them reads as a gap.
+      for (int mark : {period, comma}) EXPECT_GE(width(mark), width(i));
+      EXPECT_GE(width(i), width(m) * 0.4);
       for (int n = 2; n <= 88; ++n) EXPECT_EQ(solids->FrameOf(set, n).textureRect.h, solids->FrameOf(set, 1).textureRect.h);
     }
     const SpriteSet* plain = solids->FindSet("_TahomaBold14");
@@ -431,6 +440,9 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
       {"page name cut short by a NUL", WithPage(OneSetDescription(1, 1), R"(text.png\u0000x)"), "", "text.json"},
       {"page that is no PNG", good, "not a picture", "text.png"},
       {"page that is missing", good, "-", "text.png"},
+      {"description nested 50,000 deep", R"({"pages":["text.png"],"frames":)" + std::string(50000, '[') +
+                                             std::string(50000, ']') + R"(,"sets":[]})",
+       "", "text.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -448,6 +460,27 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
     std::string error;
     EXPECT_FALSE(SpriteSheet::Open(dir.path.string(), "text", error));
     EXPECT_NE(error.find((dir.path / c.named).string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+
+  // Something other than a file of a sane size in the description's place: refused at once, never
+  // waited on or read without end.
+  const fs::path json = dir.path / "text.json";
+  const std::function<void()> places[] = {
+      [&] { ASSERT_EQ(::mkfifo(json.c_str(), 0644), 0); },
+      [&] { fs::create_directory(json); },
+      [&] { fs::create_symlink("/dev/zero", json); },
+      [&] {
+        std::ofstream(json) << good;
+        fs::resize_file(json, SpriteSheet::MaxDescriptionBytes + 1);
+      },
+  };
+  for (const auto& place : places) {
+    fs::remove_all(json);
+    place();
+    std::string error;
+    EXPECT_FALSE(SpriteSheet::Open(dir.path.string(), "text", error));
+    EXPECT_NE(error.find(json.string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 

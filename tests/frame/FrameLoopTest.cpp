@@ -40,18 +40,23 @@ struct CaptionLog : CaptionMaker {
 };
 
 // Stands in for the screens: writes what the frame loop and the area loader ask of them.
-struct LoggedScreens : ScreenFlow {
+struct LoggedRoundScreen : RoundScreen {
   Game& g;
   std::vector<std::string>& log;
-  LoggedScreens(Game& game, std::vector<std::string>& l) : g(game), log(l) {}
+  LoggedRoundScreen(Game& game, std::vector<std::string>& l) : g(game), log(l) {}
   void OpenRoundScreen() override {
     log.push_back(std::string("round screen, traffic ") + (g.sound.playingTrack2 ? "in" : "out"));
   }
-  void InitCharacters() override { log.push_back("characters"); }
-  void HideLevelSelect() override { log.push_back("hide area select"); }
-  void ShowBridge() override { log.push_back("bridge up"); }
-  void TouchSplash() override { log.push_back("splash touched"); }
 };
+struct LoggedCharacters : CharactersMaker {
+  std::vector<std::string>& log;
+  explicit LoggedCharacters(std::vector<std::string>& l) : log(l) {}
+  void NewCharacters() override { log.push_back("characters"); }
+};
+void InstallLoggedScreens(Game& g, std::vector<std::string>& log) {
+  g.roundScreen = std::make_unique<LoggedRoundScreen>(g, log);
+  g.charactersMaker = std::make_unique<LoggedCharacters>(log);
+}
 
 bool InActors(Game& g, Actor* a) {
   for (auto& p : g.actors)
@@ -328,7 +333,7 @@ TEST(FrameLoop, ResetLevelOpensTheDueDialogElseTheShop) {
   std::vector<std::string> log;
   NewActor<Probe>(g, &log, "car", &g);
   // The field is flushed first, and the dialog or shop opens with the traffic fading in.
-  g.screenFlow = std::make_unique<LoggedScreens>(g, log);
+  InstallLoggedScreens(g, log);
   ResetLevel(g);
   ResetLevel(g);
   EXPECT_EQ(log, (std::vector<std::string>{"car.OnResetLevel", "round screen, traffic in", "car.OnResetLevel",
@@ -479,12 +484,21 @@ TEST(FrameLoop, InitSolidsStartsThePhysicsWorldOnceAtTheProfileScale) {
   TestGame t(TestDevice("iPad", 2048, 1536));
   Game& g = t.g();
   std::vector<std::string> log;
-  g.screenFlow = std::make_unique<LoggedScreens>(g, log);
+  InstallLoggedScreens(g, log);
   InitSolids(g);
   InitSolids(g);
   EXPECT_EQ(log, (std::vector<std::string>{"characters"}));
   EXPECT_TRUE(g.physics.Started());
   EXPECT_DOUBLE_EQ(g.physics.Scale(), 5.5 * 4.2);
+}
+
+TEST(FrameLoop, AGameAssembledWithoutTheScreensStopsAtTheFirstSeamItNeeds) {
+  TestGame t;
+  Game& g = t.g();
+  g.roundScreen.reset();
+  EXPECT_THROW(ResetLevel(g), std::logic_error);
+  g.charactersMaker.reset();
+  EXPECT_THROW(InitSolids(g), std::logic_error);
 }
 
 TEST(FrameLoop, StartUpStacksTheSixLayersBottomToTop) {

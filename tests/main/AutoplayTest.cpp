@@ -16,7 +16,16 @@ namespace {
 /// A pinned wall clock, so the free gift falls due on the same frame in every run.
 const std::string Pinned = " --headless --wall-clock 1700000000 --seed 11 ";
 
-double Number(const JsonValue& v, const std::string& key) { return v[key].AsNumber(-1); }
+/// A number of the dump. A field that is missing (or not a number) fails the test, and what comes
+/// back (not a number) fails every comparison made with it, so a field that disappeared from both
+/// dumps cannot pass as equal.
+double Number(const JsonValue& v, const std::string& key) {
+  if (!v.Has(key) || !v[key].IsNumber()) {
+    ADD_FAILURE() << "the dump has no number " << key << " in " << v.Dump();
+    return std::nan("");
+  }
+  return v[key].AsNumber();
+}
 }  // namespace
 
 TEST(Autoplay, FromANewSaveToLevelFiveItOpensAreaTwoAfterItsStory) {

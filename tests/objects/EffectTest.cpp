@@ -33,6 +33,46 @@ TEST(Effect, APuddleOrCatReachesCarsStrictlyCloserThanItsReachOnce) {
   }
 }
 
+TEST(Effect, AFastCarThatCrossesAPuddleOrCatBetweenTwoSearchesIsReached) {
+  // 240 base units per second: 56 between two searches, more than the width of any reach. At the
+  // first search the car is 20 short of the check point, at the next one 36 past it.
+  struct Case {
+    int kind;
+    double beside;  // base units between the car's line and the check point
+    bool reached;
+  } cases[] = {
+      {effect_oil, 0, true},         {effect_oil, 13.9, true},   {effect_oil, 14.1, false},
+      {effect_redPaint, 17.4, true}, {effect_redPaint, 17.6, false}, {effect_cat, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " beside " + std::to_string(c.beside));
+    ObjectsField f;
+    const double hd = f.hdmod();
+    Car* car = f.MakeCar(X - 20 * hd, Y + c.beside * hd, 0, 240 * hd);
+    NewEffect(f.g, c.kind, X, Y, f.g.layerGround, PropEffectScale);
+    f.Run(1);
+    EXPECT_EQ(car->craze, 0);  // out of reach at the first search
+    f.Run(7);
+    ASSERT_GT(car->group->x, X + 30 * hd);  // and past it at the next
+    EXPECT_EQ(car->craze > 0, c.reached);
+    EXPECT_EQ(car->oiled, c.reached && c.kind == effect_oil);
+  }
+}
+
+TEST(Effect, ACarSeenForTheFirstTimeIsReachedOnlyWhereItIs) {
+  // No path is known for a car that was not there at the previous search: a car that appears
+  // past the puddle is not reached.
+  ObjectsField f;
+  const double hd = f.hdmod();
+  NewEffect(f.g, effect_oil, X, Y, f.g.layerGround, PropEffectScale);
+  f.Run(1);
+  Car* car = f.MakeCar(X + 20 * hd, Y, 0, 240 * hd);
+  f.Run(7);
+  EXPECT_FALSE(car->oiled);
+  f.Run(7);
+  EXPECT_FALSE(car->oiled);
+}
+
 TEST(Effect, AnEggFadesOnTheRoadButNotOnACar) {
   ObjectsField f;
   Car* car = f.MakeCar(X, Y + 100);

@@ -10,6 +10,7 @@
 #include "frame/Frame.h"
 #include "frame/MathUtil.h"
 #include "objects/InstallObjects.h"
+#include "objects/LandingRule.h"
 #include "objects/Peff.h"
 #include "platform/Body.h"
 
@@ -103,10 +104,15 @@ TEST(LandingRules, EachKindOnACar) {
     // The object lies on the road now, under the cars; the molotov's bottle unseen beside its fire.
     EXPECT_EQ(p->icon->parent(), f.g.layerBG);
     EXPECT_EQ(p->icon->isVisible, c.id != prop_moletov);
-    EXPECT_EQ(p->isBumper, c.id == prop_bumper);
+    EXPECT_EQ(p->Kind() == BodyKind::Bumper, c.id == prop_bumper);
     // Spawning stops 2 s after the landing.
     EXPECT_DOUBLE_EQ(f.g.nextStopSpawningCars, TimeAfter(f.g.gtime, 2));
   }
+}
+
+// The rules are looked up by item id: a row out of place would give one kind another's landing.
+TEST(LandingRules, EveryIdFindsItsOwnRow) {
+  for (int id = 1; id <= NumItems; ++id) EXPECT_EQ(LandingRuleOf(id).index, id);
 }
 
 TEST(LandingRules, OnAnEmptyRoadOnlyTheKindsThatFrightenShowTheMissCaptionAndTheCatNothing) {
@@ -219,7 +225,7 @@ TEST(LandingRules, SpawningStopsTwoSecondsAfterTheLastLanding) {
   const std::vector<Prop*> props = f.PlaceAll({prop_rock, prop_oil});
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
-  f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y);
+  f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y);
   const double dropTime = f.g.gtime;
   f.Run(25);
   ASSERT_TRUE(props[0]->landed && props[1]->landed);

@@ -68,3 +68,24 @@ TEST(ObjectsCommandLine, ADraggedAndDroppedRoundLeavesEffectsBodiesAndDamagedCar
   EXPECT_GE(damagedAndCrazed, 3);
   EXPECT_GE(oiled, 1);
 }
+
+TEST(ObjectsCommandLine, DraggingAPlacedObjectAgainAcrossTheDropButtonDropsNothing) {
+  TempDir dir;
+  const std::string dump = (dir.path / "d.json").string();
+  std::string err;
+  // Both objects placed, the drop button up, then the rock dragged down across it and back.
+  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "data" / "redrag.txt").string();
+  ASSERT_EQ(RunZibb("--seed 1 --area 1 --props rock,balloon --replay " + script + " --frames 200 --dump-state " + dump,
+                    dir, err),
+            0)
+      << err;
+  const JsonValue d = Dump(dump);
+  EXPECT_FALSE(d["round"]["dropped"].AsBool());
+  ASSERT_EQ(d["props"].Size(), 2u);
+  for (const JsonValue& p : d["props"].Elements()) EXPECT_EQ(p["state"].AsString(), "ready");
+  // The rock is where the finger left it.
+  EXPECT_DOUBLE_EQ(d["props"][0]["x"].AsNumber(), 560);
+  EXPECT_DOUBLE_EQ(d["props"][0]["y"].AsNumber(), 300);
+  ASSERT_EQ(d["buttons"].Size(), 1u);
+  EXPECT_EQ(d["buttons"][0]["set"].AsString(), "_DropButton");
+}

@@ -9,7 +9,6 @@
 
 #include "tests/support/TestGame.h"
 #include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "objects/BouncingBody.h"
 #include "objects/DropButton.h"
 #include "objects/Effect.h"
@@ -17,19 +16,16 @@
 #include "platform/Group.h"
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
-#include "platform/TouchEvent.h"
+#include "platform/TouchDelivery.h"
 #include "traffic/Car.h"
 
 struct ObjectsField {
   RecordingMixer* mixer = nullptr;
   TestGame t;
   Game& g;
+  TouchDelivery touches;
   explicit ObjectsField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1)
-      : t(device, seed, Recorder(mixer)), g(t.g()) {
-    std::string error;
-    // A broken asset build must fail the test, naming the file.
-    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
-    LoadSounds(g);
+      : t(device, seed, Recorder(mixer), GameAssembly{.art = true, .sounds = true}), g(t.g()) {
     InitSolids(g);
     // Effects play once the music holds channel 1.
     PlayTrack1(g);
@@ -40,23 +36,17 @@ struct ObjectsField {
   double hdmod() const { return g.profile.hdmod; }
   void Run(int frames) { t.RunFrames(frames); }
 
-  /// One touch event through the display (focus first, then what lies under the point), and to the
-  /// global listener when nothing consumed it, as the main loop delivers it.
-  void TouchEventAt(TouchPhase phase, double x, double y, double x0, double y0, int finger = 0) {
-    TouchEvent ev;
-    ev.phase = phase;
-    ev.x = x;
-    ev.y = y;
-    ev.xStart = x0;
-    ev.yStart = y0;
-    ev.id = finger;
-    if (!g.display.DispatchTouch(ev)) Touch(g, ev);
+  /// One touch of a finger, delivered as the main loop delivers it (the finger followed from its
+  /// press; the focus holder first, then what lies under the point; the global listener when
+  /// nothing consumed it).
+  void TouchAt(TouchPhase phase, double x, double y, int finger = 0) {
+    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
   }
   /// A drag from (x0, y0) by (dx, dy) in `steps` moves, then the finger lifts.
   void Drag(double x0, double y0, double dx, double dy, int steps = 4, bool lift = true) {
-    TouchEventAt(TouchPhase::Began, x0, y0, x0, y0);
-    for (int i = 1; i <= steps; ++i) TouchEventAt(TouchPhase::Moved, x0 + dx * i / steps, y0 + dy * i / steps, x0, y0);
-    if (lift) TouchEventAt(TouchPhase::Ended, x0 + dx, y0 + dy, x0, y0);
+    TouchAt(TouchPhase::Began, x0, y0);
+    for (int i = 1; i <= steps; ++i) TouchAt(TouchPhase::Moved, x0 + dx * i / steps, y0 + dy * i / steps);
+    if (lift) TouchAt(TouchPhase::Ended, x0 + dx, y0 + dy);
   }
   /// Drags a waiting prop so that its icon ends at (x, y).
   void Place(Prop* p, double x, double y) { Drag(p->icon->x, p->icon->y, x - p->icon->x, y - p->icon->y); }
@@ -86,7 +76,7 @@ struct ObjectsField {
     Place(p, x, y);
     DropButton* b = Button();
     EXPECT_NE(b, nullptr);
-    if (b) TouchEventAt(TouchPhase::Began, b->clip->x, b->clip->y, b->clip->x, b->clip->y);
+    if (b) TouchAt(TouchPhase::Began, b->clip->x, b->clip->y);
     return p;
   }
   /// As DropAt, then runs the 25 frames of the fall: the landing frame is the last one run.

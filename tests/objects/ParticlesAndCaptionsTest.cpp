@@ -9,6 +9,7 @@
 #include "frame/MathUtil.h"
 #include "objects/FlashText.h"
 #include "objects/Peff.h"
+#include "tests/support/ScreenBox.h"
 
 TEST(Particles, BurstsFlyFiveWaysSixtyDegreesApartLeavingA120DegreeGap) {
   ObjectsField f;
@@ -85,6 +86,44 @@ TEST(Captions, FloatUpForTwoSecondsThenFadeAndGo) {
   EXPECT_FALSE(t->killed);
   f.Run(1);
   EXPECT_TRUE(t->killed);  // 74 frames
+}
+
+TEST(Captions, ACaptionNearAnEdgeIsMovedJustInsideTheVisibleScreenForItsWholeLife) {
+  for (const DeviceInfo& d : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android", 480, 320)}) {
+    ObjectsField f(d);
+    const ScreenRect& s = f.g.profile.screen;
+    const Rect screen{s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0};
+    struct Case {
+      const char* where;
+      double x, y;
+      bool moves;
+    } cases[] = {
+        {"right edge", s.x1 - 2, s.centery, true},   {"left edge", s.x0 + 1, s.centery, true},
+        {"top edge", s.centerx, s.y0, true},         {"bottom edge", s.centerx, s.y1, true},
+        {"beyond a corner", s.x1 + 40, s.y1 + 40, true}, {"well inside", s.centerx, s.centery, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(d.model + " " + c.where);
+      FlashText* t = NewFlashText(f.g, c.where[0] == 'b' ? flash_miss : flash_hit, c.x, c.y);
+      EXPECT_TRUE(Inside(ScreenBox(*t->clip), screen));
+      EXPECT_EQ(t->clip->x != c.x || t->clip->y != c.y, c.moves);
+      // Just inside: the box touches the edge it was pushed off.
+      const Rect b = ScreenBox(*t->clip);
+      if (c.x > s.x1 - 10) {
+        EXPECT_NEAR(b.x + b.w, s.x1, 1e-9);
+      }
+      if (c.x < s.x0 + 10) {
+        EXPECT_NEAR(b.x, s.x0, 1e-9);
+      }
+      if (c.y > s.y1 - 10) {
+        EXPECT_NEAR(b.y + b.h, s.y1, 1e-9);
+      }
+      f.Run(73);  // its last frame on show, risen the farthest
+      EXPECT_FALSE(t->killed);
+      EXPECT_TRUE(Inside(ScreenBox(*t->clip), screen));
+      f.Run(1);
+    }
+  }
 }
 
 TEST(Captions, QueuedCaptionsFloatUpLastFirstAfterAFlush) {

@@ -7,11 +7,13 @@
 #include "frame/TutorialHint.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsTuning.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 // Stands in for the tutorial: notes what the objects switch.
-struct Hint : Actor, TutorialHint {
-  int offs = 0;
+struct Hint : TutorialHint {
+  int& offs;
+  explicit Hint(int& n) : offs(n) {}
   void SetShouldShow(bool on) override { offs += on ? 0 : 1; }
 };
 }  // namespace
@@ -55,14 +57,15 @@ TEST(PropTray, DraggingFartherThanTheThresholdStartsTheFadeForGood) {
     f.Drag(x0 + 3, y0 - 2, d, -d, 5, false);
     EXPECT_NEAR(p->icon->x, x0 + d, 1e-9);
     EXPECT_NEAR(p->icon->y, y0 - d, 1e-9);
-    if (c.back) f.TouchEventAt(TouchPhase::Moved, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
-    f.TouchEventAt(TouchPhase::Ended, x0 + 3, y0 - 2, x0 + 3, y0 - 2);
+    if (c.back) f.TouchAt(TouchPhase::Moved, x0 + 3, y0 - 2);
+    f.TouchAt(TouchPhase::Ended, x0 + 3, y0 - 2);
     EXPECT_EQ(p->fading, c.fades);
     f.Run(1);
     EXPECT_EQ(p->box->alpha < 1, c.fades);
     // Lifted, the icon no longer follows the finger.
     const double x = p->icon->x;
-    f.TouchEventAt(TouchPhase::Moved, 0, 0, 100, 100);
+    f.TouchAt(TouchPhase::Began, 100, 100);
+    f.TouchAt(TouchPhase::Moved, 0, 0);
     EXPECT_EQ(p->icon->x, x);
   }
 }
@@ -79,30 +82,60 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
   EXPECT_DOUBLE_EQ(b->icon->x, 600);
   EXPECT_DOUBLE_EQ(a->icon->x, 500);  // the one underneath stays put
   // Two fingers at once drag two objects, each by its own finger's way.
-  f.TouchEventAt(TouchPhase::Began, a->icon->x, a->icon->y, a->icon->x, a->icon->y, 1);
-  f.TouchEventAt(TouchPhase::Began, c->icon->x, c->icon->y, c->icon->x, c->icon->y, 2);
+  f.TouchAt(TouchPhase::Began, a->icon->x, a->icon->y, 1);
+  f.TouchAt(TouchPhase::Began, c->icon->x, c->icon->y, 2);
   const double cx = c->icon->x, cy = c->icon->y;
-  f.TouchEventAt(TouchPhase::Moved, 520, 180, 500, 200, 1);
-  f.TouchEventAt(TouchPhase::Moved, cx + 200, cy - 150, cx, cy, 2);
+  f.TouchAt(TouchPhase::Moved, 520, 180, 1);
+  f.TouchAt(TouchPhase::Moved, cx + 200, cy - 150, 2);
   EXPECT_DOUBLE_EQ(a->icon->x, 520);
   EXPECT_DOUBLE_EQ(a->icon->y, 180);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
   EXPECT_DOUBLE_EQ(c->icon->y, cy - 150);
-  f.TouchEventAt(TouchPhase::Ended, 520, 180, 500, 200, 1);
+  f.TouchAt(TouchPhase::Ended, 520, 180, 1);
   // Finger 2 still holds c when the drop comes: c falls where it is and no longer follows.
   f.Run(17);
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
-  f.TouchEventAt(TouchPhase::Began, button->clip->x, button->clip->y, button->clip->x, button->clip->y, 3);
+  f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y, 3);
   EXPECT_FALSE(c->isFocus);
-  f.TouchEventAt(TouchPhase::Moved, cx, cy, cx, cy, 2);
+  f.TouchAt(TouchPhase::Moved, cx, cy, 2);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
+}
+
+TEST(PropTray, AFingerDraggingAnObjectAcrossTheDropButtonDropsNothing) {
+  // In areas 4 and 5 the fifth tray box lies under the drop button: the last object, dragged
+  // slowly upward, is still under the finger when its box has faded and the button comes.
+  ObjectsField f;
+  std::vector<Prop*> props;
+  for (int id : {prop_rock, prop_egg, prop_nails, prop_oil, prop_anvil}) props.push_back(NewProp(f.g, id));
+  for (size_t i = 0; i < 4; ++i) f.Place(props[i], 200 + 150.0 * static_cast<double>(i), 200);
+  const double x0 = props[4]->icon->x, y0 = props[4]->icon->y;
+  f.TouchAt(TouchPhase::Began, x0, y0);
+  double y = y0;
+  int framesOverTheButton = 0;
+  for (int frame = 0; frame < 70; ++frame) {
+    y -= 2;
+    f.TouchAt(TouchPhase::Moved, x0, y);
+    f.Run(1);
+    if (const DropButton* b = f.Button(); b && ScreenBox(*b->clip).Contains(x0, y)) ++framesOverTheButton;
+  }
+  EXPECT_GT(framesOverTheButton, 3);
+  f.TouchAt(TouchPhase::Ended, x0, y);
+  EXPECT_DOUBLE_EQ(props[4]->icon->y, y);
+  EXPECT_FALSE(f.g.dropped);
+  for (const Prop* p : props) EXPECT_TRUE(p->ready && !p->dropping);
+  // The button is still there for a finger of its own, a slide onto it included.
+  const DropButton* b = f.Button();
+  ASSERT_NE(b, nullptr);
+  f.TouchAt(TouchPhase::Began, 0, 0, 1);
+  f.TouchAt(TouchPhase::Moved, b->clip->x, b->clip->y, 1);
+  EXPECT_TRUE(f.g.dropped);
 }
 
 TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   ObjectsField f;
-  auto* hint = NewActor<Hint>(f.g);
-  f.g.tutorial = hint;
+  int hintOffs = 0;
+  f.g.tutorialHint = std::make_unique<Hint>(hintOffs);
   Prop* a = NewProp(f.g, prop_rock);
   Prop* b = NewProp(f.g, prop_egg);
   Prop* c = NewProp(f.g, prop_nails);
@@ -121,13 +154,12 @@ TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   EXPECT_EQ(frames, 16);  // a tray box takes 16 frames to fade
   EXPECT_TRUE(a->ready && c->ready);
   EXPECT_NE(f.Button(), nullptr);
-  EXPECT_EQ(hint->offs, 1);
+  EXPECT_EQ(hintOffs, 1);
   // Dragging again does not bring a second button.
   f.Place(a, 320, 220);
   f.Run(20);
   EXPECT_EQ(f.Count([](Actor* x) { return dynamic_cast<DropButton*>(x) != nullptr; }), 1);
-  EXPECT_EQ(hint->offs, 1);
-  f.g.tutorial = nullptr;
+  EXPECT_EQ(hintOffs, 1);
 }
 
 TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
@@ -142,8 +174,9 @@ TEST(PropTray, TheDropButtonDropsEverythingSetsTheRoundTimersAndWhistlesOnce) {
   f.mixer->ClearPlays();
   // A finger sliding onto it is enough; a second event before it goes does nothing more.
   const double t0 = f.g.gtime;
-  f.TouchEventAt(TouchPhase::Moved, button->clip->x, button->clip->y, 0, 0);
-  f.TouchEventAt(TouchPhase::Ended, button->clip->x, button->clip->y, 0, 0);
+  f.TouchAt(TouchPhase::Began, 5, 5);
+  f.TouchAt(TouchPhase::Moved, button->clip->x, button->clip->y);
+  f.TouchAt(TouchPhase::Ended, button->clip->x, button->clip->y);
   EXPECT_TRUE(a->dropping && b->dropping);
   EXPECT_TRUE(f.g.dropped);
   EXPECT_TRUE(f.g.showResults);
@@ -232,6 +265,13 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
   std::string error;
   ASSERT_TRUE(ParsePropList("rock,Balloon,12", ids, error)) << error;
   InstallPropShortcut(f.g, ids);
+  struct CountedRoundScreen : RoundScreen {
+    int& opened;
+    explicit CountedRoundScreen(int& n) : opened(n) {}
+    void OpenRoundScreen() override { ++opened; }
+  };
+  int shopsOpened = 0;
+  f.g.roundScreen = std::make_unique<CountedRoundScreen>(shopsOpened);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ResetLevel(f.g);
@@ -240,7 +280,7 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
     EXPECT_EQ(f.g.props[0]->type->index, prop_rock);
     EXPECT_EQ(f.g.props[1]->type->index, prop_balloon);
     EXPECT_EQ(f.g.props[2]->type->index, prop_grenade);
-    EXPECT_EQ(f.g.shop, nullptr);
+    EXPECT_EQ(shopsOpened, 0);
     EXPECT_EQ(f.Live<Prop>().size(), 3u);  // the last round's props are gone
   }
 }

@@ -84,6 +84,29 @@ TEST(DisplayTouch, FocusedObjectGetsLaterEventsFirstWhereverTheFingerGoes) {
   EXPECT_EQ(s.log, (std::vector<std::string>{"a:began", "a:moved", "a:ended", "b:began"}));
 }
 
+TEST(DisplayTouch, AHolderThatPassesTheTouchOnStillKeepsItFromEveryOtherObject) {
+  // The holder does not consume: the event goes on to the global listener (false), never to the
+  // objects the finger crosses, whatever the phase.
+  Scene s;
+  Image* a = s.Listener("a", 100, 100, false);
+  s.Listener("b", 300, 100, false);
+  EXPECT_FALSE(s.display.DispatchTouch(s.At(100, 100)));
+  s.display.SetFocus(a, 0);
+  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Moved)));
+  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Ended)));
+  // A holder that is hidden meanwhile leaves the touch to the global listener alone.
+  s.display.DispatchTouch(s.At(100, 100, TouchPhase::Began, 1));
+  s.display.SetFocus(a, 1);
+  a->isVisible = false;
+  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Cancelled, 1)));
+  // A finger whose touch never ended begins anew: the old holder is forgotten.
+  a->isVisible = true;
+  s.display.DispatchTouch(s.At(100, 100, TouchPhase::Began, 2));
+  s.display.SetFocus(a, 2);
+  s.display.DispatchTouch(s.At(300, 100, TouchPhase::Began, 2));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"a:began", "a:moved", "a:ended", "a:began", "a:began", "b:began"}));
+}
+
 TEST(DisplayTouch, FocusIsPerFinger) {
   Scene s;
   Image* a = s.Listener("a", 100, 100, true);

@@ -9,10 +9,10 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "progression/Progress.h"
-#include "progression/UnlockDialog.h"
-#include "screens/Button.h"
-#include "screens/UICharText.h"
+#include "screens/Progress.h"
+#include "screens/UnlockDialog.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "tests/progression/ProgressionField.h"
 
 namespace {
@@ -266,19 +266,36 @@ TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhere
               << parts[i].name << " and " << parts[j].name;
         }
       }
-      // The stars spread over half the thumbnail around its middle, or over half the heading
-      // around the dialog's middle.
-      const Rect spread = ProgressionField::ScreenBox(d->level ? *d->level : *d->logo);
-      const double cx = d->level ? spread.x + spread.w / 2 : d->group->x;
-      const double cy = d->level ? spread.y + spread.h / 2 : d->group->y;
+      // In the dialog's coordinates, the stars spread over half the thumbnail around its middle,
+      // or for an item around the tile's middle, as wide as half the heading and as tall as half
+      // the tile: clear of the name below. They lie on the clipboard, under everything else on it.
+      auto middle = [](const DisplayObject& o, double& x, double& y, double& hw, double& hh) {
+        const Rect b = o.ContentBounds();
+        o.LocalTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
+        hw = b.w * o.xScale / 2;
+        hh = b.h * o.yScale / 2;
+      };
+      double cx, cy, hw, hh;
+      middle(d->level ? *d->level : *d->bot, cx, cy, hw, hh);
+      if (!d->level) {
+        double lx, ly, lh;
+        middle(*d->logo, lx, ly, hw, lh);
+      }
       const std::vector<Peff*> bursts = f.Live<Peff>();
       ASSERT_FALSE(bursts.empty());
-      ASSERT_EQ(bursts.back()->particles.size(), 14u);
-      for (const PeffParticle& p : bursts.back()->particles) {
-        EXPECT_NEAR(p.posx0, cx - spread.w / 2, 1e-6);
-        EXPECT_NEAR(p.posx1, cx + spread.w / 2, 1e-6);
-        EXPECT_NEAR(p.posy0, cy - spread.h / 2, 1e-6);
-        EXPECT_NEAR(p.posy1, cy + spread.h / 2, 1e-6);
+      const Peff* stars = bursts.back();
+      ASSERT_EQ(stars->particles.size(), 14u);
+      for (const PeffParticle& p : stars->particles) {
+        EXPECT_NEAR(p.posx0, cx - hw, 1e-6);
+        EXPECT_NEAR(p.posx1, cx + hw, 1e-6);
+        EXPECT_NEAR(p.posy0, cy - hh, 1e-6);
+        EXPECT_NEAR(p.posy1, cy + hh, 1e-6);
+      }
+      ASSERT_EQ(stars->group->parent(), d->group);
+      EXPECT_EQ(d->group->IndexOf(stars->group), d->group->IndexOf(d->clipboard) + 1);
+      for (const Part& part : parts) {
+        if (part.o->parent() != d->group) continue;
+        EXPECT_GT(d->group->IndexOf(part.o), d->group->IndexOf(stars->group)) << part.name;
       }
       UnlockClick(f.g, d);
       f.Run(1);

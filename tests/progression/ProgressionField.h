@@ -10,11 +10,10 @@
 #include <string>
 
 #include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/RecordingMixer.h"
 #include "platform/TouchEvent.h"
-#include "progression/InstallProgression.h"
+#include "platform/TouchDelivery.h"
 #include "progression/SaveFile.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/TestGame.h"
@@ -26,11 +25,7 @@ struct ProgressionField {
   TestGame t;
   Game& g;
   explicit ProgressionField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1)
-      : t(device, seed, Recorder(mixer)), g(t.g()) {
-    std::string error;
-    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
-    LoadSounds(g);
-    InstallProgression(g);
+      : t(device, seed, Recorder(mixer), GameAssembly{.art = true, .sounds = true, .playWidgets = true}), g(t.g()) {
     PlayTrack1(g);
     PlayTrack2(g);
     g.clock.Pin(T0);
@@ -40,13 +35,11 @@ struct ProgressionField {
   double hdmod() const { return g.profile.hdmod; }
   void Run(int frames) { t.RunFrames(frames); }
 
-  /// A touch event delivered as the main loop does: to the objects under it, else to every actor.
-  void TouchAt(TouchPhase phase, double x, double y) {
-    TouchEvent ev;
-    ev.phase = phase;
-    ev.x = ev.xStart = x;
-    ev.y = ev.yStart = y;
-    if (!g.display.DispatchTouch(ev)) Touch(g, ev);
+  TouchDelivery touches;
+  /// A touch of a finger delivered as the main loop delivers it: to the objects under it, else to
+  /// the global listener.
+  void TouchAt(TouchPhase phase, double x, double y, int finger = 0) {
+    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
   }
   /// The content point at the middle of what an object shows.
   static void Middle(const DisplayObject& o, double& x, double& y) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -17,8 +18,10 @@
 
 #include "platform/DocumentsFolder.h"
 #include "platform/JsonValue.h"
+#include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/ZibbRun.h"
 
 namespace fs = std::filesystem;
 
@@ -126,17 +129,19 @@ TEST_F(SaveFileTest, AnyKeyOrderFractionsOfWholeNumbersAndAnEmptyObjectCartAreRe
   EXPECT_EQ(g.saveData, Played());
 }
 
-TEST_F(SaveFileTest, ARecordOfAnotherVersionIsReplacedByANewOne) {
+TEST_F(SaveFileTest, ARecordOfAnotherVersionIsKeptAsideBeforeANewGame) {
+  // Someone's progress of another version of the game: never destroyed by the new record.
   for (const char* text : {R"({"version":2,"coins":99999,"charlevel":12,"currDialog":9})",
                            R"({"coins":99999,"charlevel":12,"currDialog":9})",
                            R"({"version":"1","coins":99999})", R"({"version":null,"coins":99999})",
                            R"({"version":0.5,"coins":99999})"}) {
     SCOPED_TRACE(text);
     WriteFile(text);
-    EXPECT_EQ(Load(), "creating new game\n");
+    EXPECT_EQ(Load(), "save of another version kept as slot41.dat.bad\ncreating new game\n");
     EXPECT_EQ(g.saveData, Fresh());
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());  // the file holds the new record
-    EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
+    EXPECT_EQ(ReadFile("slot41.dat.bad"), text);
+    fs::remove(File("slot41.dat.bad"));
   }
 }
 
@@ -287,28 +292,63 @@ TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
   SaveData newer = Played();
   newer.coins = 5000;
   const std::string text = EncodeSaveData(newer);
-  WriteFile(text.substr(0, text.size() / 2), "slot41.dat.tmp");
+  WriteFile(text.substr(0, text.size() / 2), "slot41.dat.tmp.Ab12Cd");
   g.saveData = SaveData{};
   EXPECT_EQ(Load(), "");
   EXPECT_EQ(g.saveData, Played());
-  // The next save replaces the leftover and leaves none.
   g.saveData = newer;
   SaveGame(g);
-  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, newer);
+  // A leftover is another game's write in progress as long as it is young; one an hour old was
+  // left by a crash and goes at the next start-up, and nothing else does.
+  const auto hoursAgo = [](int h) { return fs::file_time_type::clock::now() - std::chrono::hours(h); };
+  WriteFile("old", "slot41.dat.tmp");
+  WriteFile("old", "slot41.dat.tmp.Ef34Gh");
+  WriteFile("kept", "slot41.dat.tmp.not-ours");
+  WriteFile("kept", "slot42.dat.tmp.Ij56Kl");
+  for (const char* f : {"slot41.dat.tmp", "slot41.dat.tmp.Ef34Gh", "slot41.dat.tmp.not-ours", "slot42.dat.tmp.Ij56Kl"}) {
+    fs::last_write_time(File(f), hoursAgo(2));
+  }
+  EXPECT_EQ(Load(), "");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"slot41.dat", "slot41.dat.tmp.Ab12Cd", "slot41.dat.tmp.not-ours",
+                                            "slot42.dat.tmp.Ij56Kl"}));
+}
+
+TEST_F(SaveFileTest, ASaveNeverTouchesAnotherGamesTemporaryFile) {
+  // Games sharing the folder: another one's temporary file, still being written, must be neither
+  // removed nor renamed into place by this game's save (an empty slot41.dat would follow).
+  for (const char* theirs : {"slot41.dat.tmp", "slot41.dat.tmp.Zz9Yy8"}) {
+    SCOPED_TRACE(theirs);
+    WriteFile("", theirs);
+    g.saveData = Played();
+    SaveGame(g);
+    EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
+    ASSERT_TRUE(fs::exists(File(theirs)));
+    EXPECT_EQ(ReadFile(theirs), "");
+    fs::remove(File(theirs));
+  }
+  // Nothing of the save's own is left behind.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, (std::vector<std::string>{"slot41.dat"}));
 }
 
 TEST_F(SaveFileTest, AFailedRenameKeepsTheOldFileAndLeavesNoTemporaryFile) {
   DocumentsFolder docs(dir.string());
   fs::create_directory(File("slot41.dat"));  // nothing can be renamed over a folder
-  EXPECT_FALSE(docs.Write("slot41.dat", "{}"));
+  std::string why;
+  EXPECT_FALSE(docs.Write("slot41.dat", "{}", why));
+  EXPECT_FALSE(why.empty());
   EXPECT_TRUE(fs::is_directory(File("slot41.dat")));
-  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_FALSE(docs.Write("../escape.dat", "{}"));
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.dat"));
 }
 
-TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsReplacedNotWrittenThrough) {
+TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsNeverWrittenThrough) {
   // A temporary name left as a link to another file must not let a save write into that file.
   const fs::path elsewhere = dir / "elsewhere.txt";
   std::ofstream(elsewhere) << "untouched";
@@ -319,7 +359,6 @@ TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsReplacedNotWrittenThrough) {
   std::ifstream in(elsewhere);
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, "untouched");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(File("slot41.dat.tmp"))));
 }
 
 /// Whether files can be created in a folder (the permission bits do not bind every user).
@@ -330,7 +369,7 @@ bool Writable(const fs::path& folder) {
   return ok;
 }
 
-TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSucceeds) {
   g.saveData = Played();
   SaveGame(g);
   const std::string before = ReadFile();
@@ -339,6 +378,7 @@ TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
     std::function<bool()> spoil;  // false: this case cannot be set up here
     std::function<void()> mend;
   };
+  const fs::path moved = dir.parent_path() / (dir.filename().string() + "-moved");
   const Case cases[] = {
       {"read-only folder",
        [&] {
@@ -346,12 +386,22 @@ TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
          return !Writable(dir);
        },
        [&] { fs::permissions(dir, fs::perms::owner_all); }},
-      {"temporary name taken by a folder",
+      {"the file's name taken by a folder",  // nothing can be renamed over it
        [&] {
-         fs::create_directory(File("slot41.dat.tmp"));
+         fs::rename(File(), dir / "kept");
+         fs::create_directory(File());
          return true;
        },
-       [&] { fs::remove(File("slot41.dat.tmp")); }},
+       [&] {
+         fs::remove(File());
+         fs::rename(dir / "kept", File());
+       }},
+      {"the folder gone",
+       [&] {
+         fs::rename(dir, moved);
+         return true;
+       },
+       [&] { fs::rename(moved, dir); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -361,8 +411,13 @@ TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
       ::testing::internal::CaptureStdout();
       ::testing::internal::CaptureStderr();
       SaveGame(g);
-      EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+      SaveGame(g);  // told once, not at every save
+      const std::string out = ::testing::internal::GetCapturedStdout(), err = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(out, "");
+      EXPECT_EQ(Lines(err), 1) << err;
+      EXPECT_NE(err.find("progress is not being saved"), std::string::npos) << err;
+      EXPECT_NE(err.find(File().string()), std::string::npos) << err;
+      EXPECT_TRUE(g.savesFailing);
       EXPECT_EQ(g.saveData.coins, 1334);  // the record goes on in memory
       t.RunFrames(2);                     // and so does the game
       g.saveData.coins -= 100;
@@ -370,9 +425,136 @@ TEST_F(SaveFileTest, ASaveIsSkippedSilentlyWhenTheFolderCannotBeWritten) {
     c.mend();
     EXPECT_EQ(ReadFile(), before);
     EXPECT_TRUE(fs::is_directory(dir));
-    if (!spoiled) std::printf("(%s: the folder stays writable for this user; not tried)\n", c.name);
+    if (spoiled) {
+      // The next save that can be written ends it.
+      ::testing::internal::CaptureStdout();
+      SaveGame(g);
+      EXPECT_EQ(::testing::internal::GetCapturedStdout(), "progress is being saved again\n");
+      EXPECT_FALSE(g.savesFailing);
+    } else {
+      std::printf("(%s: the folder stays writable for this user; not tried)\n", c.name);
+    }
   }
-  EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// ---- What lies in the save file's place ----
+
+struct PlaceCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;  // makes the thing at this path
+  const char* reason;                          // what the console line says of it
+  fs::file_type kept;                          // what lies at the name it is kept under
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class NotAFile : public SaveFileTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(NotAFile, IsNeitherWaitedOnNorReadWithoutEndButKeptAside) {
+  const PlaceCase& c = GetParam();
+  c.make(File());
+  EXPECT_EQ(Load(), std::string("unreadable save (") + c.reason + ") kept as slot41.dat.bad\ncreating new game\n");
+  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(fs::symlink_status(File("slot41.dat.bad")).type(), c.kept);
+  EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFile,
+    ::testing::Values(
+        PlaceCase{"a_pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file",
+                  fs::file_type::fifo},
+        PlaceCase{"a_folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file",
+                  fs::file_type::directory},
+        PlaceCase{"a_link_to_an_endless_device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                  "not a regular file", fs::file_type::symlink},
+        PlaceCase{"a_link_to_nothing", [](const fs::path& p) { fs::create_symlink("nowhere", p); }, "no such file",
+                  fs::file_type::symlink},
+        PlaceCase{"a_file_past_the_size_cap",
+                  [](const fs::path& p) {
+                    std::ofstream(p) << "{}";
+                    fs::resize_file(p, DocumentsFolder::MaxFileBytes + 1);  // sparse: costs no disk
+                  },
+                  "larger than 1 MiB", fs::file_type::regular}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveFileTest, AFileAtTheSizeCapIsRead) {
+  std::string text = EncodeSaveData(Played());
+  text.resize(DocumentsFolder::MaxFileBytes, ' ');
+  WriteFile(text);
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(g.saveData, Played());
+}
+
+TEST_F(SaveFileTest, EveryUnusableFileIsKeptUnderANameOfItsOwn) {
+  // Earlier files set aside stay as they are; the next one takes the next free number.
+  WriteFile("first damage", "slot41.dat.bad");
+  fs::create_directory(File("slot41.dat.bad.2"));
+  WriteFile("third damage");
+  EXPECT_EQ(Load(), "damaged save kept as slot41.dat.bad.3\ncreating new game\n");
+  EXPECT_EQ(ReadFile("slot41.dat.bad"), "first damage");
+  EXPECT_TRUE(fs::is_directory(File("slot41.dat.bad.2")));
+  EXPECT_EQ(ReadFile("slot41.dat.bad.3"), "third damage");
+  WriteFile(R"({"version":2})");
+  EXPECT_EQ(Load(), "save of another version kept as slot41.dat.bad.4\ncreating new game\n");
+  EXPECT_EQ(ReadFile("slot41.dat.bad.4"), R"({"version":2})");
+}
+
+TEST_F(SaveFileTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {
+  // Every name it could be kept under is taken: the game starts anew in memory, says so, and no
+  // save of this run replaces the file.
+  for (int n = 1; n <= MaxSavesKeptAside; ++n) WriteFile("older", n == 1 ? "slot41.dat.bad" : "slot41.dat.bad." + std::to_string(n));
+  const std::string theirs = R"({"version":3,"coins":77777})";
+  WriteFile(theirs);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Load(), "creating new game\n");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Lines(err), 1) << err;
+  EXPECT_NE(err.find("cannot be kept aside; progress is not being saved"), std::string::npos) << err;
+  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_TRUE(g.savesBlocked);
+  g.saveData.coins = 5;
+  SaveGame(g);
+  NewSaveData(g);
+  EXPECT_EQ(ReadFile(), theirs);
+  EXPECT_FALSE(fs::exists(File("slot41.dat.bad.101")));
+}
+
+TEST(SaveFileShared, GamesSavingIntoOneFolderNeverShowEachOtherAnEmptyOrPartialFile) {
+  // Four games save record after record into one folder while a fifth reads: every read finds a
+  // whole record, whoever wrote it.
+  TempDir dir;
+  const DocumentsFolder docs(dir.path.string());
+  SaveData s;
+  s.nextDeposit = T0;
+  ASSERT_TRUE(docs.Write("slot41.dat", EncodeSaveData(s)));
+  std::vector<pid_t> games;
+  for (int k = 0; k < 4; ++k) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveData r = s;
+      for (int i = 0; i < 300; ++i) {
+        r.coins = k * 1000 + i;
+        docs.Write("slot41.dat", EncodeSaveData(r));
+      }
+      _exit(0);
+    }
+    games.push_back(child);
+  }
+  int reads = 0, whole = 0;
+  for (bool running = true; running;) {
+    running = false;
+    for (pid_t p : games) running = running || waitpid(p, nullptr, WNOHANG) == 0;
+    std::string text;
+    ++reads;
+    if (docs.Read("slot41.dat", text) && DecodeSaveData(text, SaveData{}).kind == SaveTextKind::Record) ++whole;
+  }
+  for (pid_t p : games) waitpid(p, nullptr, 0);
+  EXPECT_EQ(whole, reads);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, (std::vector<std::string>{"slot41.dat"}));
 }
 
 TEST(SaveFileCrash, AKilledSaveLoopAlwaysLeavesTheOldOrTheNewRecord) {

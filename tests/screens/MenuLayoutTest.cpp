@@ -1,19 +1,21 @@
 // The main menu's layout on every device: every button and widget lies on the visible screen, the
-// top row, the icons, the thumbnail, the arrows and the start button stay apart, and the LOCKED
-// stamp hides the title of a closed area.
+// top row, the icons, the thumbnail, the arrows, the start button and the notice that progress is
+// not being saved stay apart, and the LOCKED stamp hides the title of a closed area.
 #include <string>
 #include <vector>
 
 #include "platform/Options.h"
-#include "progression/NextDeposit.h"
-#include "progression/Progress.h"
-#include "screens/Button.h"
-#include "screens/CoinAmount.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
+#include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
 #include "screens/MainMenu.h"
+#include "screens/SaveNotice.h"
 #include "screens/Select.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -41,15 +43,16 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     g.saveData.charlevel = 1;
     g.saveData.coins = 999999;  // as wide as the counter goes
     s.PastSplash();
+    g.savesFailing = true;  // the notice that progress is not being saved is up too
     g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
-    auto* select = static_cast<Select*>(g.levelSelect);
+    auto* select = Screens(g).levelSelect.Get(g);
     select->Show(c.area);
     s.t.RunFrames(31);  // the countdown's text is rewritten once a second; the wobble is over
 
     const Rect screen{g.profile.screen.x0, g.profile.screen.y0, g.profile.screen.width, g.profile.screen.height};
-    const auto* deposit = static_cast<NextDeposit*>(g.nextDeposit);
-    const auto* mm = static_cast<MainMenu*>(g.mm);
-    std::vector<Part> top = {{"coin counter", ScreenBox(*static_cast<CoinAmount*>(g.coinAmount)->group)},
+    const auto* deposit = Screens(g).nextDeposit.Get(g);
+    const auto* mm = Screens(g).mm.Get(g);
+    std::vector<Part> top = {{"coin counter", ScreenBox(*Screens(g).coinAmount.Get(g)->group)},
                              {"music button", ScreenBox(*mm->music->group)}};
     if (c.giftDue) {
       ASSERT_TRUE(deposit->getFree && deposit->getFree->group->IsShown());
@@ -58,6 +61,11 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
       ASSERT_TRUE(deposit->nextText->group->IsShown());
       top.push_back({"countdown", ScreenBox(*deposit->nextText->group)});
     }
+    const SaveNotice* notice = nullptr;
+    for (const auto& a : g.actors) {
+      if (const auto* n = dynamic_cast<const SaveNotice*>(a.get())) notice = n;
+    }
+    ASSERT_TRUE(notice && notice->Shown());
     std::vector<Part> middle;
     for (size_t i = 0; i < select->icons.size(); ++i) {
       middle.push_back({"icon " + std::to_string(i + 1), ScreenBox(*select->icons[i].group)});
@@ -69,10 +77,13 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     }
     // The meter's frame (the bar slides behind a window, hidden where it overhangs); the picture
     // of the next unlock sits on the frame's edge.
-    const auto* progress = static_cast<Progress*>(g.progress);
+    const auto* progress = Screens(g).progress.Get(g);
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
+    bottom.push_back({"save notice", ScreenBox(*notice->text->group)});
+    EXPECT_FALSE(Overlap(ScreenBox(*notice->text->group), ScreenBox(*progress->nextUnlockPic)))
+        << "the save notice covers the next unlock";
 
     std::vector<Part> all = top;
     all.insert(all.end(), middle.begin(), middle.end());

@@ -5,12 +5,14 @@
 
 #include "objects/InstallObjects.h"
 #include "progression/SaveFile.h"
-#include "screens/Button.h"
+#include "widgets/Button.h"
 #include "screens/Bridge.h"
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/MainMenu.h"
 #include "screens/Select.h"
+#include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -19,26 +21,45 @@ TEST(Splash, FirstTouchLeavesItWhereverTheHandsAreAndOpensTheMenu) {
   Game& g = s.g;
   LoadSplash(g);
   s.t.RunFrames(5);  // the hands are still sliding
-  ASSERT_EQ(g.splashHands.size(), 2u);
-  EXPECT_LT(g.splashHands[0].sprite->x, g.splashHands[0].x1);
+  Splash* splash = Screens(g).splash.Get(g);
+  ASSERT_NE(splash, nullptr);
+  ASSERT_EQ(splash->hands.size(), 2u);
+  EXPECT_LT(splash->hands[0].sprite->x, splash->hands[0].x1);
   EXPECT_EQ(s.ScreenName(), "splash");
   s.mixer->ClearPlays();
   s.Deliver(TouchPhase::Began, 10, 10);
-  EXPECT_TRUE(g.splashHands.empty());
-  EXPECT_EQ(g.splashGroup, nullptr);
+  EXPECT_TRUE(splash->hands.empty());
+  EXPECT_EQ(splash->group, nullptr);
   // The music and the ambience start before the start-up sound, which takes the next channel.
   ASSERT_GE(s.mixer->Plays().size(), 3u);
   EXPECT_EQ(s.mixer->Plays()[0].file, "track1.mp3");
   EXPECT_EQ(s.mixer->Plays()[1].file, "ambience1.mp3");
   EXPECT_EQ(s.mixer->Plays()[2].file, "startup.mp3");
   EXPECT_EQ(s.ScreenName(), "menu");
-  EXPECT_NE(g.coinAmount, nullptr);
-  EXPECT_NE(g.progress, nullptr);
-  EXPECT_NE(g.tutorial, nullptr);
-  EXPECT_NE(g.bridge, nullptr);
-  EXPECT_NE(g.zibb, nullptr);
-  EXPECT_NE(g.boss, nullptr);
+  EXPECT_NE(Screens(g).coinAmount.Get(g), nullptr);
+  EXPECT_NE(Screens(g).progress.Get(g), nullptr);
+  EXPECT_NE(Screens(g).tutorial.Get(g), nullptr);
+  EXPECT_NE(Screens(g).bridge.Get(g), nullptr);
+  EXPECT_NE(Screens(g).zibb.Get(g), nullptr);
+  EXPECT_NE(Screens(g).boss.Get(g), nullptr);
   EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+TEST(Splash, TheAreaShortcutRunsTheSplashsTouchOnceThenStartsTheArea) {
+  ScreensGame s;
+  Game& g = s.g;
+  LoadSplash(g);
+  s.mixer->ClearPlays();
+  StartAreaShortcut(g, 2);
+  EXPECT_EQ(s.ScreenName(), "dialog");  // a new game's first story dialog opens the round
+  EXPECT_EQ(g.CurrentLevel, 2);
+  EXPECT_TRUE(g.physics.Started());
+  ASSERT_FALSE(s.mixer->Plays().empty());
+  EXPECT_EQ(s.mixer->Plays()[0].file, "track1.mp3");
+  // A touch of what was the splash starts nothing a second time.
+  const size_t plays = s.mixer->Plays().size();
+  TouchSplash(g);
+  EXPECT_EQ(s.mixer->Plays().size(), plays);
 }
 
 TEST(MainMenu, MusicSwitchMutesOnlyTheMusicAndBringsItBackAtItsVolume) {
@@ -89,7 +110,7 @@ TEST_P(AreaSelectAtLevel, ShowsTheAreaWithItsUnlocks) {
   Game& g = s.g;
   g.saveData.charlevel = c.charlevel;
   s.PastSplash();
-  auto* sel = static_cast<Select*>(g.levelSelect);
+  auto* sel = Screens(g).levelSelect.Get(g);
   sel->Show(c.area);
   EXPECT_EQ(sel->startButton->group->IsShown(), c.start);
   EXPECT_EQ(sel->locked->IsShown(), !c.start);
@@ -119,7 +140,7 @@ TEST(AreaSelect, ArrowsStepThroughTheAreasAndStopAtTheEnds) {
   ScreensGame s;
   Game& g = s.g;
   s.PastSplash();
-  auto* sel = static_cast<Select*>(g.levelSelect);
+  auto* sel = Screens(g).levelSelect.Get(g);
   for (int a = 2; a <= 5; ++a) {
     s.Press("_RightButton");
     EXPECT_EQ(sel->currLevel, a);
@@ -180,10 +201,10 @@ TEST_P(GoBack, RefundsWhatTheOpenShopTookAndReturnsToTheMenu) {
     EXPECT_EQ(FileText(file).find("\"coins\":" + std::to_string(before - c.refund)), std::string::npos);
   }
   s.t.RunFrames(1);
-  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
   EXPECT_TRUE(g.props.empty());
   EXPECT_EQ(s.ScreenName(), "menu");
-  EXPECT_EQ(static_cast<Select*>(g.levelSelect)->currLevel, 1);  // the select was never moved
+  EXPECT_EQ(Screens(g).levelSelect.Get(g)->currLevel, 1);  // the select was never moved
   EXPECT_FALSE(s.Shows("GoBack"));
   EXPECT_EQ(g.bg, nullptr);
 }
@@ -210,13 +231,58 @@ TEST(GoBack, AfterGoingBackTheSelectShowsTheAreaLeftWithItsUnlocks) {
   ASSERT_EQ(g.CurrentLevel, 2);
   g.saveData.charlevel = 7;  // an unlock earned in the area
   s.Press("GoBack");
-  auto* sel = static_cast<Select*>(g.levelSelect);
+  auto* sel = Screens(g).levelSelect.Get(g);
   EXPECT_EQ(sel->currLevel, 2);
   EXPECT_TRUE(sel->icons[4].open);
   EXPECT_FALSE(sel->icons[5].open);
   s.t.RunFrames(30);
-  const auto* bridge = static_cast<const Bridge*>(g.bridge);
+  const auto* bridge = Screens(g).bridge.Get(g);
   EXPECT_EQ(bridge->yoffset, bridge->y1);  // sunk out of sight
+}
+
+/// Where an object comes in the drawing of the whole tree: a later one is drawn over an earlier one.
+int DrawnAt(const Group& stage, const DisplayObject* o) {
+  int n = 0, found = -1;
+  const auto walk = [&](const auto& self, const DisplayObject& d) -> void {
+    if (&d == o) found = n;
+    ++n;
+    if (const auto* grp = dynamic_cast<const Group*>(&d)) {
+      for (int i = 1; i <= grp->NumChildren(); ++i) self(self, *grp->Child(i));
+    }
+  };
+  walk(walk, stage);
+  return found;
+}
+
+TEST(GoBack, TheBridgeAndZibbSinkBehindTheMenuAndRiseOverTheNextArea) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1);
+  s.t.RunFrames(30);  // risen
+  const auto* bridge = Screens(g).bridge.Get(g);
+  const auto* zibb = Screens(g).zibb.Get(g);
+  const auto* menu = Screens(g).mm.Get(g);
+  const Group& stage = g.display.Stage();
+  ASSERT_EQ(bridge->yoffset, bridge->y0);
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
+  s.Press("GoBack");
+  // Every frame of the slide down: both are drawn under the menu's picture.
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    s.t.RunFrames(1);
+    EXPECT_LT(DrawnAt(stage, bridge->group), DrawnAt(stage, menu->woodBG));
+    EXPECT_LT(DrawnAt(stage, zibb->group), DrawnAt(stage, menu->woodBG));
+    EXPECT_GT(DrawnAt(stage, zibb->group), DrawnAt(stage, bridge->group));  // Zibb stands on the bridge
+  }
+  EXPECT_EQ(bridge->yoffset, bridge->y1);
+  // The next area brings them back over its picture, under everything else of the top layer.
+  s.StartArea(1);
+  s.t.RunFrames(1);
+  EXPECT_EQ(bridge->group->parent(), g.layerTop);
+  EXPECT_EQ(g.layerTop->IndexOf(bridge->group), 1);
+  EXPECT_EQ(g.layerTop->IndexOf(zibb->group), 2);
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
 }
 
 TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMenu) {
@@ -227,10 +293,10 @@ TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMe
   s.BuyAll();
   s.DragAllOut();
   while (!s.Shows("_DropButton")) {
-    ASSERT_NE(g.shop, nullptr) << "the tray must empty while the go-back button is still up";
+    ASSERT_NE(Screens(g).shop.Get(g), nullptr) << "the tray must empty while the go-back button is still up";
     s.t.RunFrames(1);
   }
-  ASSERT_NE(g.shop, nullptr);
+  ASSERT_NE(Screens(g).shop.Get(g), nullptr);
   s.Press("_DropButton");
   ASSERT_TRUE(g.dropped);
   s.Press("GoBack");
@@ -300,7 +366,7 @@ TEST_P(BackAndInAgain, BeforeTheNextFrameTheNewRoundKeepsItsWayBack) {
   for (int frame = 1; frame <= 3; ++frame) {
     s.t.RunFrames(1);
     EXPECT_EQ(s.ScreenName(), c.opens) << "frame " << frame;
-    EXPECT_EQ(s.Shows("GoBack"), g.shop != nullptr) << "frame " << frame;
+    EXPECT_EQ(s.Shows("GoBack"), Screens(g).shop.Get(g) != nullptr) << "frame " << frame;
   }
   EXPECT_EQ(g.CurrentLevel, c.nextArea ? 2 : 1);
 }

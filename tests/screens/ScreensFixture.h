@@ -7,33 +7,31 @@
 #include <vector>
 
 #include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
-#include "progression/InstallProgression.h"
 #include "screens/InstallScreens.h"
+#include "platform/TouchDelivery.h"
 #include "screens/ScreensDump.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
 #include "tests/support/TestGame.h"
 #include "traffic/AreaLoader.h"
+#include "screens/ScreensState.h"
 
 struct ScreensGame {
   RecordingMixer* mixer = nullptr;
   TestGame t;
   Game& g;
 
-  explicit ScreensGame(const DeviceInfo& device = TestDevice()) : t(device, 3, Recorder(mixer)), g(t.g()) {
-    std::string error;
-    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
-    LoadSounds(g);
-    InstallProgression(g);
-    InstallScreens(g);
-  }
+  TouchDelivery touches;
+
+  explicit ScreensGame(const DeviceInfo& device = TestDevice())
+      : t(device, 3, Recorder(mixer), GameAssembly{.art = true, .sounds = true, .screens = true}),
+        g(t.g()) {}
 
   /// The splash, and its first touch: the menu is up.
   void PastSplash() {
@@ -41,14 +39,10 @@ struct ScreensGame {
     Tap(g.profile.W / 2, g.profile.H / 2);
   }
 
-  /// Delivers one touch event: to the objects under it, else to the global listener.
+  /// Delivers one touch of a finger as the main loop delivers it: to the objects under it, else
+  /// to the global listener.
   void Deliver(TouchPhase phase, double x, double y, int finger = 0) {
-    TouchEvent ev;
-    ev.phase = phase;
-    ev.x = x;
-    ev.y = y;
-    ev.id = finger;
-    if (!g.display.DispatchTouch(ev)) Touch(g, ev);
+    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
   }
   void Tap(double x, double y) {
     Deliver(TouchPhase::Began, x, y);
@@ -89,7 +83,7 @@ struct ScreensGame {
     if (x >= 0) Tap(x, y);
   }
 
-  Shop* OpenShop() const { return static_cast<Shop*>(g.shop); }
+  Shop* OpenShop() const { return Screens(g).shop.Get(g); }
   /// Taps shop tile n (1 to 6).
   void ChooseTile(int n) {
     const JsonValue tile = Dump()["show"]["shop"]["tiles"][static_cast<size_t>(n - 1)];

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Options.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
 

@@ -1,8 +1,10 @@
 // The shop: its tiles by the unlocks, the chosen tile's texts, the buy button, the boxes, the buy
 // sounds and the hand-off to the tray.
 #include "objects/Prop.h"
-#include "screens/UICharText.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -82,12 +84,49 @@ TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
   s.t.RunFrames(1);
   EXPECT_FALSE(s.Shows("_BuyButton"));
   int frames = 1;
-  while (g.shop && frames < 40) {
+  while (Screens(g).shop.Get(g) && frames < 40) {
     s.t.RunFrames(1);
     ++frames;
   }
   EXPECT_EQ(frames, 20);  // retired in the 19th frame, gone at the start of the next
   EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+TEST(Shop, TwoTapsOnBuyInOneFrameBuyOnlyWhatTheBalanceAffords) {
+  // The button is shown or hidden only once a frame: a second finger on it in the same frame
+  // finds it still there after the first purchase.
+  struct Case {
+    int coins;
+    size_t bought;
+    int64_t left;
+  } cases[] = {{150, 1, 50}, {200, 2, 0}, {99, 0, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    ScreensGame s;
+    Game& g = s.g;
+    s.PastSplash();
+    s.StartArea(1);
+    g.saveData.coins = c.coins;
+    s.ChooseTile(1);  // the rock, 100
+    s.t.RunFrames(1);
+    double x = -1, y = -1;
+    // Too poor: no button to tap; the taps land where it would be.
+    if (c.bought > 0) {
+      s.Locate("_BuyButton", x, y);
+    } else {
+      EXPECT_FALSE(s.Shows("_BuyButton"));
+      Shop* shop = s.OpenShop();
+      x = shop->buy->group->x;
+      y = shop->buy->group->y;
+    }
+    s.Deliver(TouchPhase::Began, x, y, 0);
+    s.Deliver(TouchPhase::Ended, x, y, 0);
+    s.Deliver(TouchPhase::Began, x, y, 1);
+    s.Deliver(TouchPhase::Ended, x, y, 1);
+    EXPECT_EQ(s.OpenShop()->selections.size(), c.bought);
+    EXPECT_EQ(g.saveData.coins, c.left);
+    EXPECT_EQ(s.OpenShop()->moneySpent, c.coins - c.left);
+  }
 }
 
 TEST(Shop, EachAreaTakesItsNumberOfObjectsAndTheKthPurchasePlaysTheKthBuySound) {
@@ -123,7 +162,7 @@ TEST(Shop, ThePropsShortcutSkipsTheShop) {
   InstallPropShortcut(g, {prop_rock, prop_tv});
   s.PastSplash();
   s.StartArea(1);
-  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
   EXPECT_EQ(g.props.size(), 2u);
 }
 

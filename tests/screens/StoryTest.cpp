@@ -10,9 +10,10 @@
 #include "screens/Dialog.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
-#include "screens/UICharText.h"
+#include "widgets/UICharText.h"
 #include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ TEST(DialogSchedule, OneDialogPerRoundStartInOrderSavedAsSoonAsItOpens) {
   const Dialog* d = OpenDialog(g);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->number, 1);
-  EXPECT_EQ(g.shop, nullptr);
+  EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
   EXPECT_EQ(g.saveData.currDialog, 2);
   std::ifstream saved(s.t.saves.path / "slot41.dat");
   std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"currDialog\":2"), std::string::npos) << text;
   ReadThrough(s);
-  EXPECT_NE(g.shop, nullptr);
+  EXPECT_NE(Screens(g).shop.Get(g), nullptr);
 
   // No experience yet: the next round start opens the shop.
   ResetLevel(g);
@@ -171,7 +172,7 @@ TEST(Boss, RisesWhenADialogOpensAndSinksFromTheShownHeightWhenItCloses) {
   ScreensGame s;
   Game& g = s.g;
   s.PastSplash();
-  auto* boss = static_cast<Boss*>(g.boss);
+  auto* boss = Screens(g).boss.Get(g);
   EXPECT_EQ(boss->group->y, boss->y1);
   LoadLevel(g, 1);
   s.t.RunFrames(20);  // the slide takes 2/3 s
@@ -195,8 +196,8 @@ TEST(Characters, ZibbStandsOnTheBridgeOnEveryScreen) {
     InstallPropShortcut(g, {prop_rock});
     LoadLevel(g, 1);
     s.t.RunFrames(30);
-    const auto* bridge = static_cast<const Bridge*>(g.bridge);
-    const auto* zibb = static_cast<const Zibb*>(g.zibb);
+    const auto* bridge = Screens(g).bridge.Get(g);
+    const auto* zibb = Screens(g).zibb.Get(g);
     ASSERT_EQ(bridge->yoffset, bridge->y0);
     // The bottom row's tiles lie on Zibb's feet; his torso's lowest pixels lie within the deck,
     // below the railing's top and above the bridge's bottom edge.

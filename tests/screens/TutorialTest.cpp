@@ -3,6 +3,7 @@
 #include "objects/Prop.h"
 #include "screens/Tutorial.h"
 #include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ TEST_P(DragHint, ShowsOnlyInAreaOneFromASecondAfterTheShopUntilTheTrayIsEmpty) {
   Game& g = s.g;
   s.PastSplash();
   s.StartArea(c.area);
-  auto* tutorial = static_cast<Tutorial*>(g.tutorial);
+  auto* tutorial = Screens(g).tutorial.Get(g);
   s.BuyAll();
   if (c.dragAfterFrames < 0) s.DragAllOut();
   bool dropButtonWithShop = false;
-  while (g.shop) {
+  while (Screens(g).shop.Get(g)) {
     s.t.RunFrames(1);
     dropButtonWithShop = dropButtonWithShop || s.Shows("_DropButton");
   }
@@ -68,7 +69,7 @@ TEST(DragHint, ShowsInTheFirstFrameAWholeSecondAfterTheShopWentWhateverFrameThat
     g.frames = closing - 1;  // the shop's last frame is frame `closing`
     s.t.RunFrames(1);
     ASSERT_TRUE(shop->killed) << closing;
-    auto* tutorial = static_cast<Tutorial*>(g.tutorial);
+    auto* tutorial = Screens(g).tutorial.Get(g);
     s.t.RunFrames(FramesPerSecond);
     EXPECT_FALSE(tutorial->drag->IsShown()) << "exactly one second after frame " << closing;
     s.t.RunFrames(1);
@@ -86,7 +87,7 @@ TEST(DragHint, AShopLeftThroughGoBackNeverArmsItAndARoundStartSwitchesItOff) {
   s.Press("_BuyButton");
   s.Press("GoBack");
   s.t.RunFrames(60);
-  auto* tutorial = static_cast<Tutorial*>(g.tutorial);
+  auto* tutorial = Screens(g).tutorial.Get(g);
   EXPECT_FALSE(tutorial->drag->IsShown());
   tutorial->shouldShow = true;
   FlushLevel(g);

@@ -5,15 +5,21 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "main/GameAssembly.h"
 #include "objects/InstallObjects.h"
+#include "platform/ExitCode.h"
 #include "platform/Letterbox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingMixer.h"
+#include "traffic/AreaLoader.h"
 
 /// The device of a --device row: model name, screen in pixels; the content size follows the game's rule.
 inline DeviceInfo TestDevice(const std::string& model = "iPhone", int screenW = 1136, int screenH = 640) {
@@ -71,16 +77,63 @@ struct ResultsCall : ResultsMaker {
   void NewResults() override { opened(); }
 };
 
-/// A headless platform and a started game on it.
+/// Stand-ins for the seams the screens fill, for the tests of the folders below them: a round
+/// opens no screen, InitSolids makes no widgets and no characters, an area's start moves no
+/// screen, the drag hint is nobody's and a round ends without a results screen. A fixture that
+/// installs the screens replaces them.
+struct NoRoundScreen : RoundScreen {
+  void OpenRoundScreen() override {}
+};
+struct NoCharacters : CharactersMaker {
+  void NewCharacters() override {}
+};
+struct NoAreaEntrance : AreaEntrance {
+  void LeaveSelect() override {}
+  void RaiseBridge() override {}
+};
+struct NoDragHint : TutorialHint {
+  void SetShouldShow(bool) override {}
+};
+struct NoWidgets : WidgetsMaker {
+  void NewWidgets() override {}
+};
+inline void InstallNoScreens(Game& g) {
+  g.roundScreen = std::make_unique<NoRoundScreen>();
+  g.charactersMaker = std::make_unique<NoCharacters>();
+  g.areaEntrance = std::make_unique<NoAreaEntrance>();
+  g.tutorialHint = std::make_unique<NoDragHint>();
+  g.widgetsMaker = std::make_unique<NoWidgets>();
+  g.resultsMaker = std::make_unique<ResultsCall>([] {});
+}
+
+/// The road of an area with nothing of the screens around it: the sprite sheets (if not yet
+/// open), the music and the ambience as the splash's touch starts them, the playing field, then
+/// the area.
+inline void StartRoad(Game& g, int area) {
+  if (!g.sprites.IsOpen()) {
+    std::string error;
+    if (!OpenSpriteFactories(g, error)) throw std::runtime_error(error);
+  }
+  PlayTrack1(g);
+  PlayTrack2(g);
+  InitSolids(g);
+  LoadLevel(g, area);
+}
+
+/// A headless platform and a game on it, assembled as the program assembles it from the parts
+/// asked for (by default the layers and the objects alone). Missing art throws DataError, naming
+/// the file, which fails the test.
 struct TestGame {
   TempDir saves;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Game> game;
-  explicit TestGame(const DeviceInfo& device = TestDevice(), uint64_t seed = 1, std::unique_ptr<Mixer> mixer = nullptr) {
+  explicit TestGame(const DeviceInfo& device = TestDevice(), uint64_t seed = 1, std::unique_ptr<Mixer> mixer = nullptr,
+                    const GameAssembly& parts = {}) {
     platform = Platform::Headless(device, saves.path.string(), ZIBB_DATA_DIR, std::move(mixer));
     game = std::make_unique<Game>(*platform, seed);
-    StartUp(*game);
-    InstallObjects(*game);
+    InstallNoScreens(*game);
+    std::string error;
+    if (!AssembleGame(*game, parts, error)) throw DataError(error);
   }
   Game& g() { return *game; }
   /// Runs frames the way the main loop does (without touches): frame, physics step, collisions,

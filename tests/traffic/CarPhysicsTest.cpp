@@ -16,9 +16,8 @@ struct Relay : Actor {
   std::vector<std::string>* log;
   std::vector<double>* speeds;
   Relay(Car* c, std::string n, std::vector<std::string>* l, std::vector<double>* s)
-      : car(c), name(std::move(n)), log(l), speeds(s) {
-    isCar = true;
-  }
+      : car(c), name(std::move(n)), log(l), speeds(s) {}
+  BodyKind Kind() const override { return BodyKind::Car; }
   void OnCollision(double speed, Actor* other) override {
     log->push_back(name + "<-" + static_cast<Relay*>(other)->name);
     speeds->push_back(speed);
@@ -82,10 +81,17 @@ TEST(CarPictures, PictureFireAndSmokeInTheirPlaces) {
   TrafficField f;
   for (int i = 0; i < 12; ++i) {
     Car* car = f.MakeCar(500, 100 + 30 * i);
-    ASSERT_EQ(car->group->NumChildren(), 3);
+    // The picture, its dents and its flash (hidden until hurt and hit), then fire and smoke above them.
+    ASSERT_EQ(car->group->NumChildren(), 5);
     EXPECT_EQ(car->group->Child(1), car->clip);
-    EXPECT_EQ(car->group->Child(2), car->flame);
-    EXPECT_EQ(car->group->Child(3), car->smoke);
+    EXPECT_EQ(car->group->Child(2), car->damage);
+    EXPECT_EQ(car->group->Child(3), car->hitFlash);
+    EXPECT_EQ(car->group->Child(4), car->flame);
+    EXPECT_EQ(car->group->Child(5), car->smoke);
+    for (Sprite* look : {car->damage, car->hitFlash}) {
+      EXPECT_EQ(look->SetName(), "_CarDamage");
+      EXPECT_FALSE(look->isVisible);
+    }
     auto* clip = dynamic_cast<Sprite*>(car->clip);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->SetName(), "_Solids");

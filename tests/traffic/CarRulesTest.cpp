@@ -18,7 +18,7 @@ TEST(CarCollision, SpeedBandsAreStrictBelowTheirBounds) {
                             {100, 20},  {149.9, 20},  {150, 30}, {249.9, 30}, {250, 40}, {349.9, 40},
                             {350, 50},  {2000, 50}};
   TrafficField f;
-  Party wall;  // a television, an anvil: no flag the rule knows
+  Party wall;  // a television, an anvil: no kind the rule knows
   for (const BandCase& c : cases) {
     Car* car = f.MakeCar();
     car->OnCollision(c.s * f.hdmod(), &wall);
@@ -34,12 +34,12 @@ TEST(CarCollision, OtherPartyDecidesTheDamage) {
     double s;
     double damage;
   } cases[] = {
-      {"beach ball at 50", Party(false, true), 50, 10},      {"beach ball above 50", Party(false, true), 50.5, 2},
-      {"bumper at 50", Party(false, false, false, false, true), 50, 10},
-      {"bumper above 50", Party(false, false, false, false, true), 51, 1},
-      {"bowling ball at 1", Party(false, false, true), 1, 20}, {"bowling ball fast", Party(false, false, true), 400, 20},
-      {"tennis ball at 1", Party(false, false, false, true), 1, 6},
-      {"another car", Party(true), 120, 20},                   {"nothing at all", Party(), 120, 20},
+      {"beach ball at 50", Party(BodyKind::BeachBall), 50, 10},      {"beach ball above 50", Party(BodyKind::BeachBall), 50.5, 2},
+      {"bumper at 50", Party(BodyKind::Bumper), 50, 10},
+      {"bumper above 50", Party(BodyKind::Bumper), 51, 1},
+      {"bowling ball at 1", Party(BodyKind::BowlingBall), 1, 20}, {"bowling ball fast", Party(BodyKind::BowlingBall), 400, 20},
+      {"tennis ball at 1", Party(BodyKind::TennisBall), 1, 6},
+      {"another car", Party(BodyKind::Car), 120, 20},                   {"nothing at all", Party(), 120, 20},
   };
   TrafficField f;
   for (Case& c : cases) {

@@ -6,21 +6,17 @@
 
 #include "tests/traffic/TrafficFixture.h"
 #include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "platform/RecordingMixer.h"
 
 namespace {
 class CarSound : public ::testing::Test {
  protected:
   RecordingMixer* mixer = nullptr;
-  TestGame t{TestDevice(), 3, Recorder(mixer)};
+  TestGame t{TestDevice(), 3, Recorder(mixer), GameAssembly{.art = true, .sounds = true}};
   Game& g = t.g();
 
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
     InitSolids(g);
-    LoadSounds(g);
     // Effects play once the music holds channel 1.
     PlayTrack1(g);
     PlayTrack2(g);
@@ -54,14 +50,14 @@ TEST_F(CarSound, CollisionSoundsByPartyAndSpeed) {
     double s;
     Stems sounds;
   } cases[] = {
-      {"beach ball at 50", Party(false, true), 50, {}},
-      {"beach ball above 50", Party(false, true), 51, {"bounce"}},
-      {"bowling ball at 1", Party(false, false, true), 1, {}},
-      {"bowling ball above 50", Party(false, false, true), 51, {"thud"}},
-      {"tennis ball above 50", Party(false, false, false, true), 51, {"thud"}},
-      {"bumper at 50", Party(false, false, false, false, true), 50, {}},
-      {"bumper above 50", Party(false, false, false, false, true), 51, {"pinball"}},
-      {"car at 100", Party(true), 100, {}},
+      {"beach ball at 50", Party(BodyKind::BeachBall), 50, {}},
+      {"beach ball above 50", Party(BodyKind::BeachBall), 51, {"bounce"}},
+      {"bowling ball at 1", Party(BodyKind::BowlingBall), 1, {}},
+      {"bowling ball above 50", Party(BodyKind::BowlingBall), 51, {"thud"}},
+      {"tennis ball above 50", Party(BodyKind::TennisBall), 51, {"thud"}},
+      {"bumper at 50", Party(BodyKind::Bumper), 50, {}},
+      {"bumper above 50", Party(BodyKind::Bumper), 51, {"pinball"}},
+      {"car at 100", Party(BodyKind::Car), 100, {}},
       {"television fast", Party(), 400, {}},
   };
   for (Case& c : cases) {
@@ -77,7 +73,7 @@ TEST_F(CarSound, CarCrashVolumeFollowsTheImpactSpeed) {
   int glass = 0;
   for (int i = 0; i < 24; ++i) {
     Car* car = Slow();
-    Party other(true);
+    Party other(BodyKind::Car);
     car->OnCollision(275 * g.profile.hdmod, &other);
     const auto& plays = mixer->Plays();
     ASSERT_GE(plays.size(), 1u) << "crash " << i;
@@ -92,6 +88,23 @@ TEST_F(CarSound, CarCrashVolumeFollowsTheImpactSpeed) {
   // Breaking glass comes with about a quarter of the crashes.
   EXPECT_GE(glass, 1);
   EXPECT_LE(glass, 14);
+}
+
+TEST_F(CarSound, ASoftCrashPlaysAtTheAudibleFloorAndALoudOneAtFullVolume) {
+  struct Case {
+    double speed, volume;
+  } cases[] = {{101, CrashAudibleVolume}, {150, CrashAudibleVolume}, {275, 0.55}, {450, 1}, {900, 1}};
+  for (const Case& c : cases) {
+    Car* car = Slow();
+    Party other(BodyKind::Car);
+    car->OnCollision(c.speed * g.profile.hdmod, &other);
+    const auto& plays = mixer->Plays();
+    ASSERT_GE(plays.size(), 1u) << c.speed;
+    EXPECT_NEAR(plays[0].Volume(), c.volume, 1e-9) << c.speed;
+    mixer->ClearPlays();
+    KillActor(g, car);
+    Wait(100);
+  }
 }
 
 TEST_F(CarSound, PopTiresScreechesOnlyAFastCar) {

@@ -249,43 +249,6 @@ TEST(LoadLevel, OutsideTheFiveAreasNothingStarts) {
   EXPECT_EQ(f.g.CurrentLevel, 0);
 }
 
-TEST(StartAreaShortcut, StartsThePlayingFieldThenTheArea) {
-  {
-    TestGame t;
-    Game& g = t.g();
-    StartAreaShortcut(g, 5);
-    EXPECT_TRUE(g.physics.Started());
-    EXPECT_EQ(g.CurrentLevel, 5);
-    EXPECT_EQ(Spawns(g).size(), 6u);
-    t.RunFrames(60);
-    EXPECT_GE(g.cars.size(), 6u);
-  }
-  {
-    // Once the splash exists, the shortcut runs what its first touch runs.
-    TestGame t;
-    Game& g = t.g();
-    struct SplashOnly : ScreenFlow {
-      Game& g;
-      int touched = 0;
-      explicit SplashOnly(Game& game) : g(game) {}
-      void OpenRoundScreen() override {}
-      void InitCharacters() override {}
-      void HideLevelSelect() override {}
-      void ShowBridge() override {}
-      void TouchSplash() override {
-        ++touched;
-        InitSolids(g);
-      }
-    };
-    auto flow = std::make_unique<SplashOnly>(g);
-    SplashOnly* screens = flow.get();
-    g.screenFlow = std::move(flow);
-    StartAreaShortcut(g, 1);
-    EXPECT_EQ(screens->touched, 1);
-    EXPECT_EQ(Spawns(g).size(), 2u);
-  }
-}
-
 TEST(StateDump, ListsTheCarsAndTheLanes) {
   TrafficField f;
   LoadLevel(f.g, 1);

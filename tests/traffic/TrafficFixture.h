@@ -5,17 +5,15 @@
 #include <string>
 
 #include "tests/support/TestGame.h"
-#include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "traffic/Car.h"
 
 struct TrafficField {
   TestGame t;
   Game& g;
-  explicit TrafficField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1) : t(device, seed), g(t.g()) {
-    std::string error;
-    // A broken asset build must fail the test, naming the file, not pass over empty pictures.
-    if (!OpenSpriteFactories(g, error)) ADD_FAILURE() << error;
+  // A broken asset build fails the test, naming the file, rather than pass over empty pictures.
+  explicit TrafficField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1)
+      : t(device, seed, nullptr, GameAssembly{.art = true}), g(t.g()) {
     InitSolids(g);
   }
   double hdmod() const { return g.profile.hdmod; }
@@ -30,13 +28,9 @@ struct TrafficField {
   }
 };
 
-/// A party to a collision with the flags the car's collision rule looks at.
+/// A party to a collision of the body kind the car's collision rule looks at.
 struct Party : Actor {
-  explicit Party(bool car = false, bool beach = false, bool bowling = false, bool tennis = false, bool bumper = false) {
-    isCar = car;
-    isBeachBall = beach;
-    isBowlingBall = bowling;
-    isTennisBall = tennis;
-    isBumper = bumper;
-  }
+  explicit Party(BodyKind k = BodyKind::None) : kind(k) {}
+  BodyKind kind;
+  BodyKind Kind() const override { return kind; }
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "Palette.h"
@@ -28,6 +29,17 @@ constexpr double BoldSmearEm = 0.07;
 constexpr double BoldOutlineEm = 0.025;
 constexpr int BoldSmearSteps = 4;
 constexpr double TrackingEm = 0.05;
+// The punctuation that ends a word, and the least advance it gets. A text's space is a share of
+// the advance of the glyph before it, so after a narrow comma or full stop it would be a sliver
+// and "shop, and" would read as "shop,and"; the wider frame keeps the ink where it was and leaves
+// the room after it.
+constexpr const char* WordEnders = ",.;:!?";
+constexpr double MinWordEnderAdvanceEm = 0.42;
+// The same for the narrow letters ("l", "i", "t", "f", "1"): the least advance of every glyph but
+// the word enders and the marks set inside words (apostrophe and quote), with the extra room
+// shared out on both sides of the ink so that the letters stay evenly set.
+constexpr const char* InWordMarks = "'\"";
+constexpr double MinLetterAdvanceEm = 0.42;
 // The least gap between a stem and its dot ("!", "?", "i", "j"): the face's own is too narrow to
 // stay open at the smallest sizes once the strokes are made heavy.
 constexpr double MinDotGapEm = 0.12;
@@ -97,7 +109,13 @@ FontLayout Measure(double size) {
     // frame widened by as much, so that no ink hangs over the glyph before it.
     const double overhang = std::max(0.0, outline / 2 - ext[i].x_bearing);
     layout.glyphs[i].originX = InkInset + overhang;
-    const double advance = overhang + ext[i].x_advance + tracking;
+    double advance = overhang + ext[i].x_advance + tracking;
+    if (std::strchr(WordEnders, Order[i])) {
+      advance = std::max(advance, MinWordEnderAdvanceEm * size);
+    } else if (!std::strchr(InWordMarks, Order[i]) && advance < MinLetterAdvanceEm * size) {
+      layout.glyphs[i].originX += (MinLetterAdvanceEm * size - advance) / 2;
+      advance = MinLetterAdvanceEm * size;
+    }
     layout.glyphs[i].frameW = std::max(1, int(std::lround(advance / GlyphRasterizer::BaseSpacing)));
   }
   return layout;

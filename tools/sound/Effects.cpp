@@ -41,10 +41,13 @@ void Cut(Samples& s, double seconds) {
 
 /// A struck metal or glass body: inharmonic partials (ratio, level), the higher ones dying sooner.
 Samples Struck(double f, double seconds, const std::vector<std::pair<double, double>>& partials, double tau,
-               double attack = 0.001) {
+               double attack = 0.001, bool spread = false) {
   Samples s(Len(seconds), 0.0f);
+  double phase = 0;
   for (const auto& [ratio, level] : partials) {
-    Osc o;
+    // Spread phases keep the partials from all peaking together at the strike.
+    Osc o(spread ? phase : 0);
+    phase += 0.382;
     const double pf = f * ratio, ptau = tau / std::sqrt(ratio);
     for (size_t i = 0; i < s.size(); ++i) {
       const double t = double(i) / SampleRate;
@@ -104,6 +107,45 @@ Samples Resonate(const Samples& in, const std::vector<Mode>& modes) {
     for (size_t i = 0; i < in.size(); ++i) out[i] += float(m.level) * bp.Process(in[i]);
   }
   return out;
+}
+
+/// A struck body heard through a small speaker: a short burst of noise rung through modes
+/// (frequency, ring time in seconds, level); each mode's Q follows from its ring time (Q = pi f
+/// tau), so the body decays as fast as it is built to rather than ringing as lines.
+struct Ring {
+  double f, tau, level;
+};
+Samples Knock(uint64_t seed, double seconds, double excite, const std::vector<Ring>& rings) {
+  Noise n(seed);
+  const Samples burst = Render(seconds, [&](double t) { return n.White() * AttackDecay(t, 0.0002, excite); });
+  // A narrow band passes little of the burst: each mode is lifted back by its bandwidth, so the
+  // levels given are the levels heard.
+  std::vector<Mode> modes;
+  for (const Ring& r : rings) {
+    const double q = std::max(0.7, Pi * r.f * r.tau);
+    modes.push_back({r.f, q, r.level * std::sqrt(q)});
+  }
+  Samples out = Resonate(burst, modes);
+  Normalize(out, 0);
+  return out;
+}
+
+/// The contact click of an impact: a few milliseconds of noise in a band of the speaker's range.
+Samples Contact(uint64_t seed, double centre, double tau, double q = 0.9) {
+  Samples s = NoiseSweep(seed, std::min(0.06, tau * 10), BT::BandPass, {{0, centre}}, q, 0.0002, tau);
+  Normalize(s, 0);
+  return s;
+}
+
+/// The snap of a hard contact: a few milliseconds of tone sweeping down from the top of the
+/// speaker's range. Being a tone rather than noise, it carries its energy without a needle of a
+/// peak, so the first instant of an impact stands out as loud, not merely as sharp.
+Samples Snap(double from, double to, double tau) {
+  Osc o;
+  return Render(tau * 8, [&](double t) {
+    const double f = to + (from - to) * std::exp(-t / tau);
+    return o.Sine(f) * AttackDecay(t, 0.0003, tau);
+  });
 }
 
 /// Light saturation: the sound driven into a soft curve, for harmonics and a denser body.
@@ -215,7 +257,7 @@ Samples Tire(int v) {
       {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.05, 0.8},
       {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.035, 0.6},
       {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.035, 0.6},
-      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.03, 0.5},
+      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.08, 1.4},
       {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.06, 0.9, 1.41},
   };
   const Shape& sh = Shapes[std::clamp(v, 1, 8) - 1];
@@ -259,12 +301,15 @@ Samples Tire(int v) {
 }
 
 Samples Hit(int v) {
-  // A car crash: the thump of the bodies, sheet metal crumpling for a good while (a dense crunch
-  // of small buckles thinning out), a clank, and debris falling and bouncing.
+  // A car crash: the bang of the bodies meeting (a click of the contact and a burst of metal
+  // partials up to 4 kHz, dying within a few hundredths), the thump of the bodies, sheet metal
+  // crumpling for a good while (a dense crunch of small buckles thinning out), a clank, and
+  // debris falling and bouncing. The crumple and the rest are driven into a soft curve for
+  // their density; the bang is laid on top afterwards, so it keeps its edge.
   v = std::clamp(v, 1, 3);
   const double seconds = v == 1 ? 0.9 : v == 2 ? 1.1 : 1.3;
   Samples s(Len(seconds), 0.0f);
-  MixAt(s, Drop(v == 2 ? 140 : 170, 70, 0.05, 0.4, 0.1), 0, 0.6f);
+  MixAt(s, Drop(v == 2 ? 140 : 170, 70, 0.05, 0.4, 0.1), 0, 0.3f);
   MixAt(s, NoiseSweep(200 + uint64_t(v), 0.6, BT::LowPass, {{0, 7000}, {0.08, 3000}, {0.5, 900}}, 0.9, 0.001,
                       v == 2 ? 0.16 : 0.12),
         0, 0.9f);
@@ -291,7 +336,16 @@ Samples Hit(int v) {
   MixAt(s, Crackle(225 + uint64_t(v), seconds - 0.2, 18, 2000, 6000, seconds * 0.6), 0.15, 0.35f);
   if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
   Cut(s, seconds);
-  return Done(Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2), 60, 3);
+  s = Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2);
+  Saturate(s, 4);
+  Samples bang(Len(0.3), 0.0f);
+  MixAt(bang, Contact(250 + uint64_t(v), 3200, 0.0025, 0.6), 0, 1.0f);
+  MixAt(bang, Struck(v == 2 ? 700 : 820, 0.3, {{1, 1}, {1.43, 0.9}, {2.05, 0.8}, {2.9, 0.6}, {4.1, 0.45}}, 0.05, 0.0005,
+                     true),
+        0.001, 0.7f);
+  Normalize(bang, 0);
+  MixAt(s, bang, 0, v == 1 ? 0.72f : 0.6f);
+  return Done(s, 60);
 }
 
 Samples Cat(int v) {
@@ -321,47 +375,63 @@ Samples Cat(int v) {
 }
 
 Samples Bubble(int v) {
-  // Bubbles rising through liquid: small fast ones, or (the second) fewer big slow ones.
+  // Bubbles rising through liquid: small fast ones, or (the second) fewer big slow ones. A big
+  // bubble opens with a plop (a few milliseconds of noise) and rings with its cavity's
+  // overtones and a little gurgle, so a small speaker hears it as well as a large one.
   const bool small = v <= 1;
   Noise n(400 + uint64_t(v));
   const double seconds = small ? 0.9 : 1.1;
   Samples s(Len(seconds), 0.0f);
-  const int count = small ? 10 : 5;
+  const int count = small ? 10 : 6;
   for (int k = 0; k < count; ++k) {
     const double at = (seconds - 0.25) * (k + 0.6 * n.Uniform()) / count;
-    const double f = small ? n.Range(650, 1200) : n.Range(380, 620);
+    const double f = small ? n.Range(650, 1200) : n.Range(560, 860);
     const double tau = small ? n.Range(0.015, 0.03) : n.Range(0.04, 0.07);
-    MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, float(n.Range(0.6, 1.0)));
+    const float level = float(n.Range(0.6, 1.0));
+    MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, level);
+    if (!small) {
+      MixAt(s, Blip(f * 2.3, tau * 0.7, 0.9), at, 0.7f * level);
+      MixAt(s, Blip(f * 3.9, tau * 0.5, 0.9), at, 0.45f * level);
+      MixAt(s, Contact(410 + uint64_t(k), 2200, 0.003, 2), at, 0.3f * level);
+      MixAt(s, NoiseSweep(420 + uint64_t(k), 0.08, BT::BandPass, {{0, f * 2}, {0.08, f * 3}}, 4, 0.005, 0.02),
+            at + 0.01, 0.25f * level);
+    }
   }
   Cut(s, seconds);
   return Done(Reverb::Apply(s, 0.15, 0.3, 0.6, 0.1), 40);
 }
 
 Samples Boom(int v) {
-  // An explosion: a crack, a roar of noise from 150 Hz to 3 kHz closing down over a saturated
-  // low thump, and debris crackling as it comes down; the second is a double blast, darker and
-  // longer.
+  // An explosion: a crack of the blast wave, then a dense roar of noise from 250 Hz to 4 kHz
+  // closing down over a low thump, and debris crackling as it comes down; the second is a double
+  // blast, darker and longer. The roar is driven into a soft curve (a blast is a distorted
+  // sound, and so it stays dense); the crack is laid on top afterwards, so it keeps its edge.
   const bool second = v >= 2;
-  Samples s(Len(1.5), 0.0f);
+  Samples body(Len(1.5), 0.0f), attack(Len(1.5), 0.0f);
   auto blast = [&](double at, uint64_t seed, double level, double dark) {
-    MixAt(s, NoiseSweep(seed, 0.03, BT::BandPass, {{0, 2500}}, 0.8, 0.0003, 0.006), at, float(0.9 * level));
-    Samples roar = NoiseSweep(seed + 1, 1.3, BT::LowPass, {{0, 3000 * dark}, {0.2, 1400 * dark}, {1.2, 500}}, 0.7,
-                              0.005, second ? 0.4 : 0.3);
-    Biquad low(BT::HighPass, 150, 0.7);
+    Samples roar = NoiseSweep(seed + 1, 1.3, BT::LowPass,
+                              {{0, 5000 * dark}, {0.2, 3000 * dark}, {0.6, 1500 * dark}, {1.2, 700}}, 0.7, 0.004,
+                              second ? 0.55 : 0.5);
+    Biquad low(BT::HighPass, 250, 0.7);
     for (float& x : roar) x = low.Process(x);
-    MixAt(s, roar, at, float(1.8 * level));
-    // The thump, driven hard so that its harmonics carry it up into the mids.
-    Samples thump = Drop(second ? 110 : 130, 45, 0.08, 0.8, second ? 0.25 : 0.2);
-    for (float& x : thump) x = SoftClip(5 * x);
-    MixAt(s, thump, at, float(0.25 * level));
+    MixAt(body, roar, at, float(1.8 * level));
+    MixAt(body, Drop(second ? 100 : 120, 45, 0.08, 0.8, second ? 0.25 : 0.2), at, float(0.25 * level));
+    // The crack and the punch of the blast wave: broadband, then a band of the speaker's best.
+    MixAt(attack, Contact(seed, 3000, 0.004, 0.5), at, float(0.5 * level));
+    MixAt(attack, Snap(4000, 900, 0.012), at, float(level));
+    MixAt(attack, NoiseSweep(seed + 2, 0.15, BT::BandPass, {{0, 2200}, {0.1, 1400}}, 0.8, 0.0005, 0.025), at,
+          float(0.7 * level));
   };
-  blast(0, second ? 510 : 500, 1.0, second ? 0.75 : 1.0);
-  if (second) blast(0.16, 520, 0.75, 0.6);
-  MixAt(s, Crackle(530 + uint64_t(v), 1.3, second ? 45 : 35, 1200, 5000, 1.1), 0.06, 0.55f);
-  MixAt(s, Shards(535 + uint64_t(v), 1.2, 10, 600, 1800, 0.01, 0.03, 0.9), 0.2, 0.3f);  // pieces landing
-  Saturate(s, 1.8);
-  Cut(s, second ? 1.2 : 0.9);
-  return Done(Reverb::Apply(s, 0.3, 0.7, 0.5, 0.3), 120, 1.5);
+  blast(0, second ? 510 : 500, 1.0, second ? 0.85 : 1.0);
+  if (second) blast(0.16, 520, 0.8, 0.7);
+  MixAt(body, Crackle(530 + uint64_t(v), 1.3, second ? 45 : 35, 1200, 5000, 1.1), 0.06, 0.5f);
+  MixAt(body, Shards(535 + uint64_t(v), 1.2, 10, 600, 1800, 0.01, 0.03, 0.9), 0.2, 0.3f);  // pieces landing
+  Cut(body, second ? 1.2 : 0.9);
+  body = Reverb::Apply(body, 0.3, 0.7, 0.5, 0.3);
+  Saturate(body, 3);
+  Normalize(attack, 0);
+  MixAt(body, attack, 0, 1.1f);
+  return Done(body, 120);
 }
 
 Samples GlassBreak(int v) {
@@ -379,39 +449,44 @@ Samples GlassBreak(int v) {
 }
 
 Samples Bomb(int v) {
-  // A rock landing on a car: a sharp crack, and the roof's sheet metal denting: a burst of noise
-  // rung through the panel's resonances, their pitch sagging as the dent gives; the second
-  // lands on the bonnet and crunches the paint and glass.
+  // A rock landing on a car: a sharp crack and a clang, and the roof's sheet metal denting: a
+  // burst of noise rung through the panel's modes (each dying within a tenth of a second or so,
+  // as a dented panel does, not ringing on as a bell), the panel popping in with a tone bending
+  // down, and a crunch; the second lands on the bonnet and crunches the paint and glass. The
+  // panel is driven into a soft curve for its density; the crack and clang are laid on top.
   const bool second = v >= 2;
-  Samples s(Len(0.8), 0.0f);
-  Samples crack = NoiseSweep(700 + uint64_t(v), 0.03, BT::HighPass, {{0, 1000}}, 0.7, 0.0002, 0.004);
-  Biquad top(BT::LowPass, 3000, 0.7);
-  for (float& x : crack) x = top.Process(x);
-  MixAt(s, crack, 0, 0.7f);
-  Samples burst = NoiseSweep(705 + uint64_t(v), 0.6, BT::LowPass, {{0, 4000}}, 0.7, 0.0005, 0.02);
-  // The panel's modes, each ringing for its own time (Q = pi f tau).
+  Samples body(Len(0.8), 0.0f), attack(Len(0.8), 0.0f);
+  // The panel's modes (frequency, level), each with a Q of a few dozen: coloured, not lines.
   const std::vector<std::pair<double, double>> modes =
-      second ? std::vector<std::pair<double, double>>{{470, 1}, {760, 0.8}, {1130, 0.7}, {1520, 0.5}, {2050, 0.4},
-                                                      {2400, 0.3}}
-             : std::vector<std::pair<double, double>>{{420, 1}, {650, 0.9}, {980, 0.7}, {1330, 0.6}, {1800, 0.45},
-                                                      {2450, 0.3}};
-  std::vector<Mode> panel;
-  for (const auto& [f, level] : modes) panel.push_back({f, Pi * f * (0.09 - 0.025 * f / 1000), level});
-  Samples ring = Resonate(burst, panel);
-  Normalize(ring, 0);
-  MixAt(s, ring, 0.001, 1.0f);
-  // The dent: the panel popping in, a short tone bending down.
+      second ? std::vector<std::pair<double, double>>{{470, 1}, {760, 0.9}, {1130, 0.8}, {1520, 0.7}, {2050, 0.55},
+                                                      {2400, 0.45}, {2900, 0.3}}
+             : std::vector<std::pair<double, double>>{{420, 0.9}, {650, 1}, {980, 0.85}, {1330, 0.75}, {1800, 0.6},
+                                                      {2450, 0.45}, {2900, 0.3}};
+  std::vector<Ring> panel;
+  for (const auto& [f, level] : modes) panel.push_back({f, 0.025 - 0.005 * f / 1000, level});
+  MixAt(body, Knock(705 + uint64_t(v), 0.8, 0.35, panel), 0.001, 1.0f);
+  MixAt(body, NoiseSweep(706 + uint64_t(v), 0.6, BT::BandPass, {{0, 1800}, {0.4, 1000}}, 0.9, 0.002, 0.3), 0.003,
+        0.4f);
   Osc o, h;
   const double dent = second ? 820 : 680;
-  Samples pop = Render(0.12, [&](double t) {
+  Samples pop = Render(0.2, [&](double t) {
     const double f = dent * (0.75 + 0.25 * std::exp(-t / 0.02));
-    return (o.Sine(f) + 0.4f * h.Sine(2.7 * f)) * AttackDecay(t, 0.001, 0.03);
+    return (o.Sine(f) + 0.4f * h.Sine(2.7 * f)) * AttackDecay(t, 0.001, 0.06);
   });
-  MixAt(s, pop, 0.006, 0.5f);
-  MixAt(s, Drop(150, 80, 0.03, 0.3, 0.05), 0, 0.15f);
-  if (second) MixAt(s, Shards(710, 0.5, 14, 1200, 3200, 0.008, 0.02, 0.3), 0.02, 0.35f);
-  Saturate(s, 1.5);
-  return Done(s, 60);
+  MixAt(body, pop, 0.006, 0.5f);
+  MixAt(body, Drop(150, 80, 0.03, 0.3, 0.05), 0, 0.1f);
+  if (second) MixAt(body, Shards(710, 0.5, 14, 1200, 3200, 0.008, 0.02, 0.3), 0.02, 0.35f);
+  Saturate(body, 3);
+  Samples crack = NoiseSweep(700 + uint64_t(v), 0.03, BT::HighPass, {{0, 1000}}, 0.7, 0.0002, 0.004);
+  Biquad top(BT::LowPass, 5000, 0.7);
+  for (float& x : crack) x = top.Process(x);
+  Normalize(crack, 0);
+  MixAt(attack, crack, 0, 1.0f);
+  MixAt(attack, Struck(second ? 1150 : 980, 0.2, {{1, 1}, {1.47, 0.8}, {2.09, 0.6}, {2.56, 0.5}}, 0.04, 0.0005, true),
+        0.001, 0.8f);
+  Normalize(attack, 0);
+  MixAt(body, attack, 0, 0.7f);
+  return Done(body, 60);
 }
 
 Samples Buy(int v) {
@@ -424,8 +499,10 @@ Samples Buy(int v) {
   const int notes = 2 + v / 2 + 1;  // 3, 4, 4, 5, 5 notes
   for (int k = 0; k < notes; ++k) {
     const bool last = k == notes - 1;
-    MixAt(s, FmBell(Midi(root + steps[k]), last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k,
-          last ? 1.0f : 0.8f);
+    const double f = Midi(root + steps[k]);
+    MixAt(s, FmBell(f, last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k, last ? 1.0f : 0.8f);
+    // The till's bell rings its octave too: a small speaker hears the low first notes by it.
+    MixAt(s, FmBell(2 * f, last ? 0.5 : 0.2, last ? 0.18 : 0.06, 3.0, 1.2), 0.065 * k, last ? 0.45f : 0.35f);
   }
   Cut(s, 0.065 * (notes - 1) + 0.6);
   return Done(Reverb::Apply(s, 0.2, 0.4, 0.4, 0.25), 80);
@@ -472,19 +549,31 @@ Samples Whistle() {
 }
 
 Samples Bounce(int v) {
-  // A rubbery boing: a soft slap, then a pitch that springs down with a wobble, rich in
-  // harmonics; the second is a smaller, tighter ball.
+  // A rubbery boing: the slap of the ball on the car, then the ball's body springing down in
+  // pitch with a wobble: a bank of harmonics up to 4-5 kHz, the upper ones dying sooner, over a
+  // short burst of the rubber's noise; the second is a smaller, tighter ball.
   const bool second = v >= 2;
-  const double base = second ? 520 : 400;
-  Osc o, h2, h3, wob;
-  Samples s = Render(second ? 0.45 : 0.6, [&](double t) {
-    const double spring = 1 + 0.5 * std::exp(-t / 0.035);
-    const double f = base * spring * (1 + 0.05 * std::exp(-t / 0.15) * wob.Sine(second ? 17 : 12));
-    const float tone = o.Triangle(f) + 0.5f * h2.Sine(f * 2) + 0.25f * h3.Sine(f * 3.01);
-    return tone * AttackDecay(t, 0.003, second ? 0.1 : 0.15);
+  const double base = second ? 780 : 620, seconds = second ? 0.45 : 0.6, tau = second ? 0.32 : 0.4;
+  Osc wob;
+  std::vector<Osc> bank;
+  // Schroeder's phases: the harmonics add up to a flat wave rather than a spike.
+  for (int h = 0; h < 7; ++h) bank.emplace_back(double(h * (h + 1)) / 14);
+  Samples s = Render(seconds, [&](double t) {
+    const double spring = 1 + 0.35 * std::exp(-t / 0.03);
+    const double f = base * spring * (1 + 0.04 * std::exp(-t / 0.15) * wob.Sine(second ? 17 : 12));
+    float tone = 0;
+    for (int h = 0; h < 7; ++h) {
+      const double k = h + 1;
+      tone += bank[size_t(h)].Sine(f * k * (1 + 0.004 * h)) * float(1 / std::sqrt(k)) *
+              AttackDecay(t, 0.002, tau / std::pow(k, 0.3));
+    }
+    return tone;
   });
-  MixAt(s, NoiseSweep(1150 + uint64_t(v), 0.03, BT::BandPass, {{0, 1800}}, 1.0, 0.0005, 0.005), 0, 0.5f);
-  MixAt(s, Drop(180, 110, 0.02, 0.1, 0.025), 0, 0.3f);
+  // The rubber's body driven a little into a soft curve, for density; the slap goes on top.
+  Saturate(s, 2);
+  MixAt(s, Contact(1150 + uint64_t(v), 2500, 0.002), 0, 0.5f);
+  MixAt(s, NoiseSweep(1155 + uint64_t(v), 0.2, BT::BandPass, {{0, base * 3}}, 2, 0.001, 0.04), 0.001, 0.25f);
+  MixAt(s, Drop(200, 120, 0.02, 0.1, 0.025), 0, 0.15f);
   return Done(s, 40);
 }
 
@@ -523,25 +612,34 @@ Samples Splash() {
 }
 
 Samples Thud(int v) {
-  // Something heavy dropping onto the road: a click at the contact, a short pitched knock of the
-  // asphalt, a band of noise, and a little weight under it, all lightly saturated; the second
-  // is heavier and bounces once.
+  // Something heavy dropping onto the road: the click of the contact, the asphalt knocked (a
+  // burst of noise coloured by the road's and the object's modes, 600 Hz to 5 kHz, each with a
+  // Q of a dozen or two, so it is heard as a knock and not as a note), a few partials of the
+  // object under it, and grit scattering; the second is heavier, lower, and bounces once. The
+  // knock is driven into a soft curve for its density; the click goes on top.
   const bool second = v >= 2;
-  Samples s(Len(0.7), 0.0f);
+  Samples body(Len(0.7), 0.0f), clicks(Len(0.7), 0.0f);
   auto one = [&](double at, double level, uint64_t seed) {
-    const double knock = second ? 400 : 470;
-    MixAt(s, NoiseSweep(seed, 0.01, BT::BandPass, {{0, 3200}}, 1.2, 0.0002, 0.0015), at, float(0.9 * level));
-    MixAt(s, Drop(knock * 1.35, knock, 0.015, 0.4, second ? 0.14 : 0.11, 0.001), at, float(level));
-    MixAt(s, Struck(knock * 2.3, 0.3, {{1, 1}, {1.6, 0.5}}, 0.06), at, float(0.35 * level));
-    MixAt(s, NoiseSweep(seed + 1, 0.3, BT::BandPass, {{0, 1400}, {0.15, 700}}, 0.9, 0.001, 0.06), at,
-          float(0.6 * level));
-    MixAt(s, Drop(110, 60, 0.03, 0.3, 0.06), at, float(0.2 * level));
+    const double f = second ? 780 : 900;  // the heavier one knocks lower
+    MixAt(clicks, Contact(seed, 3500, 0.0015), at, float(level));
+    MixAt(body, Knock(seed + 1, 0.5, second ? 0.16 : 0.13,
+                      {{f * 0.75, 0.006, 1}, {f * 1.2, 0.005, 0.9}, {f * 1.9, 0.004, 0.8}, {f * 2.9, 0.003, 0.6},
+                       {f * 4.3, 0.002, 0.45}}),
+          at, float(level));
+    MixAt(body, Struck(f, 0.5, {{1, 1}, {1.58, 0.9}, {2.27, 0.8}, {3.13, 0.7}, {4.4, 0.5}}, second ? 0.3 : 0.25,
+                       0.001, true),
+          at, float(0.12 * level));
+    MixAt(body, NoiseSweep(seed + 2, 0.5, BT::BandPass, {{0, 3200}, {0.3, 1800}}, 0.8, 0.001, 0.2), at + 0.002,
+          float(0.25 * level));
+    MixAt(body, Drop(140, 70, 0.03, 0.25, 0.05), at, float(0.1 * level));
   };
   one(0, 1, 1100 + uint64_t(v));
-  if (second) one(0.18, 0.7, 1110);
-  Cut(s, 0.7);
-  Saturate(s, 3.5);
-  return Done(s, 60);
+  if (second) one(0.17, 0.6, 1110);
+  Cut(body, 0.7);
+  Saturate(body, 2.5);
+  Normalize(clicks, 0);
+  MixAt(body, clicks, 0, 1.3f);
+  return Done(body, 60);
 }
 
 Samples TirePop(int v) {
@@ -561,7 +659,7 @@ Samples TirePop(int v) {
     if (second) x += 1.5f * flap.Process(n.White()) * float(std::max(0.0, std::sin(TwoPi * 11 * t))) * env;
     return x;
   });
-  MixAt(s, hiss, 0.01, 0.45f);
+  MixAt(s, hiss, 0.01, second ? 0.6f : 0.45f);
   Cut(s, 1.0);
   return Done(s, 60, 2);
 }
@@ -578,20 +676,26 @@ Samples Pot() {
 }
 
 Samples Puddle() {
-  // An oil can splatting: a thick low splat and a gloop, then a few sticky drips.
-  Samples s(Len(0.9), 0.0f);
-  MixAt(s, NoiseSweep(1400, 0.3, BT::BandPass, {{0, 1100}, {0.2, 550}}, 1.0, 0.002, 0.06), 0, 1.0f);
-  Osc o, h;
-  Samples gloop = Render(0.3, [&](double t) {
-    const double f = 520 * std::exp(-t / 0.1) + 260;
-    return (o.Sine(f) + 0.35f * h.Sine(2 * f)) * Bump(t, 0.3);
+  // An oil can splatting: the smack of the can, a thick splat of oil spreading, a gloop with its
+  // overtones, then a few sticky drips with their own little clicks.
+  Samples body(Len(0.9), 0.0f);
+  MixAt(body, NoiseSweep(1400, 0.45, BT::BandPass, {{0, 2200}, {0.3, 900}}, 0.8, 0.002, 0.16), 0, 1.0f);
+  Osc o, h, h3;
+  Samples gloop = Render(0.35, [&](double t) {
+    const double f = 700 * std::exp(-t / 0.1) + 420;
+    return (o.Sine(f) + 0.5f * h.Sine(2 * f) + 0.3f * h3.Sine(3.1 * f)) * Bump(t, 0.35);
   });
-  MixAt(s, gloop, 0.02, 0.7f);
-  MixAt(s, Blip(480, 0.03, 1.2), 0.38, 0.4f);
-  MixAt(s, Blip(600, 0.025, 1.2), 0.55, 0.3f);
-  MixAt(s, Blip(420, 0.03, 1.0), 0.7, 0.25f);
-  Cut(s, 0.9);
-  return Done(s, 50);
+  MixAt(body, gloop, 0.02, 0.5f);
+  Saturate(body, 2.5);
+  MixAt(body, Blip(900, 0.03, 1.2), 0.38, 0.35f);
+  MixAt(body, Contact(1401, 2500, 0.002, 2), 0.38, 0.15f);
+  MixAt(body, Blip(1100, 0.025, 1.2), 0.55, 0.3f);
+  MixAt(body, Contact(1402, 2800, 0.002, 2), 0.55, 0.12f);
+  MixAt(body, Blip(800, 0.03, 1.0), 0.7, 0.25f);
+  Samples smack = Contact(1403, 1800, 0.004, 0.7);
+  MixAt(body, smack, 0, 1.6f);
+  Cut(body, 0.9);
+  return Done(body, 50);
 }
 
 Samples Startup() {

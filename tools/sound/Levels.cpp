@@ -1,20 +1,22 @@
 #include "Levels.h"
 
+#include <algorithm>
+
 const std::vector<LoudnessGroup>& LoudnessGroups() {
   static const std::vector<LoudnessGroup> Groups = {
       // Rewards of a hit, the loudest.
-      {"booms", {"boom", "boom2"}, -10},
-      {"crashes", {"hit1", "hit2", "hit3"}, -11},
-      {"rock landings", {"bomb1", "bomb2"}, -11},
-      {"glass", {"glassbreak1", "glassbreak2"}, -11.5},
-      {"thuds", {"thud1", "thud2"}, -13},
-      {"tire pops", {"tirepop1", "tirepop2"}, -12},
-      {"pot", {"pot"}, -12},
-      {"splash", {"splash"}, -12},
+      {"booms", {"boom", "boom2"}, -10, true},
+      {"crashes", {"hit1", "hit2", "hit3"}, -11, true},
+      {"rock landings", {"bomb1", "bomb2"}, -11, true},
+      {"glass", {"glassbreak1", "glassbreak2"}, -11.5, true},
+      {"thuds", {"thud1", "thud2"}, -13, true},
+      {"tire pops", {"tirepop1", "tirepop2"}, -12, true},
+      {"pot", {"pot"}, -12, true},
+      {"splash", {"splash"}, -12, true},
       {"cats", {"cat1", "cat2"}, -12},
-      {"bounces", {"bounce1", "bounce2"}, -12.5},
+      {"bounces", {"bounce1", "bounce2"}, -12.5, true},
       {"bumpers", {"pinball1", "pinball2"}, -12.5},
-      {"puddle", {"puddle"}, -13},
+      {"puddle", {"puddle"}, -13, true},
       // Car noises that come often and in numbers.
       {"tires", {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"}, -12.5},
       {"flames", {"flame1", "flame2"}, -13},
@@ -30,6 +32,13 @@ const std::vector<LoudnessGroup>& LoudnessGroups() {
       {"ambience", {"ambience1"}, -26},
   };
   return Groups;
+}
+
+bool IsImpact(const std::string& file) {
+  for (const LoudnessGroup& g : LoudnessGroups()) {
+    if (std::find(g.files.begin(), g.files.end(), file) != g.files.end()) return g.impact;
+  }
+  return false;
 }
 
 std::optional<double> LoudnessTarget(const std::string& file) {

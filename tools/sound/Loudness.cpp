@@ -64,7 +64,19 @@ double Measure(const Samples& s, double cornerHz) {
 
 double PhoneLoudness(const Samples& s) { return Measure(s, PhoneCornerHz); }
 
+double SmallSpeakerLoudness(const Samples& s) { return Measure(s, SmallSpeakerCornerHz); }
+
 double FullLoudness(const Samples& s) { return Measure(s, 0); }
+
+double PeakOverBody(const Samples& s) {
+  std::vector<double> power(s.size());
+  float peak = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    power[i] = double(s[i]) * s[i];
+    peak = std::max(peak, std::fabs(s[i]));
+  }
+  return 20 * std::log10(peak + 1e-12) - 10 * std::log10(LoudestWindow(power) + 1e-20);
+}
 
 double ShareAbove(const Samples& s, double hz) {
   SteepHighPass hp(hz);

@@ -1,8 +1,11 @@
 // The music: an upbeat loop in C major at 125 beats a minute, 36 bars (69.12 s): drums, a
 // bouncing bass, off-beat chord stabs with a pad, and a lead melody. The sections differ: the
-// answer pushes harder than the theme, the theme's return is the fullest, the bridge drops to a
-// half-time beat with plucked arpeggios, a bell lead and long bass notes, and every phrase ends
-// on a fill of its own with a cymbal on the next downbeat. Hits vary a little in strength, as a
+// theme's drums keep straight eighths on the hi-hat; the answer pushes harder, with sixteenths
+// and ghost notes on the snare; the theme's return is the fullest, four on the floor with an
+// open hi-hat on every off-beat; the bridge drops to a half-time beat with plucked arpeggios, a
+// bell lead and long bass notes; and the turnaround climbs back, its riff and a swell of noise
+// running into the top of the loop. Every phrase ends on a fill of its own with a cymbal on the
+// next downbeat. Hits vary a little in strength, as a
 // player's would. Every note is mixed into one loop-long buffer with its tail wrapped to the
 // start, so the end runs straight into the beginning.
 #include <map>
@@ -80,7 +83,9 @@ const char* ThemeB =
 const char* ThemeC =
     "A5:4 C6:4 A5:4 F5:4 | B5:4 D6:4 B5:4 G5:4 | G5:4 B5:4 E6:4 B5:4 | C6:8 A5:4 E5:4 | "
     "F5:4 A5:4 D6:4 A5:4 | B5:4 D6:4 G6:4 D6:4 | E6:4 C6:4 G5:4 E5:4 | D5:4 G5:4 B5:4 r:4";
-const char* Turnaround = "r:16 | r:16 | C6:2 r:2 A5:2 r:2 F5:2 r:6 | G5:2 A5:2 B5:2 D6:2 r:8";
+const char* Turnaround =
+    "E5:2 G5:2 C6:2 G5:2 E6:4 D6:4 | C6:2 A5:2 E5:2 A5:2 C6:4 E6:4 | C6:2 r:2 A5:2 r:2 F5:2 A5:2 C6:2 D6:2 | "
+    "G5:2 A5:2 B5:2 D6:2 r:8";
 
 const char* BarChords[Bars] = {
     "C", "G", "Am", "F", "C", "G", "F", "G",    // A
@@ -229,23 +234,40 @@ Samples MakeTrack1() {
     const bool bridge = bar >= 24 && bar < 32;
     const bool turnaround = bar >= 32;
     const bool phraseEnd = bar % 8 == 7 || bar == Bars - 1;
+    const bool returning = bar >= 16 && bar < 24;
     // How hard the band plays: the theme, a harder answer, the fullest return, a quiet bridge
-    // that builds, and the turnaround rising back into the top.
+    // that builds, and the turnaround climbing from the theme's strength, so nothing sags
+    // before the top.
     const float section = bridge ? float(0.65 + 0.35 * (bar - 24) / 7.0)
-                          : turnaround ? float(0.85 + 0.05 * (bar - 32))
-                          : answer ? 0.92f : bar >= 16 ? 1.0f : 0.8f;
+                          : turnaround ? float(0.82 + 0.04 * (bar - 32))
+                          : answer ? 0.92f : returning ? 1.0f : 0.8f;
     // Drums. The last beats of a phrase carry its fill, so the beat stops under it.
     const int fillFrom = !phraseEnd ? 16 : bar == 7 ? 12 : bar == 23 ? 10 : 8;
     if (bar % 8 == 0) MixWrapped(dry, cymbal, b0, 0.22f * section);
     for (int s = 0; s < fillFrom; ++s) {
       const size_t at = b0 + size_t(s) * Sixteenth;
-      const bool kickHere = bridge ? (s == 0 || s == 10) : (s == 0 || s == 8 || (s == 10 && bar % 2 == 1) ||
-                                                           (answer && s == 6 && bar % 4 == 2));
+      const bool fourOnTheFloor = returning || turnaround;
+      const bool kickHere = bridge           ? (s == 0 || s == 10)
+                            : fourOnTheFloor ? s % 4 == 0 || (turnaround && s == 14)
+                                             : (s == 0 || s == 8 || (s == 10 && bar % 2 == 1) ||
+                                                (answer && s == 6 && bar % 4 == 2) || (answer && s == 14 && bar % 2 == 0));
       if (kickHere) MixWrapped(dry, kick, at, vary(0.9f) * section);
       if (bridge ? s == 8 : (s == 4 || s == 12)) MixWrapped(dry, snare, at, vary(0.55f) * section);
-      if (!bridge && s % 2 == 0) MixWrapped(dry, hat, at, vary(s % 4 == 0 ? 0.18f : 0.26f) * section);
-      if (bridge && s % 4 == 2) MixWrapped(dry, openHat, at, vary(0.12f) * section);
-      if (s == 14 && !bridge && bar >= 8) MixWrapped(dry, openHat, at, vary(0.16f) * section);
+      if (answer && (s == 7 || s == 15)) MixWrapped(dry, snare, at, vary(0.14f) * section);  // ghost notes
+      // The hi-hat by section: straight eighths in the theme, sixteenths with an accent on each
+      // beat in the answer and the turnaround, closed on the beat and open off it in the return,
+      // open off-beats alone in the bridge.
+      if (bridge) {
+        if (s % 4 == 2) MixWrapped(dry, openHat, at, vary(0.12f) * section);
+      } else if (answer || turnaround) {
+        MixWrapped(dry, hat, at, vary(s % 4 == 0 ? 0.24f : s % 2 == 0 ? 0.16f : 0.11f) * section);
+      } else if (returning) {
+        if (s % 4 == 0) MixWrapped(dry, hat, at, vary(0.2f) * section);
+        if (s % 4 == 2) MixWrapped(dry, openHat, at, vary(0.15f) * section);
+      } else if (s % 2 == 0) {
+        MixWrapped(dry, hat, at, vary(s % 4 == 0 ? 0.18f : 0.26f) * section);
+      }
+      if (s == 14 && (answer || turnaround)) MixWrapped(dry, openHat, at, vary(0.16f) * section);
     }
     // The fills: a snare roll, tom runs, and the bridge's build of sixteenths.
     for (int s = fillFrom; s < 16; ++s) {
@@ -308,6 +330,20 @@ Samples MakeTrack1() {
     }
   }
 
+  // The swell into the top of the loop: noise rising in pitch and level over the last bar, cut
+  // off on the downbeat where the cymbal takes over.
+  {
+    Noise n(45);
+    Biquad band;
+    const double len = double(Bar) / SampleRate;
+    Samples swell = Render(len, [&](double t) {
+      const double u = t / len;
+      band.Set(BT::BandPass, 800 * std::pow(10.0, u), 1.2);
+      return band.Process(n.White()) * float(u * u);
+    });
+    MixWrapped(wet, swell, size_t(Bars - 1) * Bar, 0.12f);
+  }
+
   // The melody, with a lower double the second time round the theme.
   std::vector<Note> melody, doubled;
   AddMelody(melody, 0, ThemeA);
@@ -339,9 +375,9 @@ Samples MakeTrack1() {
       if (lap == 1) dry[i] += wet[i] + 1.6f * r;
     }
   }
-  // A gentle limiter: only the loudest peaks (kick on chord) round off.
+  // A soft curve: only the loudest peaks (kick on chord, the return's four on the floor) round off.
   Normalize(dry, 0);
-  for (float& v : dry) v = SoftClip(1.1f * v);
+  for (float& v : dry) v = SoftClip(1.6f * v);
   Normalize(dry, -1);
   return dry;
 }

@@ -73,10 +73,14 @@ namespace {
 
 double FromDb(double db) { return std::pow(10.0, db / 20); }
 
-/// Gain to the target; where that would lift a peak over the ceiling, the peaks are held down
-/// and the rest raised again, a few rounds until both hold. A loop only takes a plain gain (a
-/// limiter would have to run round its seam), held at the ceiling.
-void Level(Samples& s, double target, bool loops, const std::string& name) {
+/// Gain to the target. An impact takes a plain gain only: it reaches its loudness by its own
+/// design (its attack, its noise and partials up in the speaker's range), and a limiter would
+/// take the attack off again; one that cannot reach its target under the ceiling is held
+/// there, and the build says so. For the other effects, where a gain would lift a peak over the
+/// ceiling the peaks are held down and the rest raised again, a few rounds until both hold. A
+/// loop only takes a plain gain (a limiter would have to run round its seam), held at the
+/// ceiling.
+void Level(Samples& s, double target, bool plainGain, const std::string& name) {
   const float ceiling = float(FromDb(CeilingDb));
   constexpr int VariantRounds = 20;
   constexpr double Close = 0.05;  // dB
@@ -86,9 +90,13 @@ void Level(Samples& s, double target, bool loops, const std::string& name) {
     if (std::fabs(off) < Close && Peak(s) <= ceiling) return;
     Scale(s, float(FromDb(off)));
     if (Peak(s) <= ceiling) continue;
-    if (loops) {
-      std::fprintf(stderr, "zibb_sound: %s: held at the ceiling, %.1f dB under its target\n", name.c_str(),
-                   20 * std::log10(Peak(s) / ceiling));
+    if (plainGain) {
+      // A little under is within what a group's picks may differ by; more, and the build says so.
+      constexpr double Noted = 1.5;  // dB
+      const double under = 20 * std::log10(Peak(s) / ceiling);
+      if (under > Noted) {
+        std::fprintf(stderr, "zibb_sound: %s: held at the ceiling, %.1f dB under its target\n", name.c_str(), under);
+      }
       Normalize(s, CeilingDb);
       return;
     }
@@ -100,6 +108,8 @@ void Level(Samples& s, double target, bool loops, const std::string& name) {
 
 Samples Synthesize(const Recipe& r) {
   Samples s = r.make();
-  if (const std::optional<double> target = LoudnessTarget(r.name)) Level(s, *target, r.loops, r.name);
+  if (const std::optional<double> target = LoudnessTarget(r.name)) {
+    Level(s, *target, r.loops || IsImpact(r.name), r.name);
+  }
   return s;
 }

@@ -16,7 +16,7 @@ struct Recipe {
 const std::vector<Recipe>& AllRecipes();
 
 /// The file's sound, finished: synthesized, then brought to its loudness target (see Levels.h)
-/// with its peaks held under the ceiling.
+/// with its peak under the ceiling: an impact by a plain gain, the others with their peaks held.
 Samples Synthesize(const Recipe& r);
 /// The highest peak a finished sound may reach, in dBFS: the encoder overshoots a little.
 constexpr double CeilingDb = -2;

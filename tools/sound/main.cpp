@@ -26,8 +26,8 @@ const Recipe* Find(const std::string& name) {
 double Db(double v) { return v > 0 ? 20 * std::log10(v) : -120; }
 
 int Report(const std::vector<std::string>& names) {
-  std::printf("| file | length s | peak dBFS | phone dB | target dB | unlimited dB | above 200 Hz |\n"
-              "|---|---|---|---|---|---|---|\n");
+  std::printf("| file | length s | peak dBFS | phone dB | target dB | unlimited dB | 800 Hz dB | peak over 400 ms dB |"
+              " above 200 Hz |\n|---|---|---|---|---|---|---|---|---|\n");
   for (const Recipe& r : AllRecipes()) {
     if (!names.empty() && std::find(names.begin(), names.end(), r.name) == names.end()) continue;
     const Samples s = Synthesize(r);
@@ -35,9 +35,10 @@ int Report(const std::vector<std::string>& names) {
     Samples raw = r.make();
     Normalize(raw, CeilingDb);
     const std::optional<double> target = LoudnessTarget(r.name);
-    std::printf("| %s.mp3 | %.3f | %.1f | %.1f | %s | %.1f | %.2f |\n", r.name.c_str(), double(s.size()) / SampleRate,
-                Db(Peak(s)), PhoneLoudness(s), target ? std::to_string(*target).substr(0, 5).c_str() : "-",
-                PhoneLoudness(raw), ShareAbove(s, 200));
+    std::printf("| %s.mp3 | %.3f | %.1f | %.1f | %s | %.1f | %.1f | %.1f | %.2f |\n", r.name.c_str(),
+                double(s.size()) / SampleRate, Db(Peak(s)), PhoneLoudness(s),
+                target ? std::to_string(*target).substr(0, 5).c_str() : "-", PhoneLoudness(raw),
+                SmallSpeakerLoudness(s), PeakOverBody(s), ShareAbove(s, 200));
   }
   return 0;
 }

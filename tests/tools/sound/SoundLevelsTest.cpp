@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/Sound.h"
+#include "frame/Constants.h"
 #include "platform/SdlMixer.h"
 #include "tools/sound/Levels.h"
 #include "tools/sound/Loudness.h"
@@ -73,19 +74,45 @@ TEST_F(BuiltSounds, EveryGroupSitsOnItsLoudnessTarget) {
   }
 }
 
-TEST_F(BuiltSounds, EffectsThatLastShareOneNarrowBand) {
+TEST_F(BuiltSounds, EffectsThatLastShareOneNarrowBandOnAPhoneAndOnASmallerSpeaker) {
   // Clicks and beeps shorter than this are heard as ticks, not measured against the rest.
   constexpr double Lasting = 0.3;
   constexpr double Band = 8;
-  std::string quietest, loudest;
-  double lo = 1e9, hi = -1e9;
-  for (const std::string& name : Effects()) {
-    if (Seconds(name) < Lasting) continue;
-    const double l = PhoneLoudness(Sound(name));
-    if (l < lo) lo = l, quietest = name;
-    if (l > hi) hi = l, loudest = name;
+  // Through an 800 Hz high-pass as through the phone's 500 Hz: no sound is tuned to one meter.
+  struct Meter {
+    const char* name;
+    double (*loudness)(const Samples&);
+  };
+  for (const Meter& m : {Meter{"phone", PhoneLoudness}, Meter{"smaller speaker", SmallSpeakerLoudness}}) {
+    SCOPED_TRACE(m.name);
+    std::string quietest, loudest;
+    double lo = 1e9, hi = -1e9;
+    for (const std::string& name : Effects()) {
+      if (Seconds(name) < Lasting) continue;
+      const double l = m.loudness(Sound(name));
+      if (l < lo) lo = l, quietest = name;
+      if (l > hi) hi = l, loudest = name;
+    }
+    EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
   }
-  EXPECT_LE(hi - lo, Band) << quietest << " at " << lo << ", " << loudest << " at " << hi;
+}
+
+TEST_F(BuiltSounds, ImpactsKeepTheirAttack) {
+  // An impact's peak stands at least this far over its loudest 400 ms: nothing has held it down.
+  constexpr double Attack = 8;
+  for (const LoudnessGroup& g : LoudnessGroups()) {
+    if (!g.impact) continue;
+    for (const std::string& file : g.files) EXPECT_GE(PeakOverBody(Sound(file)), Attack) << file;
+  }
+}
+
+TEST_F(BuiltSounds, ASoftCrashIsHeardOverTheTraffic) {
+  // The softest crash the traffic plays stands over the ambience's loudest moment.
+  constexpr double Over = 3;
+  const double ambience = PhoneLoudness(Sound("ambience1"));
+  for (const char* hit : {"hit1", "hit2", "hit3"}) {
+    EXPECT_GT(PhoneLoudness(Sound(hit)) + Db(CrashAudibleVolume), ambience + Over) << hit;
+  }
 }
 
 TEST_F(BuiltSounds, SignalsAndScreechesStayUnderTheHits) {

@@ -1,0 +1,92 @@
+#include "platform/BrowserBackend.h"
+
+// Built into the browser program only; the desktop program has no use for it.
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/ExitCode.h"
+#include "platform/FrameRate.h"
+#include "platform/Log.h"
+
+namespace {
+/// Headless, one slice of frames runs for at most this long before the page gets its turn.
+constexpr double SliceMs = 20;
+/// After a stall no more than this many frames are caught up, never a storm.
+constexpr int CatchUpFrames = 3;
+}  // namespace
+
+BrowserBackend::BrowserBackend(std::function<void(int)> ended) : ended_(std::move(ended)) {}
+
+bool BrowserBackend::Start(const Options& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+                           std::string& error, int& exitCode) {
+  isHeadless_ = o.headless;
+  if (isHeadless_) return headless_.Start(o, device, dataDir, made, error, exitCode);
+  return WindowBackend::Start(o, device, dataDir, made, error, exitCode);
+}
+
+void BrowserBackend::Run(Host& host) {
+  host_ = &host;
+  running_ = true;
+  lastMs_ = emscripten_get_now();
+  lag_ = FrameSeconds;  // the first frame runs at once
+  // Headless the loop starts on a timer (an animation frame would wait for the display) and its
+  // first turn sets it to go on at once after every slice. Either way this call does not return.
+  emscripten_set_main_loop_arg(&BrowserBackend::Turn, this, isHeadless_ ? 1000 : 0, 1);
+}
+
+void BrowserBackend::Turn(void* self) { static_cast<BrowserBackend*>(self)->Step(); }
+
+void BrowserBackend::End(int code) {
+  if (!running_) return;
+  running_ = false;
+  emscripten_cancel_main_loop();
+  if (ended_) ended_(code);
+}
+
+void BrowserBackend::Step() {
+  if (!running_) return;
+  Host& host = *host_;
+  const double start = emscripten_get_now();
+  try {
+    if (isHeadless_) {
+      if (!timed_) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+        timed_ = true;
+      }
+      const double until = start + SliceMs;
+      while (host.WantsFrames() && emscripten_get_now() < until) host.RunFrame();
+    } else if (!Poll(host)) {
+      End(static_cast<int>(ExitCode::Ok));
+      return;
+    } else if (Paused()) {
+      // Nothing runs while the page is hidden or out of focus; the clock starts again from the
+      // return, so no frames are caught up for the time away.
+      lastMs_ = start;
+      lag_ = 0;
+    } else {
+      lag_ += (start - lastMs_) / 1000.0;
+      lastMs_ = start;
+      if (lag_ > CatchUpFrames * FrameSeconds) lag_ = CatchUpFrames * FrameSeconds;
+      bool ran = false;
+      while (lag_ >= FrameSeconds && host.WantsFrames()) {
+        host.RunFrame();
+        lag_ -= FrameSeconds;
+        ran = true;
+      }
+      if (ran) {
+        Present(host);
+        if (++drawn_ == 1) EM_ASM({ if (Module.zibbFirstDraw) Module.zibbFirstDraw(); });
+      }
+    }
+  } catch (const DataError& e) {
+    // Data that do not belong to this build: name what is missing and end, as the desktop does.
+    ErrorLine(std::string("zibb: ") + e.what());
+    End(static_cast<int>(ExitCode::MissingData));
+    return;
+  }
+  busyMs_ += emscripten_get_now() - start;
+  if (!host.WantsFrames()) End(static_cast<int>(ExitCode::Ok));
+}
+#endif

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "platform/HeadlessBackend.h"
+#include "platform/WindowBackend.h"
+
+/// A browser page. A page may not loop on its own, so the page's loop (Emscripten's main loop)
+/// asks for the frames, and Run never returns to its caller: the app, the game and whatever the
+/// frames reach must live apart from the caller's stack. On the canvas it is the window's
+/// back-end (the mouse as finger 0, touches as fingers, the page hidden or out of focus pausing
+/// the game), its frames following the page's animation frames at the game's fixed rate, at most
+/// three caught up after a stall; headless (the options' --headless) it has the headless
+/// back-end's devices and runs frames back to back in slices, never drawing nor waiting for the
+/// display. When the host wants no more frames the loop ends and `ended` gets the exit code; a
+/// data error in a frame ends it with its message and the missing-data code.
+class BrowserBackend : public WindowBackend {
+ public:
+  explicit BrowserBackend(std::function<void(int code)> ended);
+  bool Start(const Options& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+             std::string& error, int& exitCode) override;
+  void Run(Host& host) override;
+
+  long long FramesDrawn() const { return drawn_; }
+  /// Milliseconds spent in the loop's turns (running, drawing) since the start.
+  double BusyMs() const { return busyMs_; }
+
+ private:
+  static void Turn(void* self);
+  void Step();
+  void End(int code);
+
+  std::function<void(int)> ended_;
+  HeadlessBackend headless_;
+  bool isHeadless_ = false;
+  Host* host_ = nullptr;
+  bool running_ = false;
+  bool timed_ = false;  // headless: the loop's timing set to run slices back to back
+  double lastMs_ = 0;
+  double lag_ = 0;
+  long long drawn_ = 0;
+  double busyMs_ = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include "frame/Actor.h"
+
+struct Game;
+class Group;
+class Sprite;
+
+/// The progress meter at the bottom right: a bar, seen through a fixed window, that fills with the
+/// share of the current level's experience earned. It writes no numbers, pulses when experience is
+/// paid, hides for good at the last level and carries the level-up check of the results screen.
+/// Made once when play starts; held in the screens' `progress`.
+class Progress : public Actor {
+ public:
+  explicit Progress(Game& game) : g(game) {}
+
+  Game& g;
+  /// In the interface layer, at the meter's centre, at scale 0.75 between pulses.
+  Group* group = nullptr;
+  Sprite* base = nullptr;
+  /// The fill; clipped to the mask window, which stays on the meter's centre as the bar slides.
+  Sprite* bar = nullptr;
+  /// What the next level unlocks, above the meter's left end: the item's picture on a round base,
+  /// or the area's thumbnail; rebuilt whenever the level changes, and empty at the last level.
+  Group* nextUnlockPic = nullptr;
+  Sprite* nextUnlockIcon = nullptr;  ///< the item's picture or the area's thumbnail
+  int nextUnlockId = 0;              ///< the unlock it shows (0: none)
+
+  /// Slides the bar to a share (held within 0 and 1): from its travel left of the centre when
+  /// empty to as far right when full.
+  void Set(double fraction);
+  /// Shows experience over the level's requirement (a full bar beyond it) and the next unlock, or
+  /// hides the meter at the last level.
+  void Update();
+  /// Draws the picture of what the current level's level-up unlocks.
+  void ShowNextUnlock();
+  /// Grows the meter a little; it shrinks back over two frames. Pulses do not add up.
+  void Pulse();
+  /// Lets a pulse shrink back.
+  void Tick() override;
+  /// The level-up check of the results screen: when the economy raises the level (TakeLevelUp),
+  /// the unlock dialog announces what the level left behind unlocks and the meter shows the new
+  /// level.
+  void CheckLevelUp();
+};
+
+/// Builds the meter, visible, into the interface layer and registers it as the screens' `progress`.
+Progress* NewProgress(Game& g);

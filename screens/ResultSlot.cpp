@@ -1,0 +1,57 @@
+#include "screens/ResultSlot.h"
+
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Sprite.h"
+#include "progression/Economy.h"
+#include "widgets/Picture.h"
+#include "progression/ProgressionTuning.h"
+#include "screens/FlyingCoins.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/UICharText.h"
+
+ResultSlot::ResultSlot(Game& game) : g(game) {}
+ResultSlot::~ResultSlot() = default;
+
+ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, const std::string& name,
+                          int64_t amount, double x, double y) {
+  ResultSlot* r = NewActor<ResultSlot>(g, g);
+  const double hdmod = g.profile.hdmod;
+  r->amount = amount;
+  r->nextShow = TimeAfter(g.gtime, delay);
+  r->group = g.display.NewGroup(parent);
+  r->group->x = x;
+  r->group->y = y;
+  r->line = CreateSolid(g, lineFrame);
+  r->group->Insert(r->line);
+  PlaceLeftMiddle(*r->line, 0, 0);
+
+  const char* font = "_TahomaBold12Dark";
+  const double top = -FontLineHeight(g, font) / 2;
+  r->text = NewUICharText(g, ResultRowNameX * hdmod, top, font, ResultNameSpacing);
+  r->group->Insert(r->text->group);
+  r->text->SetText(name);
+  r->textAmount = NewUICharText(g, 0, top, font, ResultAmountSpacing);
+  r->group->Insert(r->textAmount->group);
+  r->textAmount->SetText(std::to_string(amount));
+  r->textAmount->group->x = ResultAmountRight * hdmod - r->textAmount->group->Width();
+  r->dollar = CreateSolid(g, ResultRowSignFrame);
+  r->group->Insert(r->dollar);
+  PlaceLeftMiddle(*r->dollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
+
+  r->text->group->isVisible = r->textAmount->group->isVisible = r->dollar->isVisible = false;
+  return r;
+}
+
+void ResultSlot::Tick() {
+  if (!(shouldShow && nextShow < g.gtime)) return;
+  shouldShow = false;
+  PlaySound(g, g.sound.snd_coin1);
+  text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
+  GiveMoney(g, amount, true);
+  // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.
+  FlyCoinsFrom(g, *textAmount->group, amount, FlightRowCoins);
+}

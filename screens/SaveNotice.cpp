@@ -1,0 +1,37 @@
+#include "screens/SaveNotice.h"
+
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Rect.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/UICharText.h"
+
+SaveNotice::SaveNotice(Game& game) : g(game) {}
+
+SaveNotice::~SaveNotice() = default;
+
+bool SaveNotice::Shown() const { return text->group->isVisible; }
+
+void SaveNotice::Tick() {
+  text->group->isVisible = g.savesFailing || g.savesBlocked;
+  if (!text->group->isVisible) return;
+  Group& stage = g.display.Stage();
+  if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);
+}
+
+SaveNotice* NewSaveNotice(Game& g) {
+  SaveNotice* n = NewActor<SaveNotice>(g, g);
+  const DeviceProfile& d = g.profile;
+  n->text = NewUICharText(g, 0, 0, SaveNoticeFont, SaveNoticeSpacing);
+  n->text->SetBack(SaveNoticeBackFont);
+  Group& group = *n->text->group;
+  group.xScale = group.yScale = SaveNoticeScale;
+  n->text->SetText(SaveNoticeText);
+  // Its right and bottom edges where they belong, as drawn at its smaller scale.
+  const Rect drawn = group.ContentBounds();
+  group.x = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
+  group.y = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;
+  n->Tick();
+  return n;
+}

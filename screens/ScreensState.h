@@ -1,0 +1,39 @@
+#pragma once
+#include "frame/ActorHandle.h"
+#include "frame/FolderState.h"
+#include "frame/Game.h"
+
+class Boss;
+class Bridge;
+class CoinAmount;
+class GoBackToLevelSelect;
+class MainMenu;
+class NextDeposit;
+class Progress;
+class Select;
+class Shop;
+class Splash;
+class Tutorial;
+class Zibb;
+
+/// What the screens keep of the game: the single instances of the screens and characters, each
+/// absent until made and gone from the frame that finalizes it. This is the one list of them.
+struct ScreensState {
+  ActorHandle<Splash> splash;
+  ActorHandle<MainMenu> mm;
+  ActorHandle<Select> levelSelect;
+  ActorHandle<NextDeposit> nextDeposit;
+  ActorHandle<Shop> shop;
+  ActorHandle<GoBackToLevelSelect> goBackToLevelSelect;
+  ActorHandle<Tutorial> tutorial;
+  ActorHandle<CoinAmount> coinAmount;
+  ActorHandle<Progress> progress;
+  ActorHandle<Bridge> bridge;
+  ActorHandle<Zibb> zibb;
+  ActorHandle<Boss> boss;
+};
+
+/// The screens' state of a game, made with the first use.
+inline ScreensState& Screens(Game& g) { return g.screens ? *g.screens : g.screens.Make(); }
+/// The screens' state of a game, or null while the screens have kept nothing.
+inline const ScreensState* ScreensKept(const Game& g) { return g.screens.get(); }

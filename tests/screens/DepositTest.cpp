@@ -1,0 +1,154 @@
+// The free gift: the countdown's three forms, the growing waits, the button on schedule, the gift.
+#include <gtest/gtest.h>
+
+#include "platform/Group.h"
+#include "progression/GiftSchedule.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
+#include "screens/MainMenu.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
+#include "tests/progression/ProgressionField.h"
+#include "tests/screens/ScreensFixture.h"
+#include "screens/ScreensState.h"
+
+namespace {
+
+TEST(DepositText, ShowsHoursAndMinutesOnlyWhenThereAreAny) {
+  struct Case {
+    int64_t left;
+    const char* text;
+  };
+  for (const Case& c : {Case{3661, "FREE ; in 1 hrs, 1 mins, 1 secs"}, Case{3600, "FREE ; in 1 hrs, 0 mins, 0 secs"},
+                        Case{3599, "FREE ; in 59 mins, 59 secs"}, Case{7199, "FREE ; in 1 hrs, 59 mins, 59 secs"},
+                        Case{7200, "FREE ; in 2 hrs, 0 mins, 0 secs"}, Case{60, "FREE ; in 1 mins, 0 secs"},
+                        Case{61, "FREE ; in 1 mins, 1 secs"}, Case{59, "FREE ; in 59 secs"},
+                        Case{1, "FREE ; in 1 secs"}, Case{0, "FREE ; in 0 secs"},
+                        // a gift already due (the text is hidden, but the state dump shows it)
+                        Case{-5, "FREE ; in 0 secs"}, Case{-3661, "FREE ; in 0 secs"}}) {
+    EXPECT_EQ(DepositText(c.left), c.text) << c.left;
+  }
+}
+
+TEST(DepositWaits, GrowFromTwelveMinutesToTwoHours) {
+  const int64_t waits[] = {720, 1440, 2880, 4320, 5400, 5760, 7200, 7200, 7200, 7200};
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(DepositWait(n), waits[n - 1]) << "gift " << n;
+}
+
+class DepositTest : public ::testing::Test {
+ protected:
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* meter = NewProgress(g);
+  NextDeposit* d = nullptr;
+
+  bool ButtonShown() const { return d->getFree->group->IsShown(); }
+  bool CountdownShown() const { return d->nextText->group->IsShown(); }
+};
+
+TEST_F(DepositTest, CountsDownOnTheWallClockAndShowsTheButtonWhenDue) {
+  g.saveData.nextDeposit = ProgressionField::T0 + 62;
+  d = NewNextDeposit(g);
+  EXPECT_EQ(Screens(g).nextDeposit.Get(g), d);
+  EXPECT_EQ(d->group->parent(), g.layerBG);
+  EXPECT_EQ(d->nextText->font, "_TahomaBold14");
+  EXPECT_EQ(*d->nextText->back, "_TahomaBold14Outline");
+  EXPECT_FALSE(ButtonShown());
+  f.Run(1);
+  EXPECT_EQ(*d->nextText->text, "FREE ; in 1 mins, 2 secs");
+  EXPECT_TRUE(CountdownShown());
+  f.Run(30 * 3);  // the pinned clock moves with the frames
+  EXPECT_EQ(*d->nextText->text, "FREE ; in 59 secs");
+  f.Run(30 * 59 - 1);
+  EXPECT_EQ(*d->nextText->text, "FREE ; in 1 secs");
+  EXPECT_FALSE(ButtonShown());
+  f.Run(1);
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_FALSE(CountdownShown());
+  // A due gift never expires.
+  f.Run(300);
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(DepositTest, AGiftThatFellDueWhileTheGameWasClosedShowsAtOnce) {
+  g.saveData.nextDeposit = ProgressionField::T0 - 3600;
+  d = NewNextDeposit(g);
+  f.Run(1);
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(DepositTest, EachGiftPaysTwoToThreeThousandAndStartsALongerWait) {
+  g.saveData.nextDeposit = ProgressionField::T0;
+  g.saveData.exp = 5;
+  d = NewNextDeposit(g);
+  const int64_t waits[] = {720, 1440, 2880, 4320, 5400, 5760, 7200, 7200};
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE("gift " + std::to_string(n));
+    f.Run(1);
+    ASSERT_TRUE(ButtonShown());
+    const int64_t before = g.saveData.coins;
+    f.mixer->ClearPlays();
+    f.ForgetSave();
+    f.Tap(*d->getFree->base);
+    const int64_t paid = g.saveData.coins - before;
+    EXPECT_GE(paid, 2000);
+    EXPECT_LE(paid, 3000);
+    EXPECT_DOUBLE_EQ(g.saveData.exp, 5);  // no experience
+    EXPECT_DOUBLE_EQ(meter->group->xScale, 0.75);  // and no pulse
+    EXPECT_EQ(g.saveData.numTimesDeposited, n);
+    EXPECT_EQ(g.saveData.nextDeposit, g.clock.Now() + waits[n - 1]);
+    EXPECT_EQ(f.Saved(), g.saveData);
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(CountdownShown());
+    EXPECT_EQ(*d->nextText->text, DepositText(waits[n - 1]));  // the new wait shows at once
+    EXPECT_EQ(f.Plays("coinreturn.mp3"), 1);
+    // Take the next one as soon as it falls due.
+    f.Run(static_cast<int>(waits[n - 1]) * 30 - 1);
+    EXPECT_FALSE(ButtonShown());
+  }
+}
+
+TEST_F(DepositTest, ANewGameHasItsFirstGiftWaitingAfterSixSeconds) {
+  ::testing::internal::CaptureStdout();
+  LoadSaveData(g);
+  ::testing::internal::GetCapturedStdout();
+  f.Run(6 * 30);
+  d = NewNextDeposit(g);
+  f.Run(1);
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST(DepositInPlay, TheButtonTakesNoTouchWhileAnAreaCoversIt) {
+  // Due before the area starts, or falling due while it is played: either way the button lies
+  // under the area's background and must not pay; back on the menu it shows and pays.
+  for (const int64_t dueIn : {int64_t{0}, int64_t{3}}) {
+    SCOPED_TRACE("due " + std::to_string(dueIn) + " s after the area starts");
+    ScreensGame s;
+    Game& g = s.g;
+    g.clock.Pin(ProgressionField::T0);
+    g.saveData.nextDeposit = ProgressionField::T0;
+    s.PastSplash();
+    s.t.RunFrames(2);
+    auto* d = Screens(g).nextDeposit.Get(g);
+    ASSERT_TRUE(d->getFree->group->IsShown());
+    double x, y;
+    ProgressionField::Middle(*d->getFree->base, x, y);
+    g.saveData.nextDeposit = ProgressionField::T0 + dueIn;
+    if (dueIn > 0) NextDepositGetFree(g, d);  // one taken: the next is pending
+    g.saveData.nextDeposit = g.clock.Now() + dueIn;
+    InstallPropShortcut(g, {prop_rock});  // no shop, so nothing else over the corner
+    s.StartArea(1);
+    s.t.RunFrames(30 * 4);
+    const SaveData before = g.saveData;
+    s.Tap(x, y);
+    EXPECT_EQ(g.saveData, before);
+    EXPECT_FALSE(d->getFree->group->IsShown());
+    LoadMainMenu(g);
+    s.t.RunFrames(1);
+    ASSERT_TRUE(d->getFree->group->IsShown());
+    s.Tap(x, y);
+    EXPECT_EQ(g.saveData.numTimesDeposited, before.numTimesDeposited + 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The notice over the frozen picture while the program is in the background: shown by the pause
+// handler over whatever screen was up, on every device, and gone at once on the return.
+#include <string>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Options.h"
+#include "screens/PauseNotice.h"
+#include "widgets/UICharText.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreenBox.h"
+
+namespace {
+int LiveNotices(const Game& g) {
+  int n = 0;
+  for (const auto& a : g.actors) n += dynamic_cast<const PauseNotice*>(a.get()) && !a->killed;
+  return n;
+}
+}  // namespace
+
+TEST(PauseNotice, ShowsOverTheScreenItLeftOnEveryDeviceAndGoesAtOnceOnTheReturn) {
+  for (const char* profile : {"phone", "iphone5", "ipad", "ipad-retina", "kindle-fire", "nook-color"}) {
+    SCOPED_TRACE(profile);
+    const DeviceModel* m = FindDeviceModel(profile);
+    ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
+    Game& g = s.g;
+    s.PastSplash();
+    s.t.RunFrames(2);
+    const int stageBefore = g.display.Stage().NumChildren();
+    EXPECT_FALSE(s.Dump()["show"]["paused"].AsBool(true));
+
+    ShowPauseNotice(g, true);
+    ShowPauseNotice(g, true);  // told twice, shown once
+    EXPECT_EQ(LiveNotices(g), 1);
+    JsonValue show = s.Dump()["show"];
+    EXPECT_EQ(show["name"].AsString(), "menu");  // the screen it left stays under it
+    EXPECT_TRUE(show["paused"].AsBool());
+    EXPECT_EQ(show["pauseNotice"]["title"].AsString(), "PAUSED");
+    EXPECT_EQ(show["pauseNotice"]["hint"].AsString(), "tap or click to go on");
+
+    // Above everything, the whole visible screen darkened, the two lines on it, apart and centred.
+    const PauseNotice* n = ShownPauseNotice(g);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(g.display.Stage().Child(g.display.Stage().NumChildren()), n->group);
+    const ScreenRect& sr = g.profile.screen;
+    const Rect screen{sr.x0, sr.y0, sr.width, sr.height};
+    const Rect shade = ScreenBox(*n->shade);
+    EXPECT_NEAR(shade.x, screen.x, 1e-6);
+    EXPECT_NEAR(shade.y, screen.y, 1e-6);
+    EXPECT_NEAR(shade.w, screen.w, 1e-6);
+    EXPECT_NEAR(shade.h, screen.h, 1e-6);
+    EXPECT_GT(n->shade->alpha, 0.3);
+    const Rect title = ScreenBox(*n->title->group), hint = ScreenBox(*n->hint->group);
+    EXPECT_TRUE(Inside(title, screen));
+    EXPECT_TRUE(Inside(hint, screen));
+    EXPECT_FALSE(Overlap(title, hint));
+    EXPECT_LT(title.y + title.h, hint.y);
+    EXPECT_GT(title.w, hint.w * 0.7);  // the title reads larger than the line under it
+    for (const Rect& r : {title, hint}) EXPECT_NEAR(r.x + r.w / 2, sr.centerx, 1.0);
+
+    // The return hides it before anything more is drawn; the next frame takes it away.
+    ShowPauseNotice(g, false);
+    EXPECT_FALSE(s.Dump()["show"]["paused"].AsBool(true));
+    EXPECT_FALSE(n->group->IsShown());
+    s.t.RunFrames(1);
+    EXPECT_EQ(LiveNotices(g), 0);
+    EXPECT_EQ(g.display.Stage().NumChildren(), stageBefore);
+    ShowPauseNotice(g, false);  // a return without a pause does nothing
+    EXPECT_EQ(LiveNotices(g), 0);
+  }
+}
+
+TEST(PauseNotice, ShowsOverARoundInPlayAndTheRoundGoesOnFromWhereItWas) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  s.StartArea(1);
+  s.t.RunFrames(30);
+  const double gtime = g.gtime;
+  const size_t cars = g.cars.size();
+  ShowPauseNotice(g, true);
+  EXPECT_TRUE(s.Dump()["show"]["paused"].AsBool());
+  // Showing and hiding the notice runs no frame: the game's clock and its traffic wait.
+  ShowPauseNotice(g, false);
+  EXPECT_EQ(g.gtime, gtime);
+  EXPECT_EQ(g.cars.size(), cars);
+  s.t.RunFrames(1);
+  EXPECT_GT(g.gtime, gtime);
+}

@@ -1,0 +1,175 @@
+// The progress meter: where the bar sits, the window it shows through, the pulse, hiding at the
+// last level.
+#include <gtest/gtest.h>
+
+#include "platform/Group.h"
+#include "platform/Sprite.h"
+#include "progression/Economy.h"
+#include "frame/Frame.h"
+#include "screens/Progress.h"
+#include "tests/progression/ProgressionField.h"
+#include "screens/ScreensState.h"
+#include "widgets/CoinAmount.h"
+
+namespace {
+
+/// Where the mask window's centre lies in the meter's group.
+double WindowX(const Progress& p) { return p.bar->x + (p.bar->maskX - p.bar->xReference); }
+
+TEST(ProgressMeter, SitsAtTheBottomRightAtThreeQuartersScale) {
+  for (const DeviceInfo& device : {TestDevice(), TestDevice("iPhone", 480, 320), TestDevice("iPad", 2048, 1536)}) {
+    ProgressionField f(device);
+    Game& g = f.g;
+    Progress* p = NewProgress(g);
+    EXPECT_EQ(Screens(g).progress.Get(g), p);
+    EXPECT_EQ(p->group->parent(), g.layerUI);
+    EXPECT_DOUBLE_EQ(p->group->x, g.profile.screen.x1 - 70 * g.profile.hdmodx);
+    EXPECT_DOUBLE_EQ(p->group->y, g.profile.screen.y1 - 15 * g.profile.hdmody);
+    EXPECT_DOUBLE_EQ(p->group->xScale, 0.75);
+    EXPECT_DOUBLE_EQ(p->group->yScale, 0.75);
+    EXPECT_TRUE(p->group->isVisible);
+    EXPECT_EQ(p->base->Frame(), 32);
+    EXPECT_EQ(p->bar->Frame(), 33);
+    // The next unlock of a new game's first level: its picture on a round base.
+    ASSERT_NE(p->nextUnlockIcon, nullptr);
+    EXPECT_EQ(p->nextUnlockIcon->SetName(), "_Prop" + std::to_string(Unlocks[0]));
+    EXPECT_DOUBLE_EQ(p->nextUnlockPic->y, -16 * g.profile.hdmody);
+    EXPECT_TRUE(p->bar->HasMask());
+  }
+}
+
+TEST(ProgressMeter, TheBarSlidesBehindAWindowThatStaysPut) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  const double u = g.profile.hdmodx;
+  struct Case {
+    int level;
+    double exp;
+    double offset;  // base units
+  };
+  for (const Case& c : {Case{1, 10, 0}, Case{1, 0, -70}, Case{1, 20, 70}, Case{1, 25, 70}, Case{1, 5, -35},
+                        Case{6, 503, 70}, Case{6, 251.5, 0}}) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.exp));
+    g.saveData.charlevel = c.level;
+    g.saveData.exp = c.exp;
+    p->Update();
+    EXPECT_DOUBLE_EQ(p->bar->x, c.offset * u);
+    EXPECT_NEAR(WindowX(*p), 0, 1e-9);
+    EXPECT_TRUE(p->group->isVisible);
+  }
+  p->Set(-1);
+  EXPECT_DOUBLE_EQ(p->bar->x, -70 * u);
+  p->Set(2);
+  EXPECT_DOUBLE_EQ(p->bar->x, 70 * u);
+}
+
+TEST(ProgressMeter, AFullBarBeforeTheCheckIsEmptyAtTheNewLevel) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  g.saveData.exp = 25;
+  p->Update();
+  EXPECT_DOUBLE_EQ(p->bar->x, 70 * g.profile.hdmodx);
+  p->CheckLevelUp();
+  EXPECT_EQ(g.saveData.charlevel, 2);
+  EXPECT_DOUBLE_EQ(g.saveData.exp, 0);
+  EXPECT_DOUBLE_EQ(p->bar->x, -70 * g.profile.hdmodx);
+}
+
+TEST(ProgressMeter, HidesForGoodAtTheLastLevel) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  g.saveData.charlevel = 19;
+  g.saveData.exp = 7000;
+  p->CheckLevelUp();
+  EXPECT_EQ(g.saveData.charlevel, 20);
+  EXPECT_FALSE(p->group->isVisible);
+  g.CurrentLevel = 5;
+  for (int i = 0; i < 3; ++i) {
+    GiveMoney(g, 300, true);  // pulses and updates on later results screens
+    p->CheckLevelUp();
+    f.Run(1);
+    EXPECT_FALSE(p->group->isVisible);
+    EXPECT_EQ(g.saveData.charlevel, 20);
+  }
+  EXPECT_DOUBLE_EQ(g.saveData.exp, 900);  // experience keeps being added and saved
+  EXPECT_DOUBLE_EQ(f.Saved().exp, 900);
+}
+
+TEST(ProgressMeter, APulseShrinksBackTwoFramesAfterTheLastPayment) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  g.CurrentLevel = 1;
+  GiveMoney(g, 10, true);
+  EXPECT_DOUBLE_EQ(p->group->xScale, 0.78);
+  f.Run(1);
+  EXPECT_NEAR(p->group->xScale, 0.78 - 1.0 / 60, 1e-12);
+  GiveMoney(g, 10, true);  // the next frame's payment: back to the top, not added
+  EXPECT_DOUBLE_EQ(p->group->xScale, 0.78);
+  f.Run(1);
+  EXPECT_GT(p->group->xScale, 0.75);
+  f.Run(1);
+  EXPECT_DOUBLE_EQ(p->group->xScale, 0.75);
+  EXPECT_DOUBLE_EQ(p->group->yScale, 0.75);
+  f.Run(5);
+  EXPECT_DOUBLE_EQ(p->group->xScale, 0.75);
+}
+
+}  // namespace
+
+namespace {
+TEST(PlayWidgets, TheStartOfPlayMakesTheCoinCounterThenTheMeter) {
+  ProgressionField f;
+  Game& g = f.g;
+  InitSolids(g);
+  InitSolids(g);  // once only
+  ASSERT_NE(Screens(g).coinAmount.Get(g), nullptr);
+  ASSERT_NE(Screens(g).progress.Get(g), nullptr);
+  int counters = 0, meters = 0, counterAt = -1, meterAt = -1;
+  for (size_t i = 0; i < g.actors.size(); ++i) {
+    if (g.actors[i].get() == Screens(g).coinAmount.Get(g)) {
+      counterAt = static_cast<int>(i);
+      ++counters;
+    }
+    if (g.actors[i].get() == Screens(g).progress.Get(g)) {
+      meterAt = static_cast<int>(i);
+      ++meters;
+    }
+  }
+  EXPECT_EQ(counters, 1);
+  EXPECT_EQ(meters, 1);
+  EXPECT_LT(counterAt, meterAt);
+}
+}  // namespace
+
+namespace {
+TEST(ProgressMeter, ItsPictureIsTheNextUnlockAndFollowsTheLevel) {
+  ProgressionField f;
+  Game& g = f.g;
+  Progress* p = NewProgress(g);
+  struct Case {
+    int level;
+    const char* set;  ///< what the picture shows; null: nothing, the meter is gone
+  } cases[] = {{1, "_Prop6"}, {4, "_MiniLevel"}, {5, "_Prop12"}, {19, "_Prop13"}, {MaxLevel, nullptr}, {2, "_Prop3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    g.saveData.charlevel = c.level;
+    p->Update();
+    if (!c.set) {
+      EXPECT_EQ(p->nextUnlockIcon, nullptr);
+      EXPECT_EQ(p->nextUnlockPic->NumChildren(), 0);
+      continue;
+    }
+    ASSERT_NE(p->nextUnlockIcon, nullptr);
+    EXPECT_EQ(p->nextUnlockIcon->SetName(), c.set);
+    EXPECT_EQ(p->nextUnlockPic->NumChildren(), 2);  // the base and the picture, nothing left over
+  }
+  // An area's thumbnail is the one the area select shows for it.
+  g.saveData.charlevel = 4;
+  p->Update();
+  EXPECT_EQ(p->nextUnlockIcon->Frame(), LevelRemap[1]);
+}
+}  // namespace

@@ -1,0 +1,90 @@
+// The notice that progress is not being saved: up, over everything, while saves fail or are held
+// back; gone with the first save that is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "progression/ProgressionTuning.h"
+#include "progression/SaveFile.h"
+#include "screens/SaveNotice.h"
+#include "widgets/UICharText.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreenBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SaveNotice* NoticeOf(Game& g) {
+  for (const auto& a : g.actors) {
+    if (auto* n = dynamic_cast<SaveNotice*>(a.get())) return n;
+  }
+  return nullptr;
+}
+
+bool OnTop(Game& g, const SaveNotice& n) {
+  const Group& stage = g.display.Stage();
+  return stage.Child(stage.NumChildren()) == n.text->group;
+}
+
+TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
+  for (const DeviceInfo& device : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android phone", 480, 320)}) {
+    SCOPED_TRACE(device.model);
+    ScreensGame f(device);
+    Game& g = f.g;
+    SaveNotice* n = NoticeOf(g);
+    ASSERT_NE(n, nullptr);
+    SaveGame(g);
+    f.t.RunFrames(1);
+    EXPECT_FALSE(n->Shown());
+
+    const fs::path file = g.docs.PathOf(SlotFileName(SaveFileSlot));
+    fs::remove(file);
+    fs::create_directory(file);  // no save can be renamed over it
+    ::testing::internal::CaptureStderr();
+    SaveGame(g);
+    ::testing::internal::GetCapturedStderr();
+    g.display.NewGroup();  // something made later, over the notice
+    f.t.RunFrames(1);
+    EXPECT_TRUE(n->Shown());
+    EXPECT_TRUE(OnTop(g, *n));
+    EXPECT_EQ(n->text->text.value_or(""), "Progress is not*being saved");
+    // Small, in the bottom right corner of the screen.
+    const Rect box = ScreenBox(*n->text->group);
+    const ScreenRect& screen = g.profile.screen;
+    EXPECT_GT(box.x, screen.x0 + screen.width / 2);
+    EXPECT_LE(box.x + box.w, screen.x1);
+    EXPECT_GT(box.y, screen.y1 - screen.height / 3);
+    EXPECT_LE(box.y + box.h, screen.y1);
+
+    fs::remove(file);
+    ::testing::internal::CaptureStdout();
+    SaveGame(g);
+    ::testing::internal::GetCapturedStdout();
+    f.t.RunFrames(1);
+    EXPECT_FALSE(n->Shown());
+  }
+}
+
+TEST(SaveNotice, ShowsFromStartUpWhenAnUnusableFileCannotBeKeptAside) {
+  ScreensGame f;
+  Game& g = f.g;
+  const fs::path file = g.docs.PathOf(SlotFileName(SaveFileSlot));
+  for (int n = 1; n <= MaxSavesKeptAside; ++n) {
+    std::ofstream(file.string() + DamagedSaveSuffix + (n == 1 ? "" : "." + std::to_string(n))) << "older";
+  }
+  std::ofstream(file) << "damaged";
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  LoadSaveData(g);
+  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::GetCapturedStderr();
+  f.t.RunFrames(1);
+  EXPECT_TRUE(NoticeOf(g)->Shown());
+}
+
+}  // namespace

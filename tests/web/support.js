@@ -1,0 +1,107 @@
+// What the browser build's tests and measurements share: a server of the built page on this
+// machine only, Debian's chromium through puppeteer-core, and the page's own views of the game.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const Types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.json': 'application/json', '.png': 'image/png', '.pack': 'application/octet-stream', '.txt': 'text/plain',
+};
+
+/// Serves the build folder on 127.0.0.1 at a free port. `routes` maps a path to a function that
+/// answers it instead (for damaged or missing files); `extra` maps a path prefix to a folder.
+/// Counts the bytes it sends per path.
+function serve(root, { routes = {}, extra = {} } = {}) {
+  const sent = {};
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    const p = decodeURIComponent(url.pathname);
+    const answer = (status, type, body) => {
+      res.writeHead(status, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+      res.end(body);
+      sent[p] = (sent[p] || 0) + body.length;
+    };
+    if (routes[p]) return routes[p](answer);
+    let file = null;
+    for (const [prefix, dir] of Object.entries(extra)) {
+      if (p.startsWith(prefix)) file = path.join(dir, p.slice(prefix.length));
+    }
+    if (!file) file = path.join(root, p.endsWith('/') ? p + 'index.html' : p);
+    const base = file.startsWith(root) ? root : Object.values(extra).find((d) => file.startsWith(d));
+    if (!base || !fs.existsSync(file) || !fs.statSync(file).isFile()) return answer(404, 'text/plain', Buffer.from('not found'));
+    answer(200, Types[path.extname(file)] || 'application/octet-stream', fs.readFileSync(file));
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      resolve({ url: `http://127.0.0.1:${port}/`, sent, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+/// Debian's chromium, headless, with software WebGL; the sandbox is off only when running as root
+/// (chromium refuses to start otherwise). `profile` keeps the browser's storage between launches.
+async function browser(profile) {
+  const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+                '--no-first-run', '--no-default-browser-check'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args, headless: true, userDataDir: profile, protocolTimeout: 120000,
+  });
+}
+
+function tempDir(name) { return fs.mkdtempSync(path.join(os.tmpdir(), name)); }
+
+/// Waits until the page's run has ended or failed; returns the page's own record of it.
+async function settled(page, timeout = 120000) {
+  await page.waitForFunction(() => window.zibbPage && ['ended', 'failed'].includes(window.zibbPage.state),
+                             { timeout, polling: 100 });
+  return page.evaluate(() => JSON.parse(JSON.stringify(window.zibbPage)));
+}
+
+/// Waits until the page draws the game.
+async function drawing(page, timeout = 60000) {
+  await page.waitForFunction(() => window.zibbPage && (window.zibbPage.firstDrawMs || window.zibbPage.state === 'failed'),
+                             { timeout, polling: 50 });
+  return page.evaluate(() => JSON.parse(JSON.stringify(window.zibbPage)));
+}
+
+async function scene(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('zibb_scene', 'string', [], [])));
+}
+
+async function dump(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('zibb_dump', 'string', [], [])));
+}
+
+async function framesRun(page) { return page.evaluate(() => Module._zibb_frames_run()); }
+
+/// How a screenshot looks: its size, how many distinct colours (in steps of 16) it has and the
+/// share of its pixels that are not black. Decoded by the browser itself.
+async function looks(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      colours.add(((d[i] >> 4) << 8) | ((d[i + 1] >> 4) << 4) | (d[i + 2] >> 4));
+      if (d[i] + d[i + 1] + d[i + 2] > 30) lit++;
+    }
+    return { width: img.width, height: img.height, colours: colours.size, lit: lit / (d.length / 4) };
+  }, png.toString('base64'));
+}
+
+module.exports = { serve, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "frame/Actor.h"
+
+struct Game;
+class Group;
+class Sprite;
+class UICharText;
+
+/// Where the coin counter sits: its group's offset from the visible screen's top-left corner, and
+/// its text's anchor within the group (base units, times hdmod), the text's spacing and the frame
+/// of _Solids of its coin picture.
+constexpr double CoinAmountX = 1, CoinAmountY = 16;
+constexpr double CoinAmountTextX = 26, CoinAmountTextY = -12;
+constexpr double CoinAmountSpacing = 0.8;
+constexpr int CoinAmountPictureFrame = 34;
+/// Where the coin itself lies in that picture, from its registration point (base units).
+constexpr double CoinAmountCoinX = 12.5, CoinAmountCoinY = -3.5;
+
+/// The coin counter at the top left of the visible screen, in the interface layer: the coin picture
+/// and the balance in decimal digits, brought up to date every frame (the glyphs are rebuilt only
+/// when the balance changes). Made once when play starts; the screens hold it as `coinAmount`.
+class CoinAmount : public Actor {
+ public:
+  explicit CoinAmount(Game& game);
+  ~CoinAmount() override;
+
+  Game& g;
+  Group* group = nullptr;
+  Sprite* coin = nullptr;
+  std::unique_ptr<UICharText> text;
+  int64_t shown = 0;  ///< the balance on show
+
+  /// Shows `coins` of the save record, less the coins still flying to it.
+  void Tick() override;
+};
+
+/// Builds the counter showing "0" into the interface layer and registers it as the game's
+/// `coinAmount`.
+CoinAmount* NewCoinAmount(Game& g);
