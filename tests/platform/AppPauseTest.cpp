@@ -29,6 +29,18 @@ class ScriptedBackend : public Backend {
   void Run(Host& host) override { script(host); }
   std::function<void(Host&)> script;
 };
+
+/// A headless app of the device over a scripted back-end, its saves in `saves`; null (with the
+/// reason in `error`) when it cannot be made.
+std::unique_ptr<App> ScriptedApp(const DeviceInfo& device, std::function<void(Backend::Host&)> script,
+                                 const TempDir& saves, std::string& error) {
+  Options o;
+  o.headless = true;
+  o.saveDir = saves.path.string();
+  o.dataDir = ZIBB_DATA_DIR;
+  int code = 0;
+  return App::Create(o, device, std::make_unique<ScriptedBackend>(std::move(script)), error, code);
+}
 }  // namespace
 
 TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAfterTheReturn) {
@@ -49,14 +61,9 @@ TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAft
     host.RunFrame();
     host.RunFrame();
   };
-  Options o;
-  o.headless = true;
   TempDir saves;
-  o.saveDir = saves.path.string();
-  o.dataDir = ZIBB_DATA_DIR;
   std::string error;
-  int code = 0;
-  std::unique_ptr<App> app = App::Create(o, TestDevice(), std::make_unique<ScriptedBackend>(script), error, code);
+  std::unique_ptr<App> app = ScriptedApp(TestDevice(), script, saves, error);
   ASSERT_NE(app, nullptr) << error;
   running = app.get();
   App::Handlers h;
@@ -86,14 +93,9 @@ TEST(AppTouch, AFingerThatSlidesOffTheScreenStaysAtItsEdgeAndAPressOutThereIsLef
       host.Touch(TouchPhase::Cancelled, -90, 130, 1);
       host.RunFrame();
     };
-    Options o;
-    o.headless = true;
     TempDir saves;
-    o.saveDir = saves.path.string();
-    o.dataDir = ZIBB_DATA_DIR;
     std::string error;
-    int code = 0;
-    std::unique_ptr<App> app = App::Create(o, device, std::make_unique<ScriptedBackend>(script), error, code);
+    std::unique_ptr<App> app = ScriptedApp(device, script, saves, error);
     ASSERT_NE(app, nullptr) << error;
     App::Handlers h;
     h.touch = [&](const TouchEvent& ev) { heard.push_back(ev); };
