@@ -92,6 +92,11 @@ constexpr double CrashAudibleVolume = 0.3;
 constexpr double SpawnGapMin = 0.3, SpawnGapMax = 1.7;
 constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;
 
+/// The furthest a heavy landing's shake moves the playing layers, base units on either axis (times
+/// hdmod): no shake starts stronger. The area's background reaches this far past every edge of the
+/// visible screen, so a shaken road never shows what lies behind it.
+constexpr double ShakeReach = 7;
+
 // Items: the id is also the row of ShopItems and the number in sprite names.
 constexpr int prop_rock = 1, prop_flowerpot = 2, prop_egg = 3, prop_paintBucket = 4, prop_oil = 5,
               prop_nails = 6, prop_stuffedCat = 7, prop_beachBall = 8, prop_anvil = 9, prop_moletov = 10,

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/Constants.h"
 #include "frame/Game.h"
 #include "objects/ObjectsTuning.h"
 #include "platform/Group.h"
+
+// The area's background reaches ShakeReach past the screen's edges; no kick may carry the layers
+// farther (a kick never starts above the largest of these, see Kick).
+static_assert(ShakePropaneTank <= ShakeReach && ShakeGrenade <= ShakeReach && ShakeAnvil <= ShakeReach &&
+              ShakeBowlingBall <= ShakeReach);
 
 namespace {
 ScreenShake* Find(const Game& g) {

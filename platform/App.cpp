@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DataFolder.h"
@@ -82,6 +83,14 @@ bool App::WantsFrames() const { return !quit_ && (options_.frames < 0 || frame_ 
 
 void App::Touch(TouchPhase phase, double px, double py, int finger) {
   if (paused_) return;  // a program in the background takes no touches
+  // A finger on the screen that slides past its edge (into a window's bands, or out of the window
+  // with the mouse still held) stays at the edge, as on a phone: nothing it drags can end up where
+  // it can be neither seen nor touched again. A press out there touches nothing and stays as it is.
+  if (phase != TouchPhase::Began) {
+    const DeviceInfo& d = platform_->device;
+    px = std::clamp(px, 0.0, static_cast<double>(d.screenW));
+    py = std::clamp(py, 0.0, static_cast<double>(d.screenH));
+  }
   // Device pixels to content units; recorded to a thousandth so a replay delivers the very same values.
   const Renderer& r = *platform_->renderer;
   double x = px / r.Scale() + r.OriginX();

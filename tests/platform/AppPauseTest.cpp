@@ -1,8 +1,10 @@
 // The app over a back-end that goes into the background and comes back: the game's pause handler
 // is told once per change, pausing and the return run no frame, a paused app takes no touches,
 // and a finger that was down when the program went away is cancelled with the first frame after.
+// And a finger that slides off the device screen is held at its edge.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,18 @@ class ScriptedBackend : public Backend {
   void Run(Host& host) override { script(host); }
   std::function<void(Host&)> script;
 };
+
+/// A headless app of the device over a scripted back-end, its saves in `saves`; null (with the
+/// reason in `error`) when it cannot be made.
+std::unique_ptr<App> ScriptedApp(const DeviceInfo& device, std::function<void(Backend::Host&)> script,
+                                 const TempDir& saves, std::string& error) {
+  Options o;
+  o.headless = true;
+  o.saveDir = saves.path.string();
+  o.dataDir = ZIBB_DATA_DIR;
+  int code = 0;
+  return App::Create(o, device, std::make_unique<ScriptedBackend>(std::move(script)), error, code);
+}
 }  // namespace
 
 TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAfterTheReturn) {
@@ -47,14 +61,9 @@ TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAft
     host.RunFrame();
     host.RunFrame();
   };
-  Options o;
-  o.headless = true;
   TempDir saves;
-  o.saveDir = saves.path.string();
-  o.dataDir = ZIBB_DATA_DIR;
   std::string error;
-  int code = 0;
-  std::unique_ptr<App> app = App::Create(o, TestDevice(), std::make_unique<ScriptedBackend>(script), error, code);
+  std::unique_ptr<App> app = ScriptedApp(TestDevice(), script, saves, error);
   ASSERT_NE(app, nullptr) << error;
   running = app.get();
   App::Handlers h;
@@ -65,4 +74,55 @@ TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAft
   const std::vector<std::string> expected = {"frame 1", "began #2", "frame 2", "paused", "going on",
                                              "cancelled #2", "frame 3", "frame 4"};
   EXPECT_EQ(log, expected);
+}
+
+TEST(AppTouch, AFingerThatSlidesOffTheScreenStaysAtItsEdgeAndAPressOutThereIsLeftAlone) {
+  // A phone, and a wide tablet whose content is letterboxed into its screen (its edges lie outside
+  // the content area): the edges are the device screen's, in content units.
+  for (const DeviceInfo& device : {TestDevice(), TestDevice("Kindle Fire", 1024, 600)}) {
+    SCOPED_TRACE(device.model);
+    std::vector<TouchEvent> heard;
+    auto script = [&](Backend::Host& host) {
+      host.RunFrame();
+      host.Touch(TouchPhase::Began, 100, 100, 0);
+      host.Touch(TouchPhase::Moved, device.screenW + 400.0, -50, 0);  // off the top right corner
+      host.Touch(TouchPhase::Moved, -30, device.screenH + 9.0, 0);    // off the bottom left
+      host.Touch(TouchPhase::Moved, 200, 300, 0);                     // and back
+      host.Touch(TouchPhase::Ended, device.screenW * 2.0, 300, 0);
+      host.Touch(TouchPhase::Began, -80, 120, 1);  // a press beside the screen
+      host.Touch(TouchPhase::Cancelled, -90, 130, 1);
+      host.RunFrame();
+    };
+    TempDir saves;
+    std::string error;
+    std::unique_ptr<App> app = ScriptedApp(device, script, saves, error);
+    ASSERT_NE(app, nullptr) << error;
+    App::Handlers h;
+    h.touch = [&](const TouchEvent& ev) { heard.push_back(ev); };
+    EXPECT_EQ(app->Run(h), 0);
+
+    // Where a point of the device screen lies in content units (the letterbox of the content).
+    const double scale = std::min(device.screenW / device.contentW, device.screenH / device.contentH);
+    const double ox = -(device.screenW / scale - device.contentW) / 2, oy = -(device.screenH / scale - device.contentH) / 2;
+    const auto content = [&](double px, double py) { return std::pair{px / scale + ox, py / scale + oy}; };
+    struct Expected {
+      TouchPhase phase;
+      double px, py;
+    };
+    const Expected expected[] = {{TouchPhase::Began, 100, 100},
+                                 {TouchPhase::Moved, static_cast<double>(device.screenW), 0},
+                                 {TouchPhase::Moved, 0, static_cast<double>(device.screenH)},
+                                 {TouchPhase::Moved, 200, 300},
+                                 {TouchPhase::Ended, static_cast<double>(device.screenW), 300},
+                                 {TouchPhase::Began, -80, 120},
+                                 {TouchPhase::Cancelled, 0, 130}};
+    ASSERT_EQ(heard.size(), std::size(expected));
+    for (size_t i = 0; i < heard.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto [x, y] = content(expected[i].px, expected[i].py);
+      EXPECT_EQ(heard[i].phase, expected[i].phase);
+      EXPECT_NEAR(heard[i].x, x, 0.002);
+      EXPECT_NEAR(heard[i].y, y, 0.002);
+    }
+  }
 }

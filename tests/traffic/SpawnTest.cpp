@@ -9,7 +9,9 @@
 
 #include "tests/traffic/TrafficFixture.h"
 #include "traffic/TrafficDump.h"
+#include "frame/Constants.h"
 #include "platform/JsonValue.h"
+#include "platform/Rect.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/CarSpawn.h"
 
@@ -204,18 +206,68 @@ TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
   LoadLevel(g, 1);
   ASSERT_NE(g.bg, nullptr);
   EXPECT_EQ(g.bg->parent(), g.layerBG);
+  // The picture itself, the first piece of the background, lies where the lanes expect it.
+  const auto* bg = dynamic_cast<const Group*>(g.bg);
+  ASSERT_NE(bg, nullptr);
+  const DisplayObject* shown = bg->Child(1);
   const ScreenRect& screen = g.profile.screen;
-  EXPECT_DOUBLE_EQ(g.bg->x, screen.x0);
-  EXPECT_DOUBLE_EQ(g.bg->y, screen.y0);
-  EXPECT_NEAR(g.bg->Height() * g.bg->yScale, screen.height, 1e-9);
-  EXPECT_NEAR(g.bg->xScale, std::max(1.0, screen.width / g.bg->Width()) + 0.1, 1e-12);
-  EXPECT_GE(g.bg->Width() * g.bg->xScale, screen.width);
+  EXPECT_DOUBLE_EQ(shown->x, screen.x0);
+  EXPECT_DOUBLE_EQ(shown->y, screen.y0);
+  EXPECT_NEAR(shown->Height() * shown->yScale, screen.height, 1e-9);
+  EXPECT_NEAR(shown->xScale, std::max(1.0, screen.width / shown->Width()) + 0.1, 1e-12);
+  EXPECT_GE(shown->Width() * shown->xScale, screen.width);
 
   // A second area replaces the background rather than piling another on.
   LoadLevel(g, 2);
   f.t.RunFrames(1);
   EXPECT_EQ(g.layerBG->NumChildren(), 1);
   EXPECT_EQ(LevelBackgroundName(g, 1), "level1@2_1.png");
+}
+
+/// The drawn extent of one piece of the background (its reference point at its top-left corner).
+Rect Extent(const DisplayObject& piece) {
+  const double x1 = piece.x + piece.Width() * piece.xScale, y1 = piece.y + piece.Height() * piece.yScale;
+  return Rect{std::min(piece.x, x1), std::min(piece.y, y1), std::fabs(x1 - piece.x), std::fabs(y1 - piece.y)};
+}
+
+TEST(LoadLevel, TheBackgroundStillCoversTheScreenShakenAsFarAsAShakeReaches) {
+  // The playing layers move up to ShakeReach × hdmod either way; every point of the visible screen
+  // grown by that much on each side lies on some piece of the background, in every area and on
+  // phones, tablets and a screen wider than its content.
+  for (const DeviceInfo& device : {TestDevice("iPhone", 480, 320), TestDevice("iPhone", 1136, 640),
+                                   TestDevice("iPad", 2048, 1536), TestDevice("Kindle Fire", 1024, 600)}) {
+    TrafficField f(device);
+    Game& g = f.g;
+    const ScreenRect& screen = g.profile.screen;
+    const double reach = ShakeReach * g.profile.hdmod;
+    for (int area = 1; area <= 5; ++area) {
+      SCOPED_TRACE(device.model + " " + std::to_string(device.screenW) + " area " + std::to_string(area));
+      LoadLevel(g, area);
+      const auto* bg = dynamic_cast<const Group*>(g.bg);
+      ASSERT_NE(bg, nullptr);
+      std::vector<Rect> pieces;
+      for (int i = 1; i <= bg->NumChildren(); ++i) pieces.push_back(Extent(*bg->Child(i)));
+      const auto covered = [&](double x, double y) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const Rect& r) { return r.Contains(x, y); });
+      };
+      // The band from the shaken edge inwards past the screen's own edge, every content unit or so.
+      const double left = screen.x0 - reach, right = screen.x1 + reach, top = screen.y0 - reach,
+                   bottom = screen.y1 + reach, depth = 2 * reach + 2, step = 0.97;
+      int holes = 0;
+      for (double y = top; y <= bottom; y += step) {
+        const bool across = y < top + depth || y > bottom - depth;
+        for (double x = left; x <= right; x += step) {
+          if (!across && x > left + depth && x < right - depth) x = right - depth;  // the middle is the picture's
+          if (!covered(x, y)) ++holes;
+        }
+        if (!covered(right, y)) ++holes;
+      }
+      for (double x = left; x <= right; x += step)
+        for (double y : {top, bottom})
+          if (!covered(x, y)) ++holes;
+      EXPECT_EQ(holes, 0);
+    }
+  }
 }
 
 TEST(LoadLevel, SpawnHeightsLieOnTheDrawnLanes) {
