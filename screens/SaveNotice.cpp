@@ -4,7 +4,9 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Rect.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/Splash.h"
 #include "widgets/UICharText.h"
 
 SaveNotice::SaveNotice(Game& game) : g(game) {}
@@ -18,6 +20,10 @@ void SaveNotice::Tick() {
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);
+  const Splash* splash = Screens(g).splash.Get(g);
+  const bool onSplash = splash && splash->group;
+  text->group->x = onSplash ? splashX : playX;
+  text->group->y = onSplash ? splashY : playY;
 }
 
 SaveNotice* NewSaveNotice(Game& g) {
@@ -30,8 +36,12 @@ SaveNotice* NewSaveNotice(Game& g) {
   n->text->SetText(SaveNoticeText);
   // Its right and bottom edges where they belong, as drawn at its smaller scale.
   const Rect drawn = group.ContentBounds();
-  group.x = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
-  group.y = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;
+  n->playX = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
+  n->playY = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;
+  n->splashX = d.W / 2 - (drawn.x + drawn.w / 2) * SaveNoticeScale;
+  n->splashY = d.screen.y0 + SaveNoticeFromTopOnSplash * d.hdmody - drawn.y * SaveNoticeScale;
+  group.x = n->playX;
+  group.y = n->playY;
   n->Tick();
   return n;
 }

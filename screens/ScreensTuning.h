@@ -188,6 +188,8 @@ constexpr double PauseTextSpacing = 0.9;
 /// spacing and scale.
 constexpr double SaveNoticeFromRight = 12;
 constexpr double SaveNoticeFromBottom = 52;
+/// On the splash its top this far below the screen's top edge (base units), between the hands.
+constexpr double SaveNoticeFromTopOnSplash = 8;
 inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
 inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
 constexpr double SaveNoticeSpacing = 0.9;

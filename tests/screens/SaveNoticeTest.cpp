@@ -11,6 +11,8 @@
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "screens/SaveNotice.h"
+#include "screens/ScreensState.h"
+#include "screens/Splash.h"
 #include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
@@ -67,6 +69,36 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     ::testing::internal::GetCapturedStdout();
     f.t.RunFrames(1);
     EXPECT_FALSE(n->Shown());
+  }
+}
+
+TEST(SaveNotice, OnTheSplashItStandsAtTheTopClearOfEverySplashPictureThenGoesBackToTheCorner) {
+  for (const DeviceInfo& device : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android phone", 480, 320)}) {
+    SCOPED_TRACE(device.model);
+    ScreensGame f(device);
+    Game& g = f.g;
+    g.savesFailing = true;
+    LoadSplash(g);
+    f.t.RunFrames(1);
+    const SaveNotice* n = NoticeOf(g);
+    ASSERT_TRUE(n->Shown());
+    const Rect box = ScreenBox(*n->text->group);
+    const ScreenRect& screen = g.profile.screen;
+    EXPECT_GE(box.y, screen.y0);
+    EXPECT_LT(box.y + box.h, screen.y0 + screen.height / 4);
+    const Splash* splash = Screens(g).splash.Get(g);
+    ASSERT_NE(splash, nullptr);
+    for (int i = 1; i <= splash->group->NumChildren(); ++i) {
+      const DisplayObject* part = splash->group->Child(i);
+      // The background and the traffic lie under everything; the pictures on them must stay clear.
+      if (part == splash->group->Child(1) || !part->isVisible) continue;
+      const Rect other = ScreenBox(*part);
+      if (other.w >= screen.width) continue;
+      EXPECT_FALSE(Overlap(box, other)) << "splash part " << i;
+    }
+    f.PastSplash();
+    f.t.RunFrames(1);
+    EXPECT_GT(ScreenBox(*n->text->group).y, screen.y1 - screen.height / 3);
   }
 }
 
