@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   }
 
   int exitCode = Code(ExitCode::Ok);
+  // The art decodes on helper threads while the window opens.
+  DecodeArtAhead(App::DataFolderOf(options), DeviceOf(options));
   std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, exitCode);
   if (!app) {
     ErrorLine("zibb: " + error);
