@@ -56,16 +56,17 @@ void SetStats(benchmark::State& state, const Renderer& r) {
 }
 
 // From nothing to the first frame drawn (and, in a window, presented): the platform, the sheets,
-// the sounds, the game's start-up and the splash. The second argument 1 starts the art decoding
-// before the window opens, as the program does; 0 only when the game loads it, for comparison.
+// the sounds, the game's start-up and the splash. In a window the second argument 1 starts the art
+// decoding before the window opens, as the program does; 0 only when the game loads it, for
+// comparison. Headless there is no window to open meanwhile: the art decodes as the game loads it.
 void StartUp(benchmark::State& state, bool window) {
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display for a window");
     return;
   }
   const char* device = kProfiles[state.range(0)];
-  const bool ahead = state.range(1) != 0;
-  state.SetLabel(std::string(device) + (ahead ? "" : " decoded on loading"));
+  const bool ahead = window && state.range(1) != 0;
+  state.SetLabel(std::string(device) + (window && !ahead ? " decoded on loading" : ""));
   for (auto _ : state) {
     TempDir dir;
     Options o = BenchOptions(device, window, dir.path.string());
@@ -138,7 +139,7 @@ void BM_RoundFrameDrawHeadless(benchmark::State& state) { RoundFrame(state, fals
 void BM_RoundFrameDrawWindow(benchmark::State& state) { RoundFrame(state, true); }
 }  // namespace
 
-BENCHMARK(BM_StartUpHeadless)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1, 0}})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpHeadless)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpWindow)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1, 0}})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawHeadless)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawWindow)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
