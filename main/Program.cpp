@@ -10,6 +10,7 @@
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "frame/SpriteSheets.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
 #include "main/GameAssembly.h"
@@ -20,6 +21,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/Options.h"
+#include "platform/Texture.h"
 #include "progression/ProgressionDump.h"
 #include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
@@ -44,6 +46,16 @@ DeviceInfo DeviceOf(const Options& options) {
   device.pixelHeight = std::max(model->screenW, model->screenH);
   DeviceProfile::ContentSizeFor(device.model, device.pixelHeight, device.contentW, device.contentH);
   return device;
+}
+
+void DecodeArtAhead(const std::string& dataDir, const DeviceInfo& device) {
+  const DeviceProfile p = DeviceProfile::From(device);
+  // What the splash shows first: its pictures, the hands, the traffic and the caption.
+  for (const char* picture : {"bg", "splash", "zibb"})
+    Texture::DecodeAhead(dataDir + "/" + picture + p.hdStrForCappedTextures + ".png");
+  for (const char* sheet : {"hands", "solids", "text"}) Texture::DecodeAhead(dataDir + "/" + sheet + p.hdStr + ".png");
+  // Then the pages of the other screens, each named after its sheet.
+  for (const SheetEntry& e : SpriteSheetList) Texture::DecodeAhead(dataDir + "/" + e.name + p.hdStr + ".png");
 }
 
 JsonValue DumpGame(const Game& g) {

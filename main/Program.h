@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/JsonValue.h"
@@ -14,6 +15,11 @@ struct Options;
 
 /// The emulated device the options name: its model, screen and the game's content size for it.
 DeviceInfo DeviceOf(const Options& options);
+
+/// Starts decoding the art the program opens with (the splash's pictures, the sheets the splash
+/// draws from, then the other sheets) on helper threads, so that it decodes while the window
+/// opens; the game then loads it as usual and its first frame seldom waits for a picture.
+void DecodeArtAhead(const std::string& dataDir, const DeviceInfo& device);
 
 /// The whole state dump: each folder adds its own part.
 JsonValue DumpGame(const Game& g);

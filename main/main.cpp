@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   }
 
   int exitCode = Code(ExitCode::Ok);
+  // The art decodes on helper threads while the window opens (headless there is nothing to wait
+  // for meanwhile: the art decodes as the game loads it).
+  if (!options.headless) DecodeArtAhead(App::DataFolderOf(options), DeviceOf(options));
   std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, exitCode);
   if (!app) {
     ErrorLine("zibb: " + error);

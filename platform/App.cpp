@@ -21,6 +21,13 @@ App::~App() {
   backend_.reset();
 }
 
+std::string App::DataFolderOf(const Options& o) {
+  char* base = SDL_GetBasePath();
+  std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
+  SDL_free(base);
+  return dataDir;
+}
+
 std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std::string& error, int& exitCode) {
   std::unique_ptr<Backend> backend;
   if (o.headless) {
@@ -61,9 +68,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
   device.originX = box.originX;
   device.originY = box.originY;
 
-  char* base = SDL_GetBasePath();
-  const std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
-  SDL_free(base);
+  const std::string dataDir = DataFolderOf(o);
 
   app->backend_ = std::move(backend);
   Backend& b = *app->backend_;

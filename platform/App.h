@@ -33,6 +33,8 @@ class App : private Backend::Host {
     std::function<void(bool paused)> pause;
   };
 
+  /// The folder the game's data are read from under these options (--data, or beside the program).
+  static std::string DataFolderOf(const Options& options);
   /// Makes the platform for the options. On failure returns null with a one-line message and the
   /// exit code to use (3: no display, missing data).
   static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::string& error,

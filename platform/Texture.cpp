@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <system_error>
 
 #include "platform/ExitCode.h"
@@ -69,6 +70,39 @@ bool PngSize(const std::string& path, int& w, int& h) {
   w = static_cast<int>(pw);
   h = static_cast<int>(ph);
   return true;
+}
+
+// A helper thread's decoding: the picture, or an empty one of size 0 when the file does not have
+// the size its header said (damaged).
+DecodedPicture DecodeSized(const std::string& path, int w, int h, bool helperThread) {
+  DecodedPicture d = Decode(path);
+  if (d.surface && (d.surface->w != w || d.surface->h != h)) {
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+  }
+  // SDL keeps an error message per thread; a helper thread's must not outlive it.
+  if (helperThread) SDL_TLSCleanup();
+  return d;
+}
+
+// Decodings started ahead of their pictures, by path, with the size the header gave. Only the
+// main thread reaches this. What nobody took is freed at exit, once its thread is done.
+struct AheadDecoding {
+  int w = 0, h = 0;
+  std::future<DecodedPicture> pending;
+};
+struct AheadDecodings {
+  std::map<std::string, AheadDecoding> byPath;
+  ~AheadDecodings() {
+    for (auto& [path, a] : byPath) {
+      DecodedPicture d = a.pending.get();
+      if (d.surface) SDL_FreeSurface(d.surface);
+    }
+  }
+};
+AheadDecodings& Ahead() {
+  static AheadDecodings ahead;
+  return ahead;
 }
 
 }  // namespace
@@ -139,31 +173,46 @@ std::unique_ptr<Texture> Texture::LoadInBackground(const std::string& path, std:
   // on two helper threads at once.
   IMG_Init(IMG_INIT_PNG);
   std::unique_ptr<Texture> t(new Texture());
-  auto decode = [path, w, h](bool helperThread) {
-    DecodedPicture d = Decode(path);
-    if (d.surface && (d.surface->w != w || d.surface->h != h)) {
-      SDL_FreeSurface(d.surface);
-      d.surface = nullptr;
-    }
-    // SDL keeps an error message per thread; a helper thread's must not outlive it.
-    if (helperThread) SDL_TLSCleanup();
-    return d;
-  };
+  if (auto it = Ahead().byPath.find(path); it != Ahead().byPath.end() && it->second.w == w && it->second.h == h) {
+    t->impl_->pending = std::move(it->second.pending);
+    Ahead().byPath.erase(it);
+  } else {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // No helper threads in this build: the picture decodes on first use.
-  t->impl_->pending = std::async(std::launch::deferred, decode, false);
+    // No helper threads in this build: the picture decodes on first use.
+    t->impl_->pending = std::async(std::launch::deferred, DecodeSized, path, w, h, false);
 #else
-  try {
-    t->impl_->pending = std::async(std::launch::async, decode, true);
-  } catch (const std::system_error&) {
-    t->impl_->pending = std::async(std::launch::deferred, decode, false);  // no thread to be had
-  }
+    try {
+      t->impl_->pending = std::async(std::launch::async, DecodeSized, path, w, h, true);
+    } catch (const std::system_error&) {
+      t->impl_->pending = std::async(std::launch::deferred, DecodeSized, path, w, h, false);  // no thread to be had
+    }
 #endif
+  }
   t->impl_->path = path;
   t->width_ = w;
   t->height_ = h;
   t->path_ = path;
   return t;
+}
+
+void Texture::DecodeAhead(const std::string& path) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  (void)path;  // no helper threads: each picture decodes on its first use
+#else
+  if (Ahead().byPath.count(path)) return;
+  int w = 0, h = 0;
+  if (!PngSize(path, w, h)) return;  // its LoadInBackground will say what is wrong with it
+  IMG_Init(IMG_INIT_PNG);  // set up here, on this thread, before any helper thread decodes
+  AheadDecoding a;
+  a.w = w;
+  a.h = h;
+  try {
+    a.pending = std::async(std::launch::async, DecodeSized, path, w, h, true);
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the picture decodes when it is loaded
+  }
+  Ahead().byPath.emplace(path, std::move(a));
+#endif
 }
 
 std::unique_ptr<Texture> Texture::Solid(int width, int height, unsigned rgba) {

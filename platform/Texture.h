@@ -20,6 +20,10 @@ class Texture {
   /// pixels waits for them. A file that is no PNG fails here, as with Load; pixels that turn out
   /// damaged throw DataError on first use, naming the file.
   static std::unique_ptr<Texture> LoadInBackground(const std::string& path, std::string& error);
+  /// Starts decoding a PNG file on a helper thread before anything asks for it (while the window
+  /// opens, say); the next LoadInBackground of that path takes the decoding under way instead of
+  /// starting its own. Nothing happens for a file already started, or in a build without threads.
+  static void DecodeAhead(const std::string& path);
   /// A solid-colour picture of the given size (RGBA bytes), for tests and debug drawing.
   static std::unique_ptr<Texture> Solid(int width, int height, unsigned rgba);
 

@@ -56,20 +56,24 @@ void SetStats(benchmark::State& state, const Renderer& r) {
 }
 
 // From nothing to the first frame drawn (and, in a window, presented): the platform, the sheets,
-// the sounds, the game's start-up and the splash.
+// the sounds, the game's start-up and the splash. In a window the second argument 1 starts the art
+// decoding before the window opens, as the program does; 0 only when the game loads it, for
+// comparison. Headless there is no window to open meanwhile: the art decodes as the game loads it.
 void StartUp(benchmark::State& state, bool window) {
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display for a window");
     return;
   }
   const char* device = kProfiles[state.range(0)];
-  state.SetLabel(device);
+  const bool ahead = window && state.range(1) != 0;
+  state.SetLabel(std::string(device) + (window && !ahead ? " decoded on loading" : ""));
   for (auto _ : state) {
     TempDir dir;
     Options o = BenchOptions(device, window, dir.path.string());
     o.frames = 1;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point begun = Clock::now();
+    if (ahead) DecodeArtAhead(App::DataFolderOf(o), DeviceOf(o));
     std::string error;
     int code = 0;
     std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
@@ -135,7 +139,7 @@ void BM_RoundFrameDrawHeadless(benchmark::State& state) { RoundFrame(state, fals
 void BM_RoundFrameDrawWindow(benchmark::State& state) { RoundFrame(state, true); }
 }  // namespace
 
-BENCHMARK(BM_StartUpHeadless)->DenseRange(0, 7)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpWindow)->DenseRange(0, 7)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpHeadless)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWindow)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1, 0}})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawHeadless)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawWindow)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);

@@ -137,3 +137,42 @@ TEST(Renderer, PicturesKeepNoPixelsOnceTexturesAndReportDamageLate) {
     EXPECT_NE(std::string(e.what()).find(cut.string()), std::string::npos) << e.what();
   }
 }
+
+// A picture decoded ahead (while the window opens) loads as it would have: the same pixels and
+// opacity; damage still shows on first use, a file that is no PNG still fails at once, and a
+// decoding nobody takes is freed at exit.
+TEST(Renderer, PicturesDecodedAheadLoadAsBefore) {
+  TempDir dir;
+  const fs::path good = dir.path / "ahead.png", cut = dir.path / "cut.png", notPng = dir.path / "no.png",
+                 unused = dir.path / "unused.png";
+  {
+    Display display(W, H);
+    std::unique_ptr<Texture> solid = Texture::Solid(6, 5, 0x44556680);
+    display.NewImage(*solid)->SetReferenceTopLeft();
+    std::unique_ptr<Renderer> r = Renderer::CreateSoftware(6, 5, 6, 5);
+    display.Draw(*r, 0);
+    std::string error;
+    ASSERT_TRUE(r->SavePng(good.string(), error)) << error;
+  }
+  fs::copy_file(good, unused);
+  std::ofstream(cut, std::ios::binary) << ReadBytes(good).substr(0, 40);
+  std::ofstream(notPng, std::ios::binary) << "not a picture";
+  for (const fs::path& p : {good, cut, notPng, unused}) Texture::DecodeAhead(p.string());
+  Texture::DecodeAhead(good.string());  // a second time: still one decoding
+
+  std::string error;
+  std::unique_ptr<Texture> ahead = Texture::LoadInBackground(good.string(), error);
+  ASSERT_TRUE(ahead) << error;
+  std::unique_ptr<Texture> plain = Texture::Load(good.string(), error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(ahead->Width(), 6);
+  EXPECT_EQ(ahead->Height(), 5);
+  EXPECT_EQ(ahead->Opaque(), plain->Opaque());
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(ahead->Alpha(x, y), plain->Alpha(x, y)) << x << "," << y;
+
+  EXPECT_FALSE(Texture::LoadInBackground(notPng.string(), error));
+  std::unique_ptr<Texture> damaged = Texture::LoadInBackground(cut.string(), error);
+  ASSERT_TRUE(damaged);
+  EXPECT_THROW(damaged->Opaque(), DataError);
+}
