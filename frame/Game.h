@@ -141,6 +141,16 @@ struct Game {
   FolderState<ScreensState> screens;
 };
 
+/// The first actor of class T in the registry that has not been retired, or null: how the dumps
+/// and the actors made on demand (a shake, a flight of coins) find one another.
+template <class T>
+T* FirstLive(const Game& g) {
+  for (const auto& a : g.actors) {
+    if (auto* t = dynamic_cast<T*>(a.get()); t && !t->killed) return t;
+  }
+  return nullptr;
+}
+
 /// A seam the game cannot go on without: the one installed, or a logic error that names it (a
 /// game assembled without the folder that fills it is a programming error, never skipped).
 template <class T>

@@ -14,13 +14,6 @@ static_assert(ShakePropaneTank <= ShakeReach && ShakeGrenade <= ShakeReach && Sh
               ShakeBowlingBall <= ShakeReach);
 
 namespace {
-ScreenShake* Find(const Game& g) {
-  for (const auto& a : g.actors) {
-    if (auto* s = dynamic_cast<ScreenShake*>(a.get()); s && !s->killed) return s;
-  }
-  return nullptr;
-}
-
 /// How much of the first wobble is left after `age` frames: a quick ease down to nothing.
 double Left(int age) {
   const double u = 1 - static_cast<double>(age) / ShakeFrames;
@@ -64,9 +57,9 @@ void ScreenShake::OnResetLevel() { KillActor(g, this); }
 
 void ShakeScreen(Game& g, double strength) {
   if (g.calm || strength <= 0) return;
-  ScreenShake* s = Find(g);
+  ScreenShake* s = FirstLive<ScreenShake>(g);
   if (!s) s = NewActor<ScreenShake>(g, g);
   s->Kick(strength);
 }
 
-const ScreenShake* CurrentShake(const Game& g) { return Find(g); }
+const ScreenShake* CurrentShake(const Game& g) { return FirstLive<ScreenShake>(g); }

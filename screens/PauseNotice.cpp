@@ -5,6 +5,7 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Texture.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "widgets/UICharText.h"
 
@@ -13,15 +14,15 @@ constexpr const char* PauseTitle = "PAUSED";
 constexpr const char* PauseHint = "tap or click to go on";
 constexpr int ShadeSize = 8;  ///< texels of the shade's picture, stretched over the screen
 
-PauseNotice* Live(const Game& g) {
-  for (const auto& a : g.actors) {
-    if (auto* n = dynamic_cast<PauseNotice*>(a.get()); n && !n->killed) return n;
-  }
-  return nullptr;
+/// The notice while it is up: made and not yet retired.
+PauseNotice* Up(const ScreensState* kept, const Game& g) {
+  PauseNotice* n = kept ? kept->pauseNotice.Get(g) : nullptr;
+  return n && !n->killed ? n : nullptr;
 }
 
 PauseNotice* NewPauseNotice(Game& g) {
   PauseNotice* n = NewActor<PauseNotice>(g, g);
+  Screens(g).pauseNotice = n;
   const ScreenRect& s = g.profile.screen;
   const double hdmod = g.profile.hdmod;
   n->group = g.display.NewGroup();  // on top of the stage: above every layer
@@ -64,7 +65,7 @@ void PauseNotice::Kill() {
 }
 
 void ShowPauseNotice(Game& g, bool paused) {
-  PauseNotice* n = Live(g);
+  PauseNotice* n = Up(&Screens(g), g);
   if (paused && !n) NewPauseNotice(g);
   if (!paused && n) {
     n->group->isVisible = false;  // the next picture is drawn before the notice is finalized
@@ -72,4 +73,4 @@ void ShowPauseNotice(Game& g, bool paused) {
   }
 }
 
-const PauseNotice* ShownPauseNotice(const Game& g) { return Live(g); }
+const PauseNotice* ShownPauseNotice(const Game& g) { return Up(ScreensKept(g), g); }

@@ -28,6 +28,7 @@ void SaveNotice::Tick() {
 
 SaveNotice* NewSaveNotice(Game& g) {
   SaveNotice* n = NewActor<SaveNotice>(g, g);
+  Screens(g).saveNotice = n;
   const DeviceProfile& d = g.profile;
   n->text = NewUICharText(g, 0, 0, SaveNoticeFont, SaveNoticeSpacing);
   n->text->SetBack(SaveNoticeBackFont);

@@ -26,14 +26,6 @@
 #include "screens/Zibb.h"
 
 namespace {
-template <class T>
-const T* Live(const Game& g) {
-  for (const auto& a : g.actors) {
-    if (const auto* t = dynamic_cast<const T*>(a.get()); t && !t->killed) return t;
-  }
-  return nullptr;
-}
-
 /// The content point at the middle of what an object shows.
 void Middle(const DisplayObject& o, double& x, double& y) {
   const Rect b = o.ContentBounds();
@@ -107,23 +99,21 @@ JsonValue ResultsPart(const Results& r) {
 }  // namespace
 
 void DumpScreens(const Game& g, JsonValue& s) {
-  for (const auto& a : g.actors) {
-    if (const auto* n = dynamic_cast<const SaveNotice*>(a.get()); n && !n->killed) {
-      JsonValue notice = JsonValue::Object();
-      notice.Set("shown", n->Shown());
-      notice.Set("text", n->text->text.value_or(""));
-      s.Set("saveNotice", notice);
-    }
-  }
-  JsonValue screen = JsonValue::Object();
   const ScreensState none;
   const ScreensState& kept = ScreensKept(g) ? *ScreensKept(g) : none;
+  if (const SaveNotice* n = kept.saveNotice.Get(g)) {
+    JsonValue notice = JsonValue::Object();
+    notice.Set("shown", n->Shown());
+    notice.Set("text", n->text->text.value_or(""));
+    s.Set("saveNotice", notice);
+  }
+  JsonValue screen = JsonValue::Object();
   const auto* select = kept.levelSelect.Get(g);
   if (const Splash* splash = kept.splash.Get(g); splash && splash->group) {
     screen.Set("name", "splash");
-  } else if (Live<Results>(g)) {
+  } else if (FirstLive<const Results>(g)) {
     screen.Set("name", "results");
-  } else if (const Dialog* d = Live<Dialog>(g)) {
+  } else if (const Dialog* d = FirstLive<const Dialog>(g)) {
     screen.Set("name", "dialog");
     screen.Set("dialog", d->number);
     screen.Set("line", d->currIndex);
@@ -158,7 +148,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
     buttons.Push(Place(*b->base));
   }
   // The drop button is a plain sprite, not a button widget, but a replay needs its place too.
-  if (const DropButton* drop = Live<DropButton>(g); drop && drop->clip && drop->clip->IsShown()) {
+  if (const DropButton* drop = FirstLive<const DropButton>(g); drop && drop->clip && drop->clip->IsShown()) {
     buttons.Push(Place(*drop->clip));
   }
   s.Set("buttons", buttons);

@@ -9,7 +9,9 @@ class CoinAmount;
 class GoBackToLevelSelect;
 class MainMenu;
 class NextDeposit;
+class PauseNotice;
 class Progress;
+class SaveNotice;
 class Select;
 class Shop;
 class Splash;
@@ -31,6 +33,8 @@ struct ScreensState {
   ActorHandle<Bridge> bridge;
   ActorHandle<Zibb> zibb;
   ActorHandle<Boss> boss;
+  ActorHandle<SaveNotice> saveNotice;
+  ActorHandle<PauseNotice> pauseNotice;  ///< while the program is in the background
 };
 
 /// The screens' state of a game, made with the first use.
