@@ -25,6 +25,7 @@
 #include "progression/ProgressionDump.h"
 #include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
+#include "screens/Splash.h"
 #include "traffic/TrafficDump.h"
 
 // The command line states the game's ranges without seeing the catalogue; they must agree.
@@ -51,9 +52,11 @@ DeviceInfo DeviceOf(const Options& options) {
 void DecodeArtAhead(const std::string& dataDir, const DeviceInfo& device) {
   const DeviceProfile p = DeviceProfile::From(device);
   // What the splash shows first: its pictures, the hands, the traffic and the caption.
-  for (const char* picture : {"bg", "splash", "zibb"})
-    Texture::DecodeAhead(dataDir + "/" + picture + p.hdStrForCappedTextures + ".png");
-  for (const char* sheet : {"hands", "solids", "text"}) Texture::DecodeAhead(dataDir + "/" + sheet + p.hdStr + ".png");
+  const SplashFiles splash = SplashFilesFor(p);
+  for (const std::string& picture : {splash.background, splash.title, splash.zibb})
+    Texture::DecodeAhead(dataDir + "/" + picture);
+  for (const std::string& sheet : {splash.handsSheet, std::string("solids") + p.hdStr, std::string("text") + p.hdStr})
+    Texture::DecodeAhead(dataDir + "/" + sheet + ".png");
   // Then the pages of the other screens, each named after its sheet.
   for (const SheetEntry& e : SpriteSheetList) Texture::DecodeAhead(dataDir + "/" + e.name + p.hdStr + ".png");
 }

@@ -37,6 +37,11 @@ void AddHand(Game& g, Splash& s, const char* set, double edge, double direction)
 }
 }  // namespace
 
+SplashFiles SplashFilesFor(const DeviceProfile& p) {
+  const std::string& capped = p.hdStrForCappedTextures;
+  return {"bg" + capped + ".png", "splash" + capped + ".png", "zibb" + capped + ".png", "hands" + p.hdStr};
+}
+
 Splash::Splash(Game& game) : g(game) {}
 Splash::~Splash() = default;
 
@@ -45,10 +50,10 @@ void LoadSplash(Game& g) {
   Screens(g).splash = s;
   const DeviceProfile& p = g.profile;
   const ScreenRect& screen = p.screen;
-  const std::string& capped = p.hdStrForCappedTextures;
+  const SplashFiles files = SplashFilesFor(p);
   s->group = g.display.NewGroup();
 
-  if (DisplayObject* bg = NewBackground(g, "bg" + capped + ".png", s->group)) {
+  if (DisplayObject* bg = NewBackground(g, files.background, s->group)) {
     if (OnRetina(g)) {
       // The half-resolution picture is drawn twice as large both ways; its width then covers the
       // screen by itself, so it is widened by the same tenth as elsewhere and not stretched.
@@ -58,7 +63,7 @@ void LoadSplash(Game& g) {
     }
     NewMenuTraffic(g, s->group, *bg);
   }
-  if (Image* title = NewPicture(g, "splash" + capped + ".png", s->group)) {
+  if (Image* title = NewPicture(g, files.title, s->group)) {
     title->x = screen.centerx;
     title->y = screen.centery;
     if (OnRetina(g)) title->xScale = title->yScale = RetinaPictureScale;
@@ -74,12 +79,12 @@ void LoadSplash(Game& g) {
   };
 
   std::string error;
-  s->handsSheet = SpriteSheet::Open(g.dataDir, "hands" + p.hdStr, error);
+  s->handsSheet = SpriteSheet::Open(g.dataDir, files.handsSheet, error);
   if (!s->handsSheet) throw DataError(error);
   AddHand(g, *s, "Hand1", screen.x0, 1);
   AddHand(g, *s, "Hand2", screen.x1, -1);
 
-  if (Image* zibb = NewPicture(g, "zibb" + capped + ".png", s->group)) {
+  if (Image* zibb = NewPicture(g, files.zibb, s->group)) {
     // Standing in the bottom-right corner: the picture's own corner is its point.
     zibb->xReference = zibb->Width();
     zibb->yReference = zibb->Height();

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/Actor.h"
 
+struct DeviceProfile;
 struct Game;
 class DisplayObject;
 class Group;
@@ -36,6 +38,13 @@ class Splash : public Actor {
   /// Removes the pictures.
   void Kill() override;
 };
+
+/// The files the splash shows for a profile: its three full-screen pictures (background, title,
+/// Zibb) and the hands' sheet; the program decodes them ahead of the window.
+struct SplashFiles {
+  std::string background, title, zibb, handsSheet;
+};
+SplashFiles SplashFilesFor(const DeviceProfile& p);
 
 /// Builds the splash screen and registers it as the screens' `splash`. Called once, at start-up.
 void LoadSplash(Game& g);
