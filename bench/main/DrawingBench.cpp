@@ -2,7 +2,8 @@
 // device profile, and the drawing of one frame of a round in area 5, headless (the software
 // renderer) and in a window (SDL's own renderer; skipped without a display). Each drawing figure
 // comes with what the frame drew: quads drawn and left out under opaque pictures, quads drawn
-// without filtering, and how many screens' worth of pixels the background colour filled.
+// without filtering or from the pre-scaled copy of the road, and how many screens' worth of
+// pixels the background colour filled.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -50,6 +51,7 @@ void SetStats(benchmark::State& state, const Renderer& r) {
   state.counters["quads_drawn"] = s.drawn;
   state.counters["quads_hidden"] = s.hidden;
   state.counters["quads_unfiltered"] = s.unfiltered;
+  state.counters["prescaled"] = s.prescaled;
   const double screen = static_cast<double>(r.ScreenW()) * r.ScreenH();
   state.counters["fill_screens"] = static_cast<double>(s.fillPixels) / screen;
   state.counters["quad_screens"] = static_cast<double>(s.quadPixels) / screen;
