@@ -9,16 +9,22 @@
 #include "platform/Log.h"
 #include "platform/MixBus.h"
 
-// A clip is decoded once at load into the output's layout; the mix reads its samples.
+// A clip is decoded once at load, at the output's rate, and kept as one channel: the mean of the
+// output's channels, which for the game's sounds (all mono) are the same samples. The mix reads it.
 struct SdlMixer::Clip : public SoundClip {
-  Clip(std::string p, Mix_Chunk* c)
-      : path(std::move(p)),
-        pcm(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2),
-        frames(0) {}
+  Clip(std::string p, const Mix_Chunk* c, int channels) : path(std::move(p)) {
+    const auto* s = reinterpret_cast<const int16_t*>(c->abuf);
+    const size_t ch = size_t(std::max(1, channels)), frames = c->alen / (2 * ch);
+    pcm.resize(frames);
+    for (size_t i = 0; i < frames; ++i) {
+      int sum = 0;
+      for (size_t k = 0; k < ch; ++k) sum += s[i * ch + k];
+      pcm[i] = int16_t(sum / int(ch));
+    }
+  }
   const std::string& Name() const override { return path; }
   std::string path;
   std::vector<int16_t> pcm;
-  size_t frames;
 };
 
 namespace {
@@ -80,9 +86,8 @@ SoundClip* SdlMixer::Load(const std::string& path) {
   if (!open_) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) return nullptr;
-  clips_.push_back(std::make_unique<Clip>(path, chunk));
+  clips_.push_back(std::make_unique<Clip>(path, chunk, channels_));
   Mix_FreeChunk(chunk);
-  clips_.back()->frames = clips_.back()->pcm.size() / size_t(channels_);
   return clips_.back().get();
 }
 
@@ -115,7 +120,7 @@ double SdlMixer::Seconds(const SoundClip* clip) const {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0) return 0;
-  return double(c->frames) / double(freq);
+  return double(c->pcm.size()) / double(freq);
 }
 
 const std::vector<int16_t>* SdlMixer::Pcm(const SoundClip* clip) const {
@@ -127,13 +132,8 @@ std::vector<float> SdlMixer::Mono(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
   std::vector<float> out;
   if (!c || !open_) return out;
-  const size_t ch = size_t(channels_);
-  out.resize(c->frames);
-  for (size_t i = 0; i < c->frames; ++i) {
-    float sum = 0;
-    for (size_t k = 0; k < ch; ++k) sum += c->pcm[i * ch + k];
-    out[i] = sum / (32768.0f * float(ch));
-  }
+  out.resize(c->pcm.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = c->pcm[i] / 32768.0f;
   return out;
 }
 

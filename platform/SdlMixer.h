@@ -30,7 +30,7 @@ class SdlMixer : public Mixer {
   double Seconds(const SoundClip* clip) const;
   /// The decoded samples of a clip, the channels averaged, -1..1.
   std::vector<float> Mono(const SoundClip* clip) const;
-  /// The decoded samples of a clip as the mix reads them (interleaved, the output's layout);
+  /// The decoded samples of a clip as the mix reads them (one channel, at the output's rate);
   /// null for a clip this mixer did not load.
   const std::vector<int16_t>* Pcm(const SoundClip* clip) const;
   /// The output's channels and rate (2 and 44100 on every device the game has met).
