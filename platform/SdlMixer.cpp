@@ -40,6 +40,12 @@ std::vector<int16_t> DecodeMono(const std::string& path, int channels) {
   Mix_FreeChunk(chunk);
   return pcm;
 }
+// The same on a helper thread, whose SDL error message must not outlive it.
+std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels) {
+  std::vector<int16_t> pcm = DecodeMono(path, channels);
+  SDL_TLSCleanup();
+  return pcm;
+}
 }  // namespace
 
 // A clip decodes on a helper thread from its load on (the two tracks alone take a tenth of a
@@ -53,7 +59,7 @@ struct SdlMixer::Clip : public SoundClip {
     decoded = true;
 #else
     try {
-      decoding = std::async(std::launch::async, DecodeMono, path, channels);
+      decoding = std::async(std::launch::async, HelperDecodeMono, path, channels);
     } catch (const std::system_error&) {
       pcm = DecodeMono(path, channels);  // no thread to be had
       decoded = true;
