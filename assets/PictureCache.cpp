@@ -1,8 +1,12 @@
 #include "assets/PictureCache.h"
 
 #include <memory>
+#include <set>
 
 #include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 
@@ -17,4 +21,21 @@ const Texture* LoadPicture(Game& g, const std::string& file) {
     return nullptr;
   }
   return (g.textures[file] = std::move(tex)).get();
+}
+
+namespace {
+void CollectShown(const DisplayObject& o, std::set<const Texture*>& shown) {
+  if (const auto* img = dynamic_cast<const Image*>(&o)) shown.insert(&img->texture());
+  if (const auto* group = dynamic_cast<const Group*>(&o)) {
+    for (int i = 1; i <= group->NumChildren(); ++i) CollectShown(*group->Child(i), shown);
+  }
+}
+}  // namespace
+
+void ForgetUnshownPictures(Game& g) {
+  std::set<const Texture*> shown;
+  CollectShown(g.display.Stage(), shown);
+  for (auto it = g.textures.begin(); it != g.textures.end();) {
+    it = shown.count(it->second.get()) ? std::next(it) : g.textures.erase(it);
+  }
 }

@@ -53,7 +53,8 @@ void DecodeArtAhead(const std::string& dataDir, const DeviceInfo& device) {
   const DeviceProfile p = DeviceProfile::From(device);
   // What the splash shows first: its pictures, the hands, the traffic and the caption.
   const SplashFiles splash = SplashFilesFor(p);
-  for (const std::string& picture : {splash.background, splash.title, splash.zibb})
+  // The menu's background follows at the first touch (on a phone the splash's own).
+  for (const std::string& picture : {splash.background, splash.title, splash.zibb, "bg" + p.hdStr + ".png"})
     Texture::DecodeAhead(dataDir + "/" + picture);
   for (const std::string& sheet : {splash.handsSheet, std::string("solids") + p.hdStr, std::string("text") + p.hdStr})
     Texture::DecodeAhead(dataDir + "/" + sheet + ".png");

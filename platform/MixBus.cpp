@@ -50,13 +50,18 @@ void MixBus::Mix(int16_t* out, size_t frames) {
   }
   sum_.assign(n, 0.0f);
   const float headroom = float(std::pow(10.0, -HeadroomDb / 20) / 32768.0);
+  const size_t ch = size_t(channels_);
   for (Voice& v : voices_) {
-    size_t i = 0;
-    while (v.clip && i < n) {
+    size_t i = 0;  // the next frame of the output
+    while (v.clip && i < frames) {
       const std::vector<int16_t>& c = *v.clip;
-      const size_t take = std::min(n - i, c.size() - v.at);
+      const size_t take = std::min(frames - i, c.size() - v.at);
       const float g = float(v.volume) * headroom;
-      for (size_t k = 0; k < take; ++k) sum_[i + k] += g * float(c[v.at + k]);
+      for (size_t k = 0; k < take; ++k) {
+        const float s = g * float(c[v.at + k]);
+        float* frame = &sum_[(i + k) * ch];
+        for (size_t j = 0; j < ch; ++j) frame[j] += s;
+      }
       i += take;
       v.at += take;
       if (v.at >= c.size()) {

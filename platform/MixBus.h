@@ -19,7 +19,9 @@ class MixBus {
   /// limiter holds the rest.
   static constexpr double HeadroomDb = 6;
 
-  /// Clips are interleaved 16-bit samples in the output's layout (`channels` a frame).
+  /// Clips are 16-bit samples of one channel (every sound of the game is mono), each sample
+  /// played on all `channels` of the output alike: a clip takes half the memory it would as a
+  /// stereo copy.
   MixBus(int channels, int rate);
   int Channels() const { return channels_; }
 
@@ -39,7 +41,7 @@ class MixBus {
  private:
   struct Voice {
     const std::vector<int16_t>* clip = nullptr;
-    size_t at = 0;  // the next sample
+    size_t at = 0;  // the next sample (a frame of the output)
     int loops = 0;
     double volume = 1;
   };

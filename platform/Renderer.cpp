@@ -68,6 +68,30 @@ struct Quad {
   bool solid;       // an opaque picture at full opacity: copied, nothing under it to blend with
 };
 
+// A scaled opaque picture that fills most of the screen (the road, the menu's background) is drawn
+// once into a copy at its size on the screen, and from then on the copy is drawn one texel a pixel,
+// without filtering, while the picture stays where it is: a shaken road is drawn from the picture
+// itself until it is back in its place. The copy costs at most this much memory, so the largest
+// screens, whose own pictures are large, keep the memory and draw the picture each frame.
+constexpr long long kPrescaledBytes = 4ll << 20;
+
+// Where a quad was, exactly: its picture (by serial) and its corners on the output.
+struct QuadPlace {
+  unsigned long long source = 0;
+  SDL_Vertex v[4]{};
+  SDL_Rect box{0, 0, 0, 0};  // the output pixels it reaches
+  bool Same(const QuadPlace& o) const {
+    if (source != o.source || !SDL_RectEquals(&box, &o.box)) return false;
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Vertex &a = v[i], &b = o.v[i];
+      if (a.position.x != b.position.x || a.position.y != b.position.y || a.tex_coord.x != b.tex_coord.x ||
+          a.tex_coord.y != b.tex_coord.y)
+        return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -87,7 +111,12 @@ struct Renderer::Impl {
   SDL_Texture* batchTexture = nullptr;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  // The pre-scaled copy and the place it was made for; the candidate seen in the last frame that
+  // had none (a copy is made when a picture is seen twice in the same place).
+  SDL_Texture* prescaled = nullptr;
+  QuadPlace prescaledPlace, lastSeen;
   ~Impl() {
+    if (prescaled) SDL_DestroyTexture(prescaled);
     if (renderer && ownsRenderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
@@ -101,6 +130,46 @@ struct Renderer::Impl {
     batchTexture = nullptr;
   }
 };
+
+namespace {
+// Draws the quad into a new pre-scaled copy for its place; without one (no memory for it, say)
+// the picture goes on being drawn as it is.
+void MakePrescaled(Renderer::Impl& m, const Quad& q, const QuadPlace& place) {
+  SDL_Renderer* sr = m.renderer;
+  if (m.prescaled) SDL_DestroyTexture(m.prescaled);
+  m.prescaled = SDL_CreateTexture(sr, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.box.w, place.box.h);
+  m.prescaledPlace = QuadPlace{};
+  if (!m.prescaled) return;  // no copy: the picture is drawn as it is
+  SDL_SetTextureBlendMode(m.prescaled, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(m.prescaled, SDL_ScaleModeNearest);
+  // The picture is drawn into the copy exactly as it would be onto the screen, moved by whole
+  // pixels only, so that the copy holds the very pixels the screen would get.
+  SDL_Vertex v[4];
+  for (int k = 0; k < 4; ++k) {
+    v[k] = q.v[k];
+    v[k].position.x -= static_cast<float>(place.box.x);
+    v[k].position.y -= static_cast<float>(place.box.y);
+  }
+  if (m.surface == nullptr && q.tex->scaleMode != SDL_ScaleModeLinear) {
+    SDL_RenderFlush(sr);  // draws already queued keep the filtering they were given
+    SDL_SetTextureScaleMode(q.tex->texture, SDL_ScaleModeLinear);
+    q.tex->scaleMode = SDL_ScaleModeLinear;
+  }
+  if (q.tex->blends) {
+    SDL_SetTextureBlendMode(q.tex->texture, SDL_BLENDMODE_NONE);
+    q.tex->blends = false;
+  }
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  if (SDL_SetRenderTarget(sr, m.prescaled) != 0 || SDL_RenderGeometry(sr, q.tex->texture, v, 4, idx, 6) != 0) {
+    SDL_SetRenderTarget(sr, nullptr);
+    SDL_DestroyTexture(m.prescaled);
+    m.prescaled = nullptr;
+    return;
+  }
+  SDL_SetRenderTarget(sr, nullptr);
+  m.prescaledPlace = place;
+}
+}  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
@@ -291,40 +360,85 @@ void Renderer::Flush() {
 
   // The large opaque pictures, each with its place in the frame: a quad that lies wholly under a
   // later one is never seen.
+  const long long screenArea = static_cast<long long>(m.screen.w) * m.screen.h;
   const long long big = static_cast<long long>(screenW_) * screenH_ / 16;
   std::vector<size_t> covers;
   for (size_t i = 0; i < m.quads.size(); ++i) {
     if (thrifty_ && m.quads[i].covers.Area() >= big) covers.push_back(i);
   }
   const bool window = m.surface == nullptr;
-  int clip = -1;
+  // What is left out, and each picture's filtering for the whole frame: none when every quad of
+  // it that is drawn lands one texel a pixel, else linear for all of them (a quad that lands one
+  // on one gets the same pixels either way). One filtering per picture and frame spares the
+  // window's renderer a flush of its queue at every change.
+  std::vector<char> hiddenQuads(m.quads.size(), 0);
+  std::vector<std::pair<Texture::Impl*, bool>> filtered;  // picture, filtered this frame
   for (size_t i = 0; i < m.quads.size(); ++i) {
     const Quad& q = m.quads[i];
     bool hidden = q.reach.Empty();
     for (size_t c : covers) {
       if (c > i && q.reach.Inside(m.quads[c].covers)) hidden = true;
     }
-    if (hidden) {
+    hiddenQuads[i] = hidden;
+    if (hidden) continue;
+    auto f = std::find_if(filtered.begin(), filtered.end(), [&](const auto& e) { return e.first == q.tex; });
+    if (f == filtered.end()) f = filtered.insert(filtered.end(), {q.tex, false});
+    if (!(q.exact && thrifty_)) f->second = true;
+  }
+  if (window) {
+    bool flushed = false;
+    for (const auto& [tex, linear] : filtered) {
+      const int mode = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+      if (tex->scaleMode == mode) continue;
+      // Draws already queued with this texture must keep the filtering they were given.
+      if (!flushed) SDL_RenderFlush(sr);
+      flushed = true;
+      SDL_SetTextureScaleMode(tex->texture, static_cast<SDL_ScaleMode>(mode));
+      tex->scaleMode = mode;
+    }
+  }
+  int clip = -1;
+  bool candidateSeen = false;
+  for (size_t i = 0; i < m.quads.size(); ++i) {
+    const Quad& q = m.quads[i];
+    if (hiddenQuads[i]) {
       ++stats_.hidden;
       continue;
     }
     ++stats_.drawn;
     stats_.quadPixels += q.reach.Area();
-    const bool exact = q.exact && thrifty_;
-    if (exact) ++stats_.unfiltered;
+    if (!candidateSeen && thrifty_ && q.solid && !q.exact && q.clip < 0 && q.covers.Area() * 2 >= screenArea &&
+        q.reach.Area() * 4 <= kPrescaledBytes) {
+      // The first large scaled opaque picture of the frame: drawn from its pre-scaled copy when
+      // there is one for this place, else a copy is made once it has stayed put for a frame.
+      candidateSeen = true;
+      QuadPlace place;
+      place.source = q.tex->serial;
+      std::copy(q.v, q.v + 4, place.v);
+      place.box = SDL_Rect{q.reach.x0, q.reach.y0, q.reach.x1 - q.reach.x0, q.reach.y1 - q.reach.y0};
+      if (!(m.prescaled && place.Same(m.prescaledPlace)) && place.Same(m.lastSeen)) {
+        m.FlushBatch();
+        MakePrescaled(m, q, place);
+        clip = -2;  // the screen's clip is set again below
+      }
+      m.lastSeen = place;
+      if (m.prescaled && place.Same(m.prescaledPlace)) {
+        m.FlushBatch();
+        if (q.clip != clip) {
+          clip = q.clip;
+          SDL_RenderSetClipRect(sr, &m.screen);
+        }
+        SDL_RenderCopy(sr, m.prescaled, nullptr, &place.box);
+        ++stats_.prescaled;
+        continue;
+      }
+    }
+    // The software renderer never filters; a window's renderer filters what needs it (above).
+    if (q.exact && thrifty_ && (!window || q.tex->scaleMode == SDL_ScaleModeNearest)) ++stats_.unfiltered;
     if (q.clip != clip) {
       m.FlushBatch();
       clip = q.clip;
       SDL_RenderSetClipRect(sr, clip >= 0 ? &m.clips[static_cast<size_t>(clip)] : &m.screen);
-    }
-    // The software renderer never filters; a window's renderer filters only the quads that need it.
-    const int mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (window && q.tex->scaleMode != mode) {
-      // Draws already queued with this texture must keep the filtering they were given.
-      m.FlushBatch();
-      SDL_RenderFlush(sr);
-      SDL_SetTextureScaleMode(q.tex->texture, static_cast<SDL_ScaleMode>(mode));
-      q.tex->scaleMode = mode;
     }
     // An opaque picture over whatever lies under it gives its own colours: blending it only reads
     // the screen for nothing. Blending is taken with each draw, so queued draws keep theirs.
@@ -343,11 +457,14 @@ void Renderer::Flush() {
     for (int k : {0, 1, 2, 0, 2, 3}) m.indices.push_back(base + k);
   }
   m.FlushBatch();
+  // A frame without the picture forgets where it was (a flush with nothing to draw is no frame).
+  if (!candidateSeen && !m.quads.empty()) m.lastSeen = QuadPlace{};
   m.quads.clear();
   if (clip != m.clip) {
     SDL_RenderSetClipRect(sr, m.clip >= 0 ? &m.clips[static_cast<size_t>(m.clip)] : &m.screen);
   }
 }
+
 
 void Renderer::DrawLines(const double* points, int count, bool closed, unsigned rgba) {
   Flush();

@@ -19,7 +19,9 @@ constexpr unsigned BackdropRgb = 0x3a3f4a;
 /// A frame's quads are collected and drawn at End, so that each pixel is filled about once: a
 /// quad that lies wholly under a later opaque picture is left out, the background colour goes
 /// only where no opaque picture covers the screen, and a picture drawn at its own pixel size,
-/// unrotated and on whole pixels, is sampled without linear filtering (which it does not need).
+/// unrotated and on whole pixels, is sampled without linear filtering (which it does not need),
+/// each picture with one filtering for the whole frame. A scaled opaque picture over most of the
+/// screen that stays in its place (the road) is drawn from a copy at its size on the screen.
 /// None of this changes a pixel of what is shown.
 /// In a window the device screen is fitted in turn into the window's drawable (FitOutput).
 class Renderer {
@@ -58,10 +60,10 @@ class Renderer {
   void End();
 
   /// What the last frame drew: quads drawn and left out under opaque pictures, quads sampled
-  /// without filtering, the device pixels the background colour filled and those the drawn quads
-  /// reach (their boxes on the screen).
+  /// without filtering, quads drawn from a pre-scaled copy, the device pixels the background
+  /// colour filled and those the drawn quads reach (their boxes on the screen).
   struct FrameStats {
-    int drawn = 0, hidden = 0, unfiltered = 0;
+    int drawn = 0, hidden = 0, unfiltered = 0, prescaled = 0;
     long long fillPixels = 0, quadPixels = 0;
   };
   const FrameStats& LastFrame() const { return stats_; }

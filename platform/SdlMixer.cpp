@@ -5,20 +5,81 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
+#include <system_error>
 
 #include "platform/Log.h"
 #include "platform/MixBus.h"
 
-// A clip is decoded once at load into the output's layout; the mix reads its samples.
-struct SdlMixer::Clip : public SoundClip {
-  Clip(std::string p, Mix_Chunk* c)
-      : path(std::move(p)),
-        pcm(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2),
-        frames(0) {}
-  const std::string& Name() const override { return path; }
-  std::string path;
+namespace {
+// SDL_mixer's decoders are not known to be safe side by side: one decoding at a time.
+std::mutex& DecodingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// A sound file decoded at the output's rate and kept as one channel: the mean of the output's
+// channels, which for the game's sounds (all mono) are the same samples. Empty when it fails.
+std::vector<int16_t> DecodeMono(const std::string& path, int channels) {
   std::vector<int16_t> pcm;
-  size_t frames;
+  Mix_Chunk* chunk = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(DecodingLock());
+    chunk = Mix_LoadWAV(path.c_str());
+  }
+  if (!chunk) return pcm;
+  const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
+  const size_t ch = size_t(std::max(1, channels)), frames = chunk->alen / (2 * ch);
+  pcm.resize(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    int sum = 0;
+    for (size_t k = 0; k < ch; ++k) sum += s[i * ch + k];
+    pcm[i] = int16_t(sum / int(ch));
+  }
+  Mix_FreeChunk(chunk);
+  return pcm;
+}
+// The same on a helper thread, whose SDL error message must not outlive it.
+std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels) {
+  std::vector<int16_t> pcm = DecodeMono(path, channels);
+  SDL_TLSCleanup();
+  return pcm;
+}
+}  // namespace
+
+// A clip decodes on a helper thread from its load on (the two tracks alone take a tenth of a
+// second, the whole set three times that), so that the game starts without waiting for its
+// sounds; the first use of the samples waits for them. Nothing plays before the first touch.
+struct SdlMixer::Clip : public SoundClip {
+  Clip(std::string p, int channels) : path(std::move(p)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No helper threads in this build: decoded now, not in the middle of play.
+    pcm = DecodeMono(path, channels);
+    decoded = true;
+#else
+    try {
+      decoding = std::async(std::launch::async, HelperDecodeMono, path, channels);
+    } catch (const std::system_error&) {
+      pcm = DecodeMono(path, channels);  // no thread to be had
+      decoded = true;
+    }
+#endif
+  }
+  const std::string& Name() const override { return path; }
+  /// The samples, once decoded; a file that turns out undecodable is told once and stays silent.
+  const std::vector<int16_t>& Pcm() const {
+    if (!decoded) {
+      pcm = decoding.get();
+      decoded = true;
+      if (pcm.empty()) ConsoleLine("could not decode sound " + path);
+    }
+    return pcm;
+  }
+  std::string path;
+  mutable std::future<std::vector<int16_t>> decoding;
+  mutable std::vector<int16_t> pcm;
+  mutable bool decoded = false;
 };
 
 namespace {
@@ -66,6 +127,8 @@ bool SdlMixer::Open(std::string& error) {
 }
 
 SdlMixer::~SdlMixer() {
+  // Decodings under way finish before the library they use closes.
+  for (auto& c : clips_) c->Pcm();
   if (open_) {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
@@ -78,11 +141,10 @@ SdlMixer::~SdlMixer() {
 
 SoundClip* SdlMixer::Load(const std::string& path) {
   if (!open_) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) return nullptr;
-  clips_.push_back(std::make_unique<Clip>(path, chunk));
-  Mix_FreeChunk(chunk);
-  clips_.back()->frames = clips_.back()->pcm.size() / size_t(channels_);
+  // A file that is not there (or no file) fails at once; its decoding is left to the helper.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  clips_.push_back(std::make_unique<Clip>(path, channels_));
   return clips_.back().get();
 }
 
@@ -94,7 +156,7 @@ bool SdlMixer::Busy(int channel) const {
 void SdlMixer::Play(int channel, SoundClip* clip, int loops) {
   auto* c = dynamic_cast<Clip*>(clip);
   if (!open_ || !c || channel < 1 || channel > MixerChannels) return;
-  bus_->Play(channel, &c->pcm, loops);
+  bus_->Play(channel, &c->Pcm(), loops);
 }
 
 void SdlMixer::SetVolume(int channel, double volume) {
@@ -115,25 +177,21 @@ double SdlMixer::Seconds(const SoundClip* clip) const {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   if (!c || !open_ || Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0) return 0;
-  return double(c->frames) / double(freq);
+  return double(c->Pcm().size()) / double(freq);
 }
 
 const std::vector<int16_t>* SdlMixer::Pcm(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
-  return c ? &c->pcm : nullptr;
+  return c ? &c->Pcm() : nullptr;
 }
 
 std::vector<float> SdlMixer::Mono(const SoundClip* clip) const {
   const auto* c = dynamic_cast<const Clip*>(clip);
   std::vector<float> out;
   if (!c || !open_) return out;
-  const size_t ch = size_t(channels_);
-  out.resize(c->frames);
-  for (size_t i = 0; i < c->frames; ++i) {
-    float sum = 0;
-    for (size_t k = 0; k < ch; ++k) sum += c->pcm[i * ch + k];
-    out[i] = sum / (32768.0f * float(ch));
-  }
+  const std::vector<int16_t>& pcm = c->Pcm();
+  out.resize(pcm.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = pcm[i] / 32768.0f;
   return out;
 }
 

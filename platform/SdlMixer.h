@@ -8,8 +8,8 @@
 
 class MixBus;
 
-/// The window's mixer: SDL_mixer decodes every file (the two looping tracks included) whole at
-/// load and runs the audio device; the game's 16 channels are mixed by the game's own mix bus
+/// The window's mixer: SDL_mixer decodes every file (the two looping tracks included) whole, on
+/// a helper thread from its load on, and runs the audio device; the game's 16 channels are mixed by the game's own mix bus
 /// (platform/MixBus.h) in SDL_mixer's post-mix hook, with headroom and a limiter on the output.
 class SdlMixer : public Mixer {
  public:
@@ -30,7 +30,7 @@ class SdlMixer : public Mixer {
   double Seconds(const SoundClip* clip) const;
   /// The decoded samples of a clip, the channels averaged, -1..1.
   std::vector<float> Mono(const SoundClip* clip) const;
-  /// The decoded samples of a clip as the mix reads them (interleaved, the output's layout);
+  /// The decoded samples of a clip as the mix reads them (one channel, at the output's rate);
   /// null for a clip this mixer did not load.
   const std::vector<int16_t>* Pcm(const SoundClip* clip) const;
   /// The output's channels and rate (2 and 44100 on every device the game has met).
@@ -42,7 +42,7 @@ class SdlMixer : public Mixer {
   int channels_ = 2;
   std::unique_ptr<MixBus> bus_;
   bool audioStarted_ = false;
-  std::vector<std::unique_ptr<Clip>> clips_;  // each frees its chunk
+  std::vector<std::unique_ptr<Clip>> clips_;
 };
 
 /// The SDL mixer, or when the audio device cannot open the silent mixer, with one console line

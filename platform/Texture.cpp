@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -106,6 +107,11 @@ AheadDecodings& Ahead() {
 }
 
 }  // namespace
+
+unsigned long long Texture::Impl::NextSerial() {
+  static std::atomic<unsigned long long> next{1};
+  return next++;
+}
 
 Texture::Impl::~Impl() {
   if (pending.valid()) {

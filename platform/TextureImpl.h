@@ -25,6 +25,10 @@ struct Texture::Impl {
   bool keepPixels = false;         // made in memory (Solid): no file to read them again from
   std::future<DecodedPicture> pending;  // the decoding under way on a helper thread
   std::string path;
+  /// Tells this picture apart from every other made in the run, even one at the same address
+  /// after this one is gone (the renderer's pre-scaled copy remembers what it copied by it).
+  const unsigned long long serial = NextSerial();
+  static unsigned long long NextSerial();
   /// Waits for a decoding under way and takes its result; throws DataError when it failed.
   void Finish();
   /// The pixels, decoded or read again from the file; null when that fails.

@@ -67,6 +67,10 @@ bool WindowBackend::Start(const Options& o, const DeviceInfo& device, const std:
   // Made as a window, and then full screen the way F11 makes it, which works without a window
   // manager too.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // The game draws in layers, back to front, and never tests depth: a depth buffer the size of
+  // the window (SDL asks for one unless told) would only take memory, 12 MB at 2048 x 1536.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_Window* win = SDL_CreateWindow("Zibb on the Bridge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!win) {
     return Fail(error, exitCode,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/PictureCache.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
@@ -125,6 +126,8 @@ void TouchSplash(Game& g) {
   InitSolids(g);
   LoadMainMenu(g);
   NewTutorial(g);
+  // The splash shows once a run: its pictures go now, but for those the menu shows too.
+  ForgetUnshownPictures(g);
 }
 
 void StartAreaShortcut(Game& g, int area) {

@@ -101,6 +101,7 @@ void LoadLevel(Game& g, int area) {
     g.bg = nullptr;
   }
   if (const Texture* tex = LoadPicture(g, LevelBackgroundName(g, def.layout))) g.bg = NewAreaBackground(g, *tex);
+  ForgetUnshownPictures(g);  // the area left behind takes its picture along
 
   for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 

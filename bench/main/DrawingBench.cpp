@@ -2,7 +2,8 @@
 // device profile, and the drawing of one frame of a round in area 5, headless (the software
 // renderer) and in a window (SDL's own renderer; skipped without a display). Each drawing figure
 // comes with what the frame drew: quads drawn and left out under opaque pictures, quads drawn
-// without filtering, and how many screens' worth of pixels the background colour filled.
+// without filtering or from the pre-scaled copy of the road, and how many screens' worth of
+// pixels the background colour filled.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -50,6 +51,7 @@ void SetStats(benchmark::State& state, const Renderer& r) {
   state.counters["quads_drawn"] = s.drawn;
   state.counters["quads_hidden"] = s.hidden;
   state.counters["quads_unfiltered"] = s.unfiltered;
+  state.counters["prescaled"] = s.prescaled;
   const double screen = static_cast<double>(r.ScreenW()) * r.ScreenH();
   state.counters["fill_screens"] = static_cast<double>(s.fillPixels) / screen;
   state.counters["quad_screens"] = static_cast<double>(s.quadPixels) / screen;
@@ -58,7 +60,8 @@ void SetStats(benchmark::State& state, const Renderer& r) {
 // From nothing to the first frame drawn (and, in a window, presented): the platform, the sheets,
 // the sounds, the game's start-up and the splash. In a window the second argument 1 starts the art
 // decoding before the window opens, as the program does; 0 only when the game loads it, for
-// comparison. Headless there is no window to open meanwhile: the art decodes as the game loads it.
+// comparison; 2 as 1 with the sound on (a dummy audio device unless one is named), as players
+// start it. Headless there is no window to open meanwhile: the art decodes as the game loads it.
 void StartUp(benchmark::State& state, bool window) {
   if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display for a window");
@@ -66,11 +69,14 @@ void StartUp(benchmark::State& state, bool window) {
   }
   const char* device = kProfiles[state.range(0)];
   const bool ahead = window && state.range(1) != 0;
-  state.SetLabel(std::string(device) + (window && !ahead ? " decoded on loading" : ""));
+  const bool sound = window && state.range(1) == 2;
+  if (sound) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  state.SetLabel(std::string(device) + (window && !ahead ? " decoded on loading" : "") + (sound ? " with sound" : ""));
   for (auto _ : state) {
     TempDir dir;
     Options o = BenchOptions(device, window, dir.path.string());
     o.frames = 1;
+    o.mute = !sound;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point begun = Clock::now();
     if (ahead) DecodeArtAhead(App::DataFolderOf(o), DeviceOf(o));
@@ -140,6 +146,6 @@ void BM_RoundFrameDrawWindow(benchmark::State& state) { RoundFrame(state, true);
 }  // namespace
 
 BENCHMARK(BM_StartUpHeadless)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpWindow)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1, 0}})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWindow)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1, 0, 2}})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawHeadless)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFrameDrawWindow)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);

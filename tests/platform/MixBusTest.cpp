@@ -14,13 +14,12 @@ namespace {
 
 constexpr int Rate = 44100;
 
-/// A stereo sine clip of the given length and peak (full scale 1).
+/// A sine clip (one channel, as the game's sounds are) of the given length and peak (full scale 1).
 std::vector<int16_t> Sine(double hz, double seconds, double peak) {
   std::vector<int16_t> s;
   const size_t n = size_t(seconds * Rate);
   for (size_t i = 0; i < n; ++i) {
     const auto v = int16_t(std::lround(32767 * peak * std::sin(2 * M_PI * hz * double(i) / Rate)));
-    s.push_back(v);
     s.push_back(v);
   }
   return s;
@@ -47,11 +46,12 @@ TEST(MixBus, ASoundUnderTheCeilingPassesUntouchedUnderTheHeadroom) {
   bus.Play(2, &clip, 0);
   bus.SetVolume(2, 0.5);
   const std::vector<int16_t> out = Render(bus, 0.5);
-  // Out comes the clip delayed by the look-ahead, at half volume and 6 dB down, nothing else.
+  // Out comes the clip on both channels, delayed by the look-ahead, at half volume and 6 dB
+  // down, nothing else.
   const size_t lag = size_t(std::lround(OutputLimiter::LookAheadMs / 1000 * Rate)) * 2;
   const double gain = 0.5 * std::pow(10.0, -MixBus::HeadroomDb / 20);
   double worst = 0;
-  for (size_t i = lag; i < out.size(); ++i) worst = std::max(worst, std::fabs(out[i] - gain * clip[i - lag]));
+  for (size_t i = lag; i < out.size(); ++i) worst = std::max(worst, std::fabs(out[i] - gain * clip[(i - lag) / 2]));
   EXPECT_LE(worst, 1.0);
   EXPECT_EQ(bus.LimiterGain(), 1.0);
 }

@@ -88,6 +88,30 @@ TEST(SdlMixerTest, PlaysOnGameChannelsAndIgnoresBadOnes) {
   EXPECT_EQ(mixer->Load(DataFile("no-such-sound")), nullptr);
 }
 
+// Sounds decode on a helper thread: a file that is not there (or a folder) fails at its load; one
+// that is there but no sound is found out on its first use, told once, and plays as silence.
+TEST(SdlMixerTest, AFileThatDoesNotDecodeIsToldOnceAndStaysSilent) {
+  auto mixer = OpenDummy();
+  ASSERT_TRUE(mixer) << "no dummy audio device";
+  TempDir dir;
+  const std::string junk = (dir.path / "junk.mp3").string();
+  std::ofstream(junk, std::ios::binary) << std::string(5000, 'A');
+  EXPECT_EQ(mixer->Load(dir.path.string()), nullptr);
+  SoundClip* clip = mixer->Load(junk);
+  ASSERT_NE(clip, nullptr);
+  SoundClip* good = mixer->Load(DataFile("coin1"));
+  testing::internal::CaptureStdout();
+  mixer->Play(2, clip, 0);
+  mixer->Play(3, clip, 0);
+  mixer->Play(4, good, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "could not decode sound " + junk + "\n");
+  EXPECT_FALSE(mixer->Busy(2));
+  EXPECT_FALSE(mixer->Busy(3));
+  EXPECT_TRUE(mixer->Busy(4));
+  EXPECT_EQ(mixer->Seconds(clip), 0);
+  EXPECT_GT(mixer->Seconds(good), 0.1);
+}
+
 namespace {
 
 /// Levels in dB, floored 60 dB under the loudest.

@@ -176,3 +176,74 @@ TEST(Renderer, PicturesDecodedAheadLoadAsBefore) {
   ASSERT_TRUE(damaged);
   EXPECT_THROW(damaged->Opaque(), DataError);
 }
+
+// A scaled opaque picture over the screen (the road) is drawn from a copy at its size on the
+// screen once it has stayed in one place for a frame, and from the picture itself while it moves
+// (shaken): every frame must give the very pixels the plain way gives.
+TEST(Renderer, AStillScaledBackgroundIsDrawnFromItsCopyWithTheSamePixels) {
+  TempDir dir;
+  // A small picture of several colours, so that a scaling that goes wrong shows.
+  const fs::path road = dir.path / "road.png";
+  {
+    Display display(40, 30);
+    std::vector<std::unique_ptr<Texture>> parts;
+    const unsigned colours[] = {0x336633ff, 0x777777ff, 0xeeee22ff, 0x994422ff};
+    for (int i = 0; i < 4; ++i) {
+      parts.push_back(Texture::Solid(40 - 9 * i, 30 - 7 * i, colours[i]));
+      Image* img = display.NewImage(*parts.back());
+      img->SetReferenceTopLeft();
+      img->x = 3 * i;
+      img->y = 2 * i;
+    }
+    std::unique_ptr<Renderer> r = Renderer::CreateSoftware(40, 30, 40, 30);
+    display.Draw(*r, 0);
+    std::string error;
+    ASSERT_TRUE(r->SavePng(road.string(), error)) << error;
+  }
+  std::string error;
+
+  // Frame by frame: where the picture lies (x, y), and whether it is drawn from the copy.
+  struct Step {
+    double x, y;
+    bool fromCopy;
+  };
+  const Step steps[] = {{0, 0, false}, {0, 0, true}, {0, 0, true}, {0.5, -1.25, false}, {-1, 0.5, false},
+                        {0, 0, true},  {-2, 0, false}, {-2, 0, true}};
+  auto drawAll = [&](bool thrifty, std::vector<std::string>& shots, std::vector<int>& copies) {
+    // Each renderer its own picture: a texture belongs to the renderer that made it.
+    std::unique_ptr<Texture> picture = Texture::Load(road.string(), error);
+    ASSERT_TRUE(picture) << error;
+    ASSERT_TRUE(picture->Opaque());
+    Display display(W, H);
+    Image* bg = display.NewImage(*picture);
+    bg->SetReferenceTopLeft();
+    bg->xScale = 1.1 * W / 40;
+    bg->yScale = static_cast<double>(H) / 30;
+    std::unique_ptr<Texture> car = Texture::Solid(10, 6, 0xff0000ff);
+    Image* top = display.NewImage(*car);
+    top->x = 60;
+    top->y = 40;
+    std::unique_ptr<Renderer> r = Renderer::CreateSoftware(W, H, W, H);
+    r->SetThrifty(thrifty);
+    int n = 0;
+    for (const Step& s : steps) {
+      bg->x = s.x;
+      bg->y = s.y;
+      display.Draw(*r, 0x3a3f4a);
+      copies.push_back(r->LastFrame().prescaled);
+      const fs::path png = dir.path / ("shot" + std::to_string(n++) + ".png");
+      EXPECT_TRUE(r->SavePng(png.string(), error)) << error;
+      shots.push_back(ReadBytes(png));
+    }
+  };
+  std::vector<std::string> thrifty, plain;
+  std::vector<int> copies, plainCopies;
+  drawAll(true, thrifty, copies);
+  drawAll(false, plain, plainCopies);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    EXPECT_TRUE(thrifty[i] == plain[i]) << "the screenshots differ";
+    EXPECT_EQ(copies[i], steps[i].fromCopy ? 1 : 0);
+    EXPECT_EQ(plainCopies[i], 0);
+  }
+}

@@ -45,6 +45,27 @@ TEST(Splash, FirstTouchLeavesItWhereverTheHandsAreAndOpensTheMenu) {
   EXPECT_FALSE(s.Shows("GoBack"));
 }
 
+// The splash shows once a run: once it has gone its pictures go too, but for the background the
+// menu shows as well (one file on a phone; on the iPad's retina screen the menu has its own).
+TEST(Splash, ItsPicturesGoWithItButForTheMenusBackground) {
+  for (const DeviceInfo& device : {TestDevice("iPhone", 1136, 640), TestDevice("iPad", 2048, 1536)}) {
+    ScreensGame s(device);
+    Game& g = s.g;
+    LoadSplash(g);
+    s.t.RunFrames(2);
+    const SplashFiles files = SplashFilesFor(g.profile);
+    const std::string menu = "bg" + g.profile.hdStr + ".png";
+    for (const std::string& f : {files.background, files.title, files.zibb}) EXPECT_TRUE(g.textures.count(f)) << f;
+    s.Deliver(TouchPhase::Began, 10, 10);
+    s.t.RunFrames(2);
+    EXPECT_EQ(s.ScreenName(), "menu");
+    EXPECT_TRUE(g.textures.count(menu));
+    for (const std::string& f : {files.background, files.title, files.zibb}) {
+      EXPECT_EQ(g.textures.count(f), f == menu ? 1u : 0u) << device.screenW << " " << f;
+    }
+  }
+}
+
 TEST(Splash, TheAreaShortcutRunsTheSplashsTouchOnceThenStartsTheArea) {
   ScreensGame s;
   Game& g = s.g;

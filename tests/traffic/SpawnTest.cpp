@@ -12,6 +12,11 @@
 #include "frame/Constants.h"
 #include "platform/JsonValue.h"
 #include "platform/Rect.h"
+#include "assets/PictureCache.h"
+#include "frame/Game.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/CarSpawn.h"
 
@@ -222,6 +227,38 @@ TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
   f.t.RunFrames(1);
   EXPECT_EQ(g.layerBG->NumChildren(), 1);
   EXPECT_EQ(LevelBackgroundName(g, 1), "level1@2_1.png");
+}
+
+// A full-screen picture stays while an image shows it, hidden or not, and goes once none does:
+// the area left for another takes its background along, and a picture asked for again is read
+// again from its file.
+TEST(LoadLevel, AnAreaLeftTakesItsPictureAlongAndAShownPictureStays) {
+  TrafficField f(TestDevice("iPad", 2048, 1536));
+  Game& g = f.g;
+  const std::string first = LevelBackgroundName(g, AreaLanes(1).layout), second = LevelBackgroundName(g, AreaLanes(2).layout);
+  ASSERT_NE(first, second);
+  Group* hidden = g.display.NewGroup();
+  const Texture* kept = LoadPicture(g, "clipboard" + g.profile.hdStr + ".png");
+  ASSERT_NE(kept, nullptr);
+  Image* keptImage = g.display.NewImage(*kept, hidden);
+  hidden->isVisible = false;
+  LoadLevel(g, 1);
+  f.t.RunFrames(2);
+  EXPECT_TRUE(g.textures.count(first));
+  LoadLevel(g, 2);
+  f.t.RunFrames(2);
+  EXPECT_FALSE(g.textures.count(first)) << "the first area's picture is still kept";
+  EXPECT_TRUE(g.textures.count(second));
+  ASSERT_TRUE(g.textures.count("clipboard" + g.profile.hdStr + ".png")) << "a hidden image's picture went";
+  EXPECT_EQ(g.textures["clipboard" + g.profile.hdStr + ".png"].get(), kept);
+  keptImage->RemoveSelf();
+  ForgetUnshownPictures(g);
+  EXPECT_FALSE(g.textures.count("clipboard" + g.profile.hdStr + ".png"));
+  // Back in the first area its picture is read again and drawn.
+  LoadLevel(g, 1);
+  f.t.RunFrames(2);
+  EXPECT_TRUE(g.textures.count(first));
+  EXPECT_FALSE(g.textures.count(second));
 }
 
 /// The drawn extent of one piece of the background (its reference point at its top-left corner).
