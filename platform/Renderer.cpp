@@ -466,6 +466,14 @@ void Renderer::Flush() {
 }
 
 
+void Renderer::ForgetCopies() {
+  Impl& m = *impl_;
+  if (m.prescaled) SDL_DestroyTexture(m.prescaled);
+  m.prescaled = nullptr;
+  m.prescaledPlace = QuadPlace{};
+  m.lastSeen = QuadPlace{};
+}
+
 void Renderer::DrawLines(const double* points, int count, bool closed, unsigned rgba) {
   Flush();
   if (impl_->clippedAway) return;

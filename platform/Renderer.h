@@ -70,6 +70,9 @@ class Renderer {
   /// Off: every frame is drawn the plain way instead (cleared, filled all over, every quad drawn,
   /// all filtered), to check that the savings change no pixel and to measure what they save.
   void SetThrifty(bool on) { thrifty_ = on; }
+  /// Lets go of the pre-scaled copy (its pixels lost with the renderer's targets): the picture
+  /// is drawn as it is until a new copy is made.
+  void ForgetCopies();
   /// Writes the last frame drawn as a PNG of ScreenW × ScreenH pixels.
   bool SavePng(const std::string& path, std::string& error);
 

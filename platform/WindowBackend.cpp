@@ -158,6 +158,11 @@ bool WindowBackend::Poll(Host& host) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: return false;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // Some drivers lose what was drawn into textures: the road's copy is made again.
+        renderer_->ForgetCopies();
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
           ToggleFullScreen();

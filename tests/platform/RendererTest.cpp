@@ -202,13 +202,14 @@ TEST(Renderer, AStillScaledBackgroundIsDrawnFromItsCopyWithTheSamePixels) {
   }
   std::string error;
 
-  // Frame by frame: where the picture lies (x, y), and whether it is drawn from the copy.
+  // Frame by frame: where the picture lies (x, y), whether it is drawn from the copy, and whether
+  // the copy is lost (with the renderer's targets) before the frame.
   struct Step {
     double x, y;
-    bool fromCopy;
+    bool fromCopy, lost = false;
   };
-  const Step steps[] = {{0, 0, false}, {0, 0, true}, {0, 0, true}, {0.5, -1.25, false}, {-1, 0.5, false},
-                        {0, 0, true},  {-2, 0, false}, {-2, 0, true}};
+  const Step steps[] = {{0, 0, false},      {0, 0, true},  {0, 0, true},  {0.5, -1.25, false}, {-1, 0.5, false},
+                        {0, 0, true},       {-2, 0, false}, {-2, 0, true}, {-2, 0, false, true}, {-2, 0, true}};
   auto drawAll = [&](bool thrifty, std::vector<std::string>& shots, std::vector<int>& copies) {
     // Each renderer its own picture: a texture belongs to the renderer that made it.
     std::unique_ptr<Texture> picture = Texture::Load(road.string(), error);
@@ -229,6 +230,7 @@ TEST(Renderer, AStillScaledBackgroundIsDrawnFromItsCopyWithTheSamePixels) {
     for (const Step& s : steps) {
       bg->x = s.x;
       bg->y = s.y;
+      if (s.lost) r->ForgetCopies();
       display.Draw(*r, 0x3a3f4a);
       copies.push_back(r->LastFrame().prescaled);
       const fs::path png = dir.path / ("shot" + std::to_string(n++) + ".png");
