@@ -465,7 +465,6 @@ void Renderer::Flush() {
   }
 }
 
-
 void Renderer::ForgetCopies() {
   Impl& m = *impl_;
   if (m.prescaled) SDL_DestroyTexture(m.prescaled);

@@ -55,26 +55,25 @@ struct SdlMixer::Clip : public SoundClip {
   Clip(std::string p, int channels) : path(std::move(p)) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // No helper threads in this build: decoded now, not in the middle of play.
-    pcm = DecodeMono(path, channels);
-    decoded = true;
+    Take(DecodeMono(path, channels));
 #else
     try {
       decoding = std::async(std::launch::async, HelperDecodeMono, path, channels);
     } catch (const std::system_error&) {
-      pcm = DecodeMono(path, channels);  // no thread to be had
-      decoded = true;
+      Take(DecodeMono(path, channels));  // no thread to be had
     }
 #endif
   }
   const std::string& Name() const override { return path; }
   /// The samples, once decoded; a file that turns out undecodable is told once and stays silent.
   const std::vector<int16_t>& Pcm() const {
-    if (!decoded) {
-      pcm = decoding.get();
-      decoded = true;
-      if (pcm.empty()) ConsoleLine("could not decode sound " + path);
-    }
+    if (!decoded) Take(decoding.get());
     return pcm;
+  }
+  void Take(std::vector<int16_t> samples) const {
+    pcm = std::move(samples);
+    decoded = true;
+    if (pcm.empty()) ConsoleLine("could not decode sound " + path);
   }
   std::string path;
   mutable std::future<std::vector<int16_t>> decoding;
