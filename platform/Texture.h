@@ -16,8 +16,8 @@ class Texture {
   /// Decodes a PNG file. On failure returns null and puts a one-line reason into error.
   static std::unique_ptr<Texture> Load(const std::string& path, std::string& error);
   /// Reads a PNG file's size at once and decodes its pixels on a helper thread, so that several
-  /// pictures decode side by side while the program goes on starting up; the first use of the
-  /// pixels waits for them. A file that is no PNG fails here, as with Load; pixels that turn out
+  /// pictures decode side by side while the program goes on starting up (no more at once than
+  /// the cores less one, in the order asked for); the first use of the pixels waits for them. A file that is no PNG fails here, as with Load; pixels that turn out
   /// damaged throw DataError on first use, naming the file.
   static std::unique_ptr<Texture> LoadInBackground(const std::string& path, std::string& error);
   /// Starts decoding a PNG file on a helper thread before anything asks for it (while the window

@@ -172,6 +172,23 @@ TEST(Renderer, PicturesDecodedAheadLoadAsBefore) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(ahead->Alpha(x, y), plain->Alpha(x, y)) << x << "," << y;
 
   EXPECT_FALSE(Texture::LoadInBackground(notPng.string(), error));
+  // Helpers decode a few pictures at a time, in the order they were asked for; waiting for the
+  // last one first (or for any) still gets every one, a damaged one among them included.
+  {
+    std::vector<std::unique_ptr<Texture>> many;
+    for (int i = 0; i < 40; ++i) {
+      many.push_back(Texture::LoadInBackground(i == 17 ? cut.string() : good.string(), error));
+      ASSERT_TRUE(many.back()) << error;
+    }
+    for (int i = 39; i >= 0; --i) {
+      if (i == 17) {
+        EXPECT_THROW(many[static_cast<size_t>(i)]->Opaque(), DataError);
+      } else {
+        EXPECT_EQ(many[static_cast<size_t>(i)]->Opaque(), plain->Opaque()) << i;
+        EXPECT_EQ(many[static_cast<size_t>(i)]->Alpha(2, 3), plain->Alpha(2, 3)) << i;
+      }
+    }
+  }
   std::unique_ptr<Texture> damaged = Texture::LoadInBackground(cut.string(), error);
   ASSERT_TRUE(damaged);
   EXPECT_THROW(damaged->Opaque(), DataError);
