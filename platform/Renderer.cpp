@@ -111,6 +111,9 @@ struct Renderer::Impl {
   SDL_Texture* batchTexture = nullptr;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  // Per frame, kept for their room: which quads are left out, each picture's filtering.
+  std::vector<char> hiddenQuads;
+  std::vector<std::pair<Texture::Impl*, bool>> filtered;  // picture, filtered this frame
   // The pre-scaled copy and the place it was made for; the candidate seen in the last frame that
   // had none (a copy is made when a picture is seen twice in the same place).
   SDL_Texture* prescaled = nullptr;
@@ -150,11 +153,7 @@ void MakePrescaled(Renderer::Impl& m, const Quad& q, const QuadPlace& place) {
     v[k].position.x -= static_cast<float>(place.box.x);
     v[k].position.y -= static_cast<float>(place.box.y);
   }
-  if (m.surface == nullptr && q.tex->scaleMode != SDL_ScaleModeLinear) {
-    SDL_RenderFlush(sr);  // draws already queued keep the filtering they were given
-    SDL_SetTextureScaleMode(q.tex->texture, SDL_ScaleModeLinear);
-    q.tex->scaleMode = SDL_ScaleModeLinear;
-  }
+  // The picture is scaled, so the frame has set it to linear filtering already (Flush).
   if (q.tex->blends) {
     SDL_SetTextureBlendMode(q.tex->texture, SDL_BLENDMODE_NONE);
     q.tex->blends = false;
@@ -371,8 +370,10 @@ void Renderer::Flush() {
   // it that is drawn lands one texel a pixel, else linear for all of them (a quad that lands one
   // on one gets the same pixels either way). One filtering per picture and frame spares the
   // window's renderer a flush of its queue at every change.
-  std::vector<char> hiddenQuads(m.quads.size(), 0);
-  std::vector<std::pair<Texture::Impl*, bool>> filtered;  // picture, filtered this frame
+  std::vector<char>& hiddenQuads = m.hiddenQuads;
+  std::vector<std::pair<Texture::Impl*, bool>>& filtered = m.filtered;
+  hiddenQuads.assign(m.quads.size(), 0);
+  filtered.clear();
   for (size_t i = 0; i < m.quads.size(); ++i) {
     const Quad& q = m.quads[i];
     bool hidden = q.reach.Empty();
