@@ -46,6 +46,24 @@ Options BenchOptions(const char* device, bool window, const std::string& saveDir
   return o;
 }
 
+// False, with the benchmark skipped, for a window without a display to open it on.
+bool CanOpen(benchmark::State& state, bool window) {
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display for a window");
+    return false;
+  }
+  return true;
+}
+
+// The app for these options, or null with the benchmark skipped and the reason given.
+std::unique_ptr<App> OpenApp(benchmark::State& state, const Options& o) {
+  std::string error;
+  int code = 0;
+  std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
+  if (!app) state.SkipWithError(error.c_str());
+  return app;
+}
+
 void SetStats(benchmark::State& state, const Renderer& r) {
   const Renderer::FrameStats& s = r.LastFrame();
   state.counters["quads_drawn"] = s.drawn;
@@ -63,10 +81,7 @@ void SetStats(benchmark::State& state, const Renderer& r) {
 // comparison; 2 as 1 with the sound on (a dummy audio device unless one is named), as players
 // start it. Headless there is no window to open meanwhile: the art decodes as the game loads it.
 void StartUp(benchmark::State& state, bool window) {
-  if (window && !std::getenv("DISPLAY")) {
-    state.SkipWithError("no display for a window");
-    return;
-  }
+  if (!CanOpen(state, window)) return;
   const char* device = kProfiles[state.range(0)];
   const bool ahead = window && state.range(1) != 0;
   const bool sound = window && state.range(1) == 2;
@@ -80,13 +95,8 @@ void StartUp(benchmark::State& state, bool window) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point begun = Clock::now();
     if (ahead) DecodeArtAhead(App::DataFolderOf(o), DeviceOf(o));
-    std::string error;
-    int code = 0;
-    std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
-    if (!app) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
+    std::unique_ptr<App> app = OpenApp(state, o);
+    if (!app) return;
     double seconds = 0;
     RunGame(*app, o, {}, [&](const Game&, const Autoplay*) {
       Platform& p = app->platform();
@@ -102,10 +112,7 @@ void StartUp(benchmark::State& state, bool window) {
 // One frame of a round in area 5 with the road full of traffic, drawn again and again; the second
 // argument 0 draws it the plain way (cleared, filled, every quad, all filtered) for comparison.
 void RoundFrame(benchmark::State& state, bool window) {
-  if (window && !std::getenv("DISPLAY")) {
-    state.SkipWithError("no display for a window");
-    return;
-  }
+  if (!CanOpen(state, window)) return;
   const char* device = state.range(0) ? "ipad-retina" : "iphone5";
   const bool thrifty = state.range(1) != 0;
   state.SetLabel(std::string(device) + (thrifty ? "" : " plain"));
@@ -113,13 +120,8 @@ void RoundFrame(benchmark::State& state, bool window) {
   Options o = BenchOptions(device, window, dir.path.string());
   o.area = 5;
   o.frames = 240;
-  std::string error;
-  int code = 0;
-  std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
-  if (!app) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<App> app = OpenApp(state, o);
+  if (!app) return;
   int64_t frame = 0;
   double cpu = 0;
   int64_t draws = 0;
