@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/HelperTurns.h"
 #include "platform/Log.h"
 #include "platform/MixBus.h"
 
@@ -40,27 +41,35 @@ std::vector<int16_t> DecodeMono(const std::string& path, int channels) {
   Mix_FreeChunk(chunk);
   return pcm;
 }
-// The same on a helper thread, whose SDL error message must not outlive it.
-std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels) {
+// The same on a helper thread, in its turn among the game's decodings; the thread's SDL error
+// message must not outlive it.
+std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels, unsigned long long turn) {
+  HelperTurns::Shared().Begin(turn);
   std::vector<int16_t> pcm = DecodeMono(path, channels);
+  HelperTurns::Shared().End();
   SDL_TLSCleanup();
   return pcm;
 }
 }  // namespace
 
-// A clip decodes on a helper thread from its load on (the two tracks alone take a tenth of a
-// second, the whole set three times that), so that the game starts without waiting for its
-// sounds; the first use of the samples waits for them. Nothing plays before the first touch.
+// A clip decodes on a helper thread from its load on, in its turn after the pictures asked for
+// before it (the two tracks alone take a tenth of a second, the whole set three times that), so
+// that the game starts without waiting for its sounds; the first use of the samples waits for
+// them. Nothing plays before the first touch.
 struct SdlMixer::Clip : public SoundClip {
   Clip(std::string p, int channels) : path(std::move(p)) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // No helper threads in this build: decoded now, not in the middle of play.
     Take(DecodeMono(path, channels));
 #else
+    const unsigned long long turn = HelperTurns::Shared().Take();
     try {
-      decoding = std::async(std::launch::async, HelperDecodeMono, path, channels);
+      decoding = std::async(std::launch::async, HelperDecodeMono, path, channels, turn);
     } catch (const std::system_error&) {
-      Take(DecodeMono(path, channels));  // no thread to be had
+      // No thread to be had: the turn is passed on here, so that later decodings get theirs.
+      HelperTurns::Shared().Begin(turn);
+      HelperTurns::Shared().End();
+      Take(DecodeMono(path, channels));
     }
 #endif
   }

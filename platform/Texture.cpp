@@ -6,20 +6,16 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <system_error>
-#include <thread>
 
 #include "platform/ExitCode.h"
+#include "platform/HelperTurns.h"
 #include "platform/TextureImpl.h"
 
 namespace {
@@ -79,56 +75,12 @@ bool PngSize(const std::string& path, int& w, int& h) {
   return true;
 }
 
-// Helper threads decode a picture each, but no more at once than the machine has cores less
-// one (at least one), and in the order the pictures were asked for: on a small machine the main
-// thread keeps a core to open the window and start the game, and the first screen's pictures,
-// asked for first, are decoded first. Turns are taken on the main thread as pictures are asked
-// for; every turn taken is waited for and ended, or the later ones would never come.
-class DecodingTurns {
- public:
-  unsigned long long Take() { return next_++; }
-  void Begin(unsigned long long turn) {
-    std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [&] { return turn == serving_ && running_ < slots_; });
-    ++serving_;
-    ++running_;
-    changed_.notify_all();
-  }
-  void End() {
-    std::lock_guard<std::mutex> hold(lock_);
-    --running_;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  std::atomic<unsigned long long> next_{0};
-  unsigned long long serving_ = 0;
-  unsigned running_ = 0;
-  const unsigned slots_ = std::max(2u, Cores()) - 1;
-  // The cores this program may run on (a container or `taskset` may allow fewer than there are).
-  static unsigned Cores() {
-#ifdef __linux__
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::thread::hardware_concurrency();
-  }
-};
-DecodingTurns& Turns() {
-  // Never destroyed: helpers still decoding at exit (pictures decoded ahead that nobody took)
-  // wait for their turns after every other static is gone.
-  static DecodingTurns* const turns = new DecodingTurns;
-  return *turns;
-}
-
 // A helper thread's decoding: the picture, or an empty one of size 0 when the file does not have
-// the size its header said (damaged). On a helper it waits for its turn first.
+// the size its header said (damaged). On a helper it waits for its turn first (HelperTurns).
 DecodedPicture DecodeSized(const std::string& path, int w, int h, bool helperThread, unsigned long long turn = 0) {
-  if (helperThread) Turns().Begin(turn);
+  if (helperThread) HelperTurns::Shared().Begin(turn);
   DecodedPicture d = Decode(path);
-  if (helperThread) Turns().End();
+  if (helperThread) HelperTurns::Shared().End();
   if (d.surface && (d.surface->w != w || d.surface->h != h)) {
     SDL_FreeSurface(d.surface);
     d.surface = nullptr;
@@ -141,13 +93,13 @@ DecodedPicture DecodeSized(const std::string& path, int w, int h, bool helperThr
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 // A decoding on a helper thread in its turn, or on first use when no thread is to be had.
 std::future<DecodedPicture> StartDecoding(const std::string& path, int w, int h) {
-  const unsigned long long turn = Turns().Take();
+  const unsigned long long turn = HelperTurns::Shared().Take();
   try {
     return std::async(std::launch::async, DecodeSized, path, w, h, true, turn);
   } catch (const std::system_error&) {
     // The turn is passed on here, so that the pictures after this one still get theirs.
-    Turns().Begin(turn);
-    Turns().End();
+    HelperTurns::Shared().Begin(turn);
+    HelperTurns::Shared().End();
     return std::async(std::launch::deferred, DecodeSized, path, w, h, false, 0ull);
   }
 }
