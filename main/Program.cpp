@@ -6,15 +6,16 @@
 #include <stdexcept>
 
 #include "assets/Gallery.h"
+#include "assets/SpriteSheets.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
-#include "frame/SpriteSheets.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
 #include "main/GameAssembly.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
@@ -23,6 +24,7 @@
 #include "platform/Options.h"
 #include "platform/Texture.h"
 #include "progression/ProgressionDump.h"
+#include "progression/ProgressionState.h"
 #include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
 #include "screens/Splash.h"
@@ -95,7 +97,7 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   auto run = std::make_shared<GameRun>(app, options, seed);
   Game& game = run->game;
-  game.calm = options.calm;
+  Objects(game).calm = options.calm;
   GameAssembly parts = GameAssembly::Whole();
   parts.trayProps = trayProps;
   parts.area = options.area;
@@ -140,7 +142,7 @@ int FinishGame(GameRun& run, int code) {
   const Options& options = run.options;
   const Game& game = run.game;
   // Play went on, but what was played is not in the save file (the console said why at the time).
-  if (code == Code(ExitCode::Ok) && (game.savesFailing || game.savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
+  if (code == Code(ExitCode::Ok) && (Progression(game).savesFailing || Progression(game).savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
   if (run.player && run.player->Stuck()) {
     ErrorLine("zibb: the autoplay player is stuck at " + run.player->StuckOn());
     code = Code(ExitCode::PlayerStuck);

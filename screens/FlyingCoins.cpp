@@ -44,7 +44,7 @@ void FlyingCoins::Tick() {
     if (t >= FlightFrames) {
       c.arrived = true;
       c.sprite->isVisible = false;
-      g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+      Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
       continue;
     }
     flying = true;
@@ -64,7 +64,7 @@ void FlyingCoins::Tick() {
 
 void FlyingCoins::Kill() {
   for (Coin& c : coins) {
-    if (!c.arrived) g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+    if (!c.arrived) Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
     c.arrived = true;
     if (c.sprite) c.sprite->RemoveSelf();
     c.sprite = nullptr;
@@ -89,7 +89,7 @@ void FlyCoins(Game& g, double x, double y, int64_t amount, int most) {
     c.value = amount / n + (i == n - 1 ? amount % n : 0);
     f->coins.push_back(c);
   }
-  g.coinsInFlight += amount;
+  Screens(g).coinsInFlight += amount;
 }
 
 void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most) {

@@ -11,7 +11,7 @@ class Sprite;
 /// Coins on their way to the coin counter after a payment: they leave a point one after another,
 /// fly on an arc to the counter's coin, and each adds its share to what the counter shows when it
 /// arrives. The payment itself was made at once (the save record holds it); only the counter waits
-/// for the coins, through the game's coinsInFlight. Their paths follow a fixed pattern (no random
+/// for the coins, through the screens' coinsInFlight. Their paths follow a fixed pattern (no random
 /// draws). They fly on over a reset; whatever has not arrived when they are retired is shown at once.
 class FlyingCoins : public Actor {
  public:

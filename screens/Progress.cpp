@@ -9,13 +9,15 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "platform/Texture.h"
 #include "progression/Economy.h"
-#include "widgets/Picture.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
-#include "screens/ScreensTuning.h"
 #include "progression/SaveFile.h"
-#include "screens/UnlockDialog.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "screens/UnlockDialog.h"
+#include "widgets/Picture.h"
 
 Progress* NewProgress(Game& g) {
   Progress* p = NewActor<Progress>(g, g);
@@ -49,7 +51,7 @@ void Progress::Set(double fraction) {
 }
 
 void Progress::ShowNextUnlock() {
-  const int level = g.saveData.charlevel;
+  const int level = Progression(g).saveData.charlevel;
   const int id = level >= 1 && level < MaxLevel ? Unlocks[static_cast<size_t>(level - 1)] : 0;
   if (id == nextUnlockId && nextUnlockIcon) return;
   nextUnlockId = id;
@@ -76,8 +78,8 @@ void Progress::ShowNextUnlock() {
 
 void Progress::Update() {
   ShowNextUnlock();
-  if (g.saveData.charlevel < MaxLevel) {
-    Set(g.saveData.exp / GetExpNeeded(g));
+  if (Progression(g).saveData.charlevel < MaxLevel) {
+    Set(Progression(g).saveData.exp / GetExpNeeded(g));
     group->isVisible = true;
   } else {
     Set(0);

@@ -4,6 +4,7 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Rect.h"
+#include "progression/ProgressionState.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Splash.h"
@@ -16,7 +17,7 @@ SaveNotice::~SaveNotice() = default;
 bool SaveNotice::Shown() const { return text->group->isVisible; }
 
 void SaveNotice::Tick() {
-  text->group->isVisible = g.savesFailing || g.savesBlocked;
+  text->group->isVisible = Progression(g).savesFailing || Progression(g).savesBlocked;
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);

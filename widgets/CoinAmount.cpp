@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "widgets/UICharText.h"
 
 CoinAmount::CoinAmount(Game& game) : g(game) {}
@@ -29,6 +30,6 @@ CoinAmount* NewCoinAmount(Game& g) {
 
 void CoinAmount::Tick() {
   // Coins still flying to the counter are not shown yet: it counts them in as they arrive.
-  shown = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  shown = std::max<int64_t>(0, Progression(g).saveData.coins - (heldBack ? heldBack() : 0));
   text->SetText(std::to_string(shown));
 }

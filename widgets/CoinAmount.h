@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "frame/Actor.h"
@@ -32,6 +33,9 @@ class CoinAmount : public Actor {
   Sprite* coin = nullptr;
   std::unique_ptr<UICharText> text;
   int64_t shown = 0;  ///< the balance on show
+  /// The coins paid but still flying to the counter, which it holds back (none when unset): the
+  /// screens' flight of coins counts them.
+  std::function<int64_t()> heldBack;
 
   /// Shows `coins` of the save record, less the coins still flying to it.
   void Tick() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Display.h"
@@ -14,10 +15,11 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
 #include "platform/TouchDelivery.h"
+#include "progression/ProgressionState.h"
+#include "tests/support/TestGame.h"
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
-#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ class WidgetsTest : public ::testing::Test {
 
   /// The width of a glyph as the font shows it, from the sheet's frame.
   double GlyphWidth(const std::string& font, char c) const {
-    const SpriteSheet& sheet = *g.sprites.sf_solids;
+    const SpriteSheet& sheet = *Assets(g).sprites.sf_solids;
     return sheet.FrameOf(*sheet.FindSet(font), GlyphFrameOf(static_cast<unsigned char>(c))).textureRect.w;
   }
 };
@@ -245,7 +247,7 @@ TEST_F(WidgetsTest, CountdownTextPlacesTheTokenSignAndSpacesByTheAdvanceBeforeTh
 }
 
 TEST_F(WidgetsTest, LineBreaksStartTheNextLineAtTheLeftOneAndAHalfLinesLower) {
-  const SpriteSheet& sheet = *g.sprites.sf_solids;
+  const SpriteSheet& sheet = *Assets(g).sprites.sf_solids;
   const double lineHeight = sheet.FrameOf(*sheet.FindSet("_TahomaBold14Dark"), 1).textureRect.h;
   for (const char* breakChar : {"\n", "*"}) {
     auto text = NewUICharText(g, 30, 40, "_TahomaBold14Dark", 0.83);
@@ -345,7 +347,7 @@ TEST(UICharTextGlyphs, EveryByteOfTheTableHasItsFrame) {
 // ---- CoinAmount ----
 
 TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
-  g.saveData.coins = 2000;
+  Progression(g).saveData.coins = 2000;
   CoinAmount* c = NewCoinAmount(g);
   EXPECT_EQ(*c->text->text, "0");
   EXPECT_EQ(c->group->parent(), g.layerUI);
@@ -361,7 +363,7 @@ TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
   Group* glyphs = c->text->frontGroup;
   t.RunFrames(3);
   EXPECT_EQ(c->text->frontGroup, glyphs);  // unchanged balance, untouched glyphs
-  g.saveData.coins = 1234567;
+  Progression(g).saveData.coins = 1234567;
   t.RunFrames(1);
   EXPECT_EQ(*c->text->text, "1234567");
 }
