@@ -1,7 +1,8 @@
 #pragma once
+#include <array>
 #include <vector>
 
-class SoundClip;
+#include "platform/Mixer.h"
 
 /// A sound effect, or a group of variants of which each play picks one at random. A sound whose
 /// file could not be loaded is a null clip and plays as silence.
@@ -30,4 +31,12 @@ struct SoundBank {
   SoundClip* track1 = nullptr;
   SoundClip* track2 = nullptr;
   double nextHitSound = 0, nextTireSound = 0, nextPinball = 0;
+
+  /// What the game last started on each channel (1..MixerChannels), for the state dump: the
+  /// clip, its volume and its pan. A track's volume is its ramp's.
+  struct ChannelPlay {
+    SoundClip* clip = nullptr;
+    double volume = 0, pan = 0;
+  };
+  std::array<ChannelPlay, MixerChannels + 1> channelPlays{};
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "assets/AssetsDump.h"
 #include "assets/Gallery.h"
 #include "assets/SpriteSheets.h"
 #include "frame/Constants.h"
@@ -68,7 +69,7 @@ JsonValue DumpGame(const Game& g) {
   JsonValue s = DumpState(g);
   // Each folder writes its own part into a fresh object; no part may take another's name, or
   // what the first wrote would silently be lost from the dump.
-  for (void (*part)(const Game&, JsonValue&) : {DumpTraffic, DumpObjects, DumpProgression, DumpScreens}) {
+  for (void (*part)(const Game&, JsonValue&) : {DumpAssets, DumpTraffic, DumpObjects, DumpProgression, DumpScreens}) {
     JsonValue piece = JsonValue::Object();
     part(g, piece);
     for (const auto& [key, value] : piece.Items()) {
