@@ -7,6 +7,7 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "objects/Blast.h"
 #include "objects/FlashText.h"
 #include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
@@ -18,7 +19,11 @@ namespace {
 class FireBursts : public ExplosionMaker {
  public:
   explicit FireBursts(Game& game) : g(game) {}
-  void ExplosionPeff(double x, double y) override { ::ExplosionPeff(g, x, y); }
+  /// The fire burst, and over it the blast's flash, ring and fireball, with its scorch mark.
+  void ExplosionPeff(double x, double y) override {
+    ::ExplosionPeff(g, x, y);
+    NewBlast(g, x, y);
+  }
 
  private:
   Game& g;
