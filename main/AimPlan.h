@@ -7,8 +7,9 @@
 /// watched: every car's place and its way per frame over the last looks, and how long the objects
 /// will take to land. What it knows of the objects is what playing teaches: which of them lie on
 /// the road and act on every car that passes (the board of nails, the molotov's fire, paint, oil,
-/// the bumper, the grenade until it goes off) and which must land on a car to do anything, and
-/// how much a blow takes off a car.
+/// the bumper, the grenade until it goes off, and the heavy bodies the cars run into: the anvil,
+/// the television, the bowling ball) and which must land on a car to do anything, and how much a
+/// blow takes off a car.
 ///
 /// - Objects that stay on the road go ahead of the traffic: on the lane (or between two lanes
 ///   close enough for both to pass within its reach) where the most cars will still have to pass

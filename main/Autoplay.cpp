@@ -322,8 +322,8 @@ int Autoplay::BestArea(int coins) const {
     return p == prices_.end() ? -1 : p->second;
   };
   // Prices not yet read in a shop are those the table was measured at.
-  int best = 0;
-  double bestScore = -1;
+  int best = 0, losing = 0;
+  double bestScore = -1, losingScore = -1;
   for (int a = 1; a <= highest_; ++a) {
     const RoundReturn* row = nullptr;
     for (const RoundReturn& r : ReturnTable::Rows()) {
@@ -342,8 +342,15 @@ int Autoplay::BestArea(int coins) const {
     if (row) {
       // A round that costs more than it pays is played only while the coins can take the loss
       // several times over.
-      if (row->bill < row->spent && coins < row->spent + LossReserve) continue;
       score = row->bill * ExpMultiplierByLevel[static_cast<size_t>(a - 1)];
+      if (row->bill < row->spent && coins < row->spent + LossReserve) {
+        // Unless no round anywhere pays for itself yet.
+        if (score > losingScore) {
+          losingScore = score;
+          losing = a;
+        }
+        continue;
+      }
     } else {
       // Nothing measured for it, or nothing measured that the coins pay for: the highest such
       // area whose cheapest round the coins pay for, as far as it has seen.
@@ -359,7 +366,7 @@ int Autoplay::BestArea(int coins) const {
       best = a;
     }
   }
-  return best;
+  return best != 0 ? best : losing;
 }
 
 bool Autoplay::BuyByTable(const std::vector<std::pair<const SceneView::Thing*, int>>& tiles,
