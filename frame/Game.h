@@ -69,6 +69,7 @@ struct Game {
   double nextStopSpawningCars = 0;
   double nextResults = 0;
   int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
+  int64_t roundsPlayed = 0;  ///< repair bills opened since the program started
 
   AudioRamps audio;  ///< the tracks' volumes, ramped every frame
 
