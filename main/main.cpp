@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
@@ -15,14 +16,14 @@ int Code(ExitCode c) { return static_cast<int>(c); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
+  CommandLine options;
   std::string error;
-  if (!Options::Parse(argc, argv, options, error)) {
+  if (!CommandLine::Parse(argc, argv, options, error)) {
     ErrorLine("zibb: " + error);
     return Code(ExitCode::BadOption);
   }
   if (options.help) {
-    std::fputs(Options::HelpText().c_str(), stdout);
+    std::fputs(CommandLine::HelpText().c_str(), stdout);
     return Code(ExitCode::Ok);
   }
   std::vector<int> trayProps;

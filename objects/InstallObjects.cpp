@@ -7,6 +7,7 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "frame/Kinds.h"
 #include "objects/Blast.h"
 #include "objects/FlashText.h"
 #include "objects/ObjectsState.h"
@@ -54,7 +55,7 @@ int ItemOf(const std::string& entry) {
     return id >= 1 && id <= NumItems ? id : 0;
   }
   for (int i = 1; i <= NumItems; ++i) {
-    if (Lower(ItemDefOf(i).key) == Lower(entry)) return i;
+    if (Lower(KindOf(i).key) == Lower(entry)) return i;
   }
   // The bottle's identifier keeps its old spelling; a player types the word.
   if (Lower(entry) == "molotov") return prop_moletov;
@@ -97,4 +98,4 @@ bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& 
   return true;
 }
 
-const char* PropName(int id) { return id >= 1 && id <= NumItems ? ItemDefOf(id).key : "?"; }
+const char* PropName(int id) { return id >= 1 && id <= NumItems ? KindOf(id).key : "?"; }

@@ -423,7 +423,7 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
         SCOPED_TRACE(std::string(under ? "under the finger" : "beside it") + (consumes ? ", consumes" : ", passes on") +
                      (hidden ? ", hidden" : ""));
         const std::unique_ptr<Texture> tex = Texture::Solid(40, 40, 0xffffffff);
-        Options o;
+        RunOptions o;
         o.headless = true;
         o.mute = true;
         o.replay = script;
