@@ -158,7 +158,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
         {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
       {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
       {"narrative",
-       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
+       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"_BossFaces", 4}, {"_ZibbFaces", 4}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
