@@ -420,7 +420,7 @@ Samples Bubble(int v) {
 
 Samples Boom(int v) {
   // An explosion: the crack of the blast wave, then the blast's body, a low push of air (a tone
-  // falling from under 100 Hz and a burst of rumble below 300 Hz) under a dense roar of noise
+  // falling to 55 Hz and a burst of rumble below 300 Hz) under a dense roar of noise
   // closing down from the speaker's top, then a rolling tail of rumble that swells and sinks as
   // it echoes off the buildings, with debris crackling down. The first is one sharp blast; the
   // second is a gas tank going up: a whump that takes a moment to swell, a second blast after
@@ -442,11 +442,11 @@ Samples Boom(int v) {
       return hp.Process(lp.Process(n.White())) * float(env);
     });
     MixAt(body, roar, at, float(1.4 * level));
-    MixAt(body, Drop(second ? 80 : 95, 38, 0.1, 0.9, second ? 0.3 : 0.22, swell), at,
+    MixAt(body, Drop(second ? 90 : 110, 55, 0.1, 0.9, second ? 0.3 : 0.22, swell), at,
           float((second ? 0.35 : 0.6) * level));
     MixAt(body, NoiseSweep(seed + 3, 0.9, BT::LowPass, {{0, 320}, {0.5, 180}}, 0.8, swell, hold + 0.2), at,
           float((second ? 0.35 : 0.6) * level));
-  // The crack and the punch of the blast wave: broadband, then a band of the speaker's best.
+    // The crack and the punch of the blast wave: broadband, then a band of the speaker's best.
     MixAt(attack, Contact(seed, second ? 2200 : 3200, 0.004, 0.5), at, float(0.5 * level));
     MixAt(attack, Snap(second ? 2500 : 4000, 700, 0.012), at, float(level));
     MixAt(attack, NoiseSweep(seed + 2, 0.15, BT::BandPass, {{0, 2000}, {0.1, 1200}}, 0.8, 0.0005, 0.03), at,
@@ -456,7 +456,7 @@ Samples Boom(int v) {
     blast(0, 510, 0.5, 0.75, 0.03, 0.25);
     blast(0.3, 520, 1.0, 0.7, 0.01, 0.7);
   } else {
-    blast(0, 500, 1.0, 1.0, 0.003, 0.8);
+    blast(0, 500, 1.0, 1.0, 0.003, 0.9);
   }
   // The roll: low rumble swelling and sinking as the echoes come back.
   Noise n(540 + uint64_t(v));
@@ -468,13 +468,13 @@ Samples Boom(int v) {
     const float w = n.White();
     return float(env) * (rumble.Process(w) * 0.9f + 0.5f * grit.Process(w));
   });
-  MixAt(body, roll, from, second ? 0.9f : 1.4f);
+  MixAt(body, roll, from, second ? 1.3f : 2.0f);
   MixAt(body, Crackle(530 + uint64_t(v), 1.3, second ? 30 : 40, 1200, 5000, 1.0), 0.06, 0.35f);
   Cut(body, seconds);
   body = Reverb::Apply(body, 0.25, 0.7, 0.6, 0.15);
   Saturate(body, 3);
   Normalize(attack, 0);
-  MixAt(body, attack, 0, second ? 0.85f : 0.8f);
+  MixAt(body, attack, 0, 0.84f);
   return Done(body, 120);
 }
 
