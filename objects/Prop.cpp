@@ -1,5 +1,7 @@
 #include "objects/Prop.h"
 
+#include <cmath>
+
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/AudioRamps.h"
@@ -102,13 +104,12 @@ void Prop::Drop() {
   // A drag under way ends here: the object falls where it is.
   if (isFocus) g.display.SetFocus(nullptr, focusTouch);
   isFocus = false;
-  if (shadow) shadow->isVisible = false;
 }
 
 void Prop::Tick() {
   FadeTray();
-  MarkLanding();
   Fall();
+  MarkLanding();
   if (landed) LandedBehaviour();
 }
 
@@ -132,12 +133,20 @@ bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
 
 void Prop::MarkLanding() {
   if (!shadow) return;
-  shadow->isVisible = ready && !dropping && !landed;
+  // From the moment the object is dragged off its tray box until it lands.
+  shadow->isVisible = fading && !landed;
   if (!shadow->isVisible) return;
   shadow->x = icon->x;
   shadow->y = icon->y;
   const double w = shadow->Width();
-  const double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  if (dropping) {
+    // It shrinks with the falling object down to the spot it lands on.
+    s *= icon->xScale;
+  } else {
+    // A gentle pulse while the object waits, on the game clock.
+    s *= 1 + LandingPulse * std::sin(2 * M_PI * g.gtime / LandingPulsePeriod);
+  }
   shadow->xScale = shadow->yScale = s;
 }
 
