@@ -10,7 +10,6 @@
 #include "frame/Game.h"
 #include "frame/Kinds.h"
 #include "frame/MathUtil.h"
-#include "frame/TutorialHint.h"
 #include "objects/BouncingBody.h"
 #include "objects/DropButton.h"
 #include "objects/Effect.h"
@@ -130,7 +129,7 @@ void Prop::FadeTray() {
     if (!p->ready) return;
   }
   NewDropButton(g);
-  Need(g.tutorialHint, "the drag hint").SetShouldShow(false);
+  Need(g.entries.showDragHint, "the drag hint")(false);
 }
 
 bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }

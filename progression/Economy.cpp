@@ -21,7 +21,7 @@ void GiveMoney(Game& g, int64_t amount, bool withExp) {
   Progression(g).saveData.coins += amount;
   if (withExp) {
     Progression(g).saveData.exp += ExpForCoins(g.CurrentLevel, amount);
-    if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
+    if (g.entries.showExpPaid) g.entries.showExpPaid();
   }
   SaveGame(g);
 }

@@ -71,8 +71,7 @@ void LoadLevel(Game& g, int area) {
   if (area < 1 || area > NumAreas) return;
   const AreaRow& def = AreaOf(area);
   g.CurrentLevel = area;
-  AreaEntrance& entrance = Need(g.areaEntrance, "the screens around the road");
-  entrance.LeaveSelect();
+  Need(g.entries.leaveSelect, "the area select")();
 
   if (Traffic(g).bg) {
     Traffic(g).bg->RemoveSelf();
@@ -84,5 +83,5 @@ void LoadLevel(Game& g, int area) {
   for (const LaneDef& lane : def.Lanes()) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 
   ResetLevel(g);
-  entrance.RaiseBridge();
+  Need(g.entries.raiseBridge, "the bridge")();
 }
