@@ -4,11 +4,13 @@
 
 #include "frame/Frame.h"
 #include "objects/DropButton.h"
+#include "objects/ObjectsState.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST(ZibbActs, TheCheerThrowsHisArmsUpHisCapOffAndSquashesAndStretchesHim) {
   DropUp r(Devices[0]);
   Game& g = r.g;
   g.dropped = true;
-  g.roundHits = 1;
+  Traffic(g).roundHits = 1;
   double highestCap = 0, tallest = 1, widest = 1;
   for (int f = 0; f < AnimNames_Zibb_cheer.b; ++f) {
     r.s.t.RunFrames(1);
@@ -91,7 +93,7 @@ TEST(ZibbActs, TheWinceHunchesHimWithADropOfSweat) {
   FlushLevel(g);
   r.s.t.RunFrames(1);
   g.dropped = true;
-  g.lastImpact = g.gtime - 2;
+  Objects(g).lastImpact = g.gtime - 2;
   r.s.t.RunFrames(1);
   ASSERT_EQ(r.z->pose, ZibbPose::Wince);
   bool sweated = false;
