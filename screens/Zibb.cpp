@@ -24,10 +24,12 @@ Zibb* NewZibb(Game& g) {
   z->torso = CreateNarrative(g, "_ZibbParts", ZibbTorsoFrame);
   z->body = CreateNarrative(g, "_ZibbBody", ZibbCheerBody);
   z->head = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
-  z->face = CreateNarrative(g, "_ZibbHead");
+  z->bareHead = CreateNarrative(g, "_ZibbHead");
   z->cap = CreateNarrative(g, "_ZibbCap");
   z->sweat = CreateNarrative(g, "_ZibbSweat");
-  for (Sprite* part : {z->torso, z->body, z->head, z->face, z->cap, z->sweat}) z->group->Insert(part);
+  // The story's faces lie over his head.
+  z->face = CreateNarrative(g, "_ZibbFaces", 1);
+  for (Sprite* part : {z->torso, z->body, z->head, z->face, z->bareHead, z->cap, z->sweat}) z->group->Insert(part);
   z->frame = AnimNames_Zibb_idle.a;
   Screens(g).zibb = z;
   z->Tick();
@@ -80,12 +82,12 @@ void Zibb::StepAside() {
   group->y -= ZibbStepHop * hdmod * std::sin(u * M_PI);
 }
 
-void Zibb::ShowParts(int bodyFrame, bool bareHead) {
+void Zibb::ShowParts(int bodyFrame, bool bare) {
   torso->isVisible = bodyFrame == 0;
   body->isVisible = bodyFrame != 0;
   if (bodyFrame != 0) body->SetFrame(bodyFrame);
-  head->isVisible = !bareHead;
-  face->isVisible = cap->isVisible = bareHead;
+  head->isVisible = !bare;
+  bareHead->isVisible = cap->isVisible = bare;
   sweat->isVisible = false;
 }
 
@@ -110,6 +112,15 @@ void Zibb::Tick() {
   }
   StepAside();
   group->xScale = group->yScale = 1;
+  // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
+  // listens.
+  face->isVisible = faceShown != 0;
+  if (faceShown != 0) face->SetFrame(faceShown);
+  if (talking) {
+    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
+    talkTime += dt;
+  }
+  group->brightness = listening ? ListenerBrightness : 1;
   const ZibbPose before = pose;
   React();
   // He screws up his eyes and grits his teeth while he winces.
@@ -133,15 +144,17 @@ void Zibb::Tick() {
     PlacePart(*head, Anim_Zibb_head, frame, hdmod);
     PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
     PlacePart(*body, Anim_Zibb_torso, frame, hdmod);
+    PlacePart(*face, Anim_Zibb_head, frame, hdmod);
     return;
   }
   ShowParts(cheer ? ZibbCheerBody : ZibbWinceBody, cheer);
   PlacePart(*head, cheer ? Anim_Zibb_cheer_head : Anim_Zibb_wince_head, frame, hdmod);
+  PlacePart(*face, cheer ? Anim_Zibb_cheer_head : Anim_Zibb_wince_head, frame, hdmod);
   PlacePart(*body, cheer ? Anim_Zibb_cheer_torso : Anim_Zibb_wince_torso, frame, hdmod);
   const size_t k = static_cast<size_t>(frame - 1) * 3;
   if (cheer) {
     // Arms up, bare-headed and grinning, his cap flying off; squashed and stretched about his feet.
-    PlacePart(*face, Anim_Zibb_cheer_head, frame, hdmod);
+    PlacePart(*bareHead, Anim_Zibb_cheer_head, frame, hdmod);
     PlaceOnHead(*cap, ZibbCapX + Anim_Zibb_cheer_cap[k], ZibbCapY + Anim_Zibb_cheer_cap[k + 1], Anim_Zibb_cheer_cap[k + 2]);
     group->xScale = Anim_Zibb_cheer_squash[k];
     group->yScale = Anim_Zibb_cheer_squash[k + 1];

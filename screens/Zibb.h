@@ -23,7 +23,7 @@ class Zibb : public Actor {
   Sprite* torso = nullptr;  ///< standing at rest
   Sprite* body = nullptr;   ///< instead of the torso while he acts: cheering, pointing or hunched
   Sprite* head = nullptr;   ///< with his cap on
-  Sprite* face = nullptr;   ///< instead of the head while he cheers: bare-headed, grinning
+  Sprite* bareHead = nullptr;  ///< instead of the head while he cheers: bare-headed, grinning
   Sprite* cap = nullptr;    ///< the cap flying off his head in the cheer
   Sprite* sweat = nullptr;  ///< the drop on his brow in the wince
   int frame = 1;
@@ -31,6 +31,12 @@ class Zibb : public Actor {
   int hitsSeen = 0;     ///< the round's hits he has cheered already
   bool winced = false;  ///< he has winced at this round
   int aside = 0;        ///< frames into his step aside from the drop button, 0 to ZibbStepFrames
+  /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head; 0: none), whether
+  /// he talks (he bobs) or listens (darkened).
+  Sprite* face = nullptr;
+  int faceShown = 0;
+  bool talking = false, listening = false;
+  double talkTime = 0;
 
   /// Whether he stands aside pointing at the drop button.
   bool Pointing() const;
@@ -41,7 +47,7 @@ class Zibb : public Actor {
   void React();
   void Start(ZibbPose p);
   void StepAside();
-  void ShowParts(int bodyFrame, bool bareHead);
+  void ShowParts(int bodyFrame, bool bare);
   void PlaceOnHead(Sprite& s, double ox, double oy, double tilt);
 };
 

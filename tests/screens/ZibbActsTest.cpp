@@ -68,9 +68,9 @@ TEST(ZibbActs, TheCheerThrowsHisArmsUpHisCapOffAndSquashesAndStretchesHim) {
     r.s.t.RunFrames(1);
     ASSERT_EQ(r.z->pose, ZibbPose::Cheer) << f;
     // Arms up and bare-headed, his cap in the air above the head.
-    EXPECT_TRUE(r.z->body->isVisible && r.z->face->isVisible && r.z->cap->isVisible);
+    EXPECT_TRUE(r.z->body->isVisible && r.z->bareHead->isVisible && r.z->cap->isVisible);
     EXPECT_FALSE(r.z->torso->isVisible || r.z->head->isVisible);
-    highestCap = std::max(highestCap, (r.z->face->y - r.z->cap->y) / g.profile.hdmod);
+    highestCap = std::max(highestCap, (r.z->bareHead->y - r.z->cap->y) / g.profile.hdmod);
     tallest = std::max(tallest, r.z->group->yScale);
     widest = std::max(widest, r.z->group->xScale);
   }
@@ -81,7 +81,7 @@ TEST(ZibbActs, TheCheerThrowsHisArmsUpHisCapOffAndSquashesAndStretchesHim) {
   r.s.t.RunFrames(2);
   EXPECT_EQ(r.z->pose, ZibbPose::Idle);
   EXPECT_TRUE(r.z->head->isVisible && r.z->torso->isVisible);
-  EXPECT_FALSE(r.z->cap->isVisible || r.z->face->isVisible || r.z->body->isVisible);
+  EXPECT_FALSE(r.z->cap->isVisible || r.z->bareHead->isVisible || r.z->body->isVisible);
   EXPECT_EQ(r.z->group->xScale, 1);
   EXPECT_EQ(r.z->group->yScale, 1);
 }
