@@ -29,8 +29,10 @@ constexpr int IconsPerArea = ItemsPerArea;
 constexpr int OpenIconsPerArea = OpenItemsPerArea;
 constexpr double IconXFirst = 110, IconXLast = 370;  ///< times hdmodx
 constexpr double IconY = 70;                          ///< times hdmody
-constexpr double AreaTitleY = 230;                    ///< times hdmody
-constexpr double AreaLockX = 60, AreaLockY = 30;      ///< the padlock from the thumbnail's centre
+/// The ribbon with the area's name: its middle this far above the thumbnail's lower edge (times
+/// hdmod).
+constexpr double AreaRibbonRise = 24;
+constexpr double AreaLockX = 60, AreaLockY = -4;      ///< the padlock from the thumbnail's centre
 constexpr double HdIconLockShift = 2;                 ///< a closed icon's padlock, on hd devices
 constexpr double LeftArrowX = 0.2, RightArrowX = 0.8; ///< shares of the content width
 constexpr int LockedCaptionFrame = 6;                 ///< of _LevelText
