@@ -5,6 +5,7 @@
 
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
+#include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "progression/ProgressionState.h"
 
@@ -18,9 +19,10 @@ double ExpForCoins(int area, int64_t amount) {
 }
 
 void GiveMoney(Game& g, int64_t amount, bool withExp) {
-  g.saveData.coins += amount;
+  // Counts stop at what the save file keeps exactly, so that what is saved loads back as it was.
+  g.saveData.coins = std::min(g.saveData.coins + std::min(amount, MaxSavedCount), MaxSavedCount);
   if (withExp) {
-    g.saveData.exp += ExpForCoins(g.CurrentLevel, amount);
+    g.saveData.exp = std::min(g.saveData.exp + ExpForCoins(g.CurrentLevel, amount), static_cast<double>(MaxSavedCount));
     if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
   }
   SaveGame(g);
