@@ -46,9 +46,9 @@ TEST(CommandLine, HelpNamesEachOptionOnceAsTheReadmeTableDoes) {
   std::istringstream lines(Slurp(out));
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
-    if (std::regex_search(line, m, std::regex("^  (--[a-z-]+)( [A-Z]+)?"))) {
+    if (std::regex_search(line, m, std::regex("^  (--[a-z-]+(=[a-z]+)?)( [A-Z]+)?"))) {
       ++help[m[1]];
-      shape[m[1]] = m[2];
+      shape[m[1]] = m[3];
     }
   }
   std::set<std::string> readme;
@@ -59,7 +59,7 @@ TEST(CommandLine, HelpNamesEachOptionOnceAsTheReadmeTableDoes) {
     else if (line.rfind("## ", 0) == 0) inTable = false;
     if (!inTable || line.rfind("| `--", 0) != 0) continue;
     const std::string cell = line.substr(0, line.find(" |", 2));
-    const std::regex option("--[a-z-]+");
+    const std::regex option("--[a-z-]+(=[a-z]+)?");
     for (std::sregex_iterator it(cell.begin(), cell.end(), option), end; it != end; ++it)
       readme.insert(it->str());
   }

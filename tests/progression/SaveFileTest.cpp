@@ -148,7 +148,9 @@ TEST_F(SaveFileTest, WhatTheGameCountsUpToLoadsBackAsItWasSaved) {
     g.saveData.numTimesDeposited = c.gifts;
     TakeFreeGift(g);
     GiveMoney(g, 1120, true);
-    if (c.coinsAfter >= 0) EXPECT_EQ(g.saveData.coins, c.coinsAfter);
+    if (c.coinsAfter >= 0) {
+      EXPECT_EQ(g.saveData.coins, c.coinsAfter);
+    }
     EXPECT_GT(g.saveData.coins, c.coins);
     EXPECT_DOUBLE_EQ(g.saveData.exp, c.expAfter);
     EXPECT_EQ(g.saveData.numTimesDeposited, std::min(c.gifts + 1, MaxSavedCount));
