@@ -6,6 +6,7 @@
 #include "frame/MathUtil.h"
 #include "platform/WallClock.h"
 #include "progression/Economy.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 
@@ -17,7 +18,7 @@ int64_t DepositWait(int64_t n) {
 }
 
 int64_t TakeFreeGift(Game& g) {
-  SaveData& s = g.saveData;
+  SaveData& s = Progression(g).saveData;
   s.numTimesDeposited = std::min(s.numTimesDeposited + 1, MaxSavedCount);
   s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
   const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);

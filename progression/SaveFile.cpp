@@ -9,6 +9,7 @@
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 
 namespace {
@@ -123,9 +124,9 @@ void ReplaceUnusable(Game& g, const std::string& name, const std::string& what) 
     return;
   }
   ErrorLine("zibb: " + what + " " + name + " cannot be kept aside; progress is not being saved over it");
-  g.savesBlocked = true;
+  Progression(g).savesBlocked = true;
   ConsoleLine("creating new game");
-  g.saveData = NewRecord(g);
+  Progression(g).saveData = NewRecord(g);
 }
 
 /// A record of this version with damaged fields, already repaired in `saveData`: the file as it
@@ -142,16 +143,16 @@ void KeepAsideRepaired(Game& g, const std::string& name, const std::vector<std::
   }
   ErrorLine("zibb: " + what + "; the original " + name +
             " cannot be kept aside; progress is not being saved over it");
-  g.savesBlocked = true;
+  Progression(g).savesBlocked = true;
 }
 
 /// Shortens a gift wait of three whole hours or more, as left by a clock that was set back.
 void ClampDeposit(Game& g) {
   const int64_t now = g.clock.Now();
-  const int64_t wait = g.saveData.nextDeposit - now;
+  const int64_t wait = Progression(g).saveData.nextDeposit - now;
   if (wait > 0 && wait / SecondsPerHour > static_cast<int64_t>(HoursForNextDeposit)) {
     ConsoleLine("exceeded max");
-    g.saveData.nextDeposit = now + static_cast<int64_t>(SecondsForNextDeposit);
+    Progression(g).saveData.nextDeposit = now + static_cast<int64_t>(SecondsForNextDeposit);
     SaveGame(g);
   }
 }
@@ -208,25 +209,25 @@ bool SaveDataInRange(const SaveData& record) {
 }
 
 void SaveGame(Game& g) {
-  if (g.savesBlocked) return;  // said once at start-up; the notice stays up
+  if (Progression(g).savesBlocked) return;  // said once at start-up; the notice stays up
   // A failed write leaves the old file as it was; the record in memory goes on, unsaved, and the
   // player is told once, until a save succeeds again.
   const std::string name = SlotFileName(SaveFileSlot);
   std::string why;
-  if (g.docs.Write(name, EncodeSaveData(g.saveData), why)) {
-    if (g.savesFailing) ConsoleLine("progress is being saved again");
-    g.savesFailing = false;
+  if (g.docs.Write(name, EncodeSaveData(Progression(g).saveData), why)) {
+    if (Progression(g).savesFailing) ConsoleLine("progress is being saved again");
+    Progression(g).savesFailing = false;
   } else {
-    if (!g.savesFailing) {
+    if (!Progression(g).savesFailing) {
       ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(name) + ": " + why);
     }
-    g.savesFailing = true;
+    Progression(g).savesFailing = true;
   }
 }
 
 void NewSaveData(Game& g) {
   ConsoleLine("creating new game");
-  g.saveData = NewRecord(g);
+  Progression(g).saveData = NewRecord(g);
   SaveGame(g);
 }
 
@@ -237,9 +238,9 @@ void LoadSaveData(Game& g) {
   if (g.docs.Missing()) {
     // Nowhere to keep the record: the game plays, says so once and shows the notice all along.
     ErrorLine("zibb: progress is not being saved: " + g.docs.MissingReason());
-    g.savesBlocked = true;
+    Progression(g).savesBlocked = true;
     ConsoleLine("creating new game");
-    g.saveData = NewRecord(g);
+    Progression(g).saveData = NewRecord(g);
   } else if (!g.docs.Exists(name)) {
     NewSaveData(g);
   } else if (!g.docs.Read(name, text, why)) {
@@ -250,7 +251,7 @@ void LoadSaveData(Game& g) {
     const DecodedSave d = DecodeSaveData(text, NewRecord(g));
     switch (d.kind) {
       case SaveTextKind::Record:
-        g.saveData = d.record;
+        Progression(g).saveData = d.record;
         if (!d.repaired.empty()) KeepAsideRepaired(g, name, d.repaired);
         break;
       case SaveTextKind::OtherVersion: ReplaceUnusable(g, name, "save of another version"); break;
@@ -258,5 +259,5 @@ void LoadSaveData(Game& g) {
     }
   }
   ClampDeposit(g);
-  g.saveDataLoaded = g.saveData;
+  Progression(g).saveDataLoaded = Progression(g).saveData;
 }

@@ -16,10 +16,12 @@
 namespace {
 constexpr double Pi = 3.14159265358979323846;
 
-/// Where the counter's coin is on the screen.
+/// Where the counter's coin is on the screen: its offset is from the picture's registration point,
+/// which lies at the sprite's reference in its own coordinates.
 void CounterPlace(const Game& g, const CoinAmount* counter, double& x, double& y) {
   const double hdmod = g.profile.hdmod;
-  counter->coin->WorldTransform().Apply(CoinAmountCoinX * hdmod, CoinAmountCoinY * hdmod, x, y);
+  const Sprite& coin = *counter->coin;
+  coin.WorldTransform().Apply(coin.xReference + CoinAmountCoinX * hdmod, coin.yReference + CoinAmountCoinY * hdmod, x, y);
 }
 }  // namespace
 
@@ -72,7 +74,7 @@ bool FlyingCoins::Fly(size_t i, int t, double x1, double y1) {
     // Home: level first, under the texts along the top, then up into the counter's coin from below.
     const int h = t - c.homing;
     if (h >= GiftHomeFrames) return true;
-    const double u = static_cast<double>(h) / GiftHomeFrames;
+    const double u = static_cast<double>(h + 1) / GiftHomeFrames;  // its last picture on the counter's coin
     const double e = u * (GiftHomeEaseStart + (1 - GiftHomeEaseStart) * u);
     const double kx = x1, ky = c.homeY;
     x = (1 - e) * (1 - e) * c.homeX + 2 * e * (1 - e) * kx + e * e * x1;
@@ -103,7 +105,7 @@ void FlyingCoins::Tick() {
     if (Fly(i, t, x1, y1)) {
       c.arrived = true;
       c.sprite->isVisible = false;
-      g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+      Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
       if (counter) counter->Swell();
       continue;
     }
@@ -114,7 +116,7 @@ void FlyingCoins::Tick() {
 
 void FlyingCoins::Kill() {
   for (Coin& c : coins) {
-    if (!c.arrived) g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+    if (!c.arrived) Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
     c.arrived = true;
     if (c.sprite) c.sprite->RemoveSelf();
     c.sprite = nullptr;
@@ -140,7 +142,7 @@ void FlyCoins(Game& g, double x, double y, int64_t amount, int most, CoinPath pa
     c.value = amount / n + (i == n - 1 ? amount % n : 0);
     f->coins.push_back(c);
   }
-  g.coinsInFlight += amount;
+  Screens(g).coinsInFlight += amount;
 }
 
 void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most) {

@@ -29,8 +29,10 @@ constexpr int IconsPerArea = ItemsPerArea;
 constexpr int OpenIconsPerArea = OpenItemsPerArea;
 constexpr double IconXFirst = 110, IconXLast = 370;  ///< times hdmodx
 constexpr double IconY = 70;                          ///< times hdmody
-constexpr double AreaTitleY = 230;                    ///< times hdmody
-constexpr double AreaLockX = 60, AreaLockY = 30;      ///< the padlock from the thumbnail's centre
+/// The ribbon with the area's name: its middle this far above the thumbnail's lower edge (times
+/// hdmod).
+constexpr double AreaRibbonRise = 24;
+constexpr double AreaLockX = 60, AreaLockY = -4;      ///< the padlock from the thumbnail's centre
 constexpr double HdIconLockShift = 2;                 ///< a closed icon's padlock, on hd devices
 constexpr double LeftArrowX = 0.2, RightArrowX = 0.8; ///< shares of the content width
 constexpr int LockedCaptionFrame = 6;                 ///< of _LevelText
@@ -91,10 +93,24 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// In a story dialog the one talking bobs this high (base units, times hdmod) at this rate
+/// (radians a second), and the one listening is drawn at this brightness.
+constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.55;
 /// Zibb's parts: frames of _ZibbParts.
 constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
+/// His acting bodies: frames of _ZibbBody.
+constexpr int ZibbCheerBody = 1, ZibbPointBody = 2, ZibbWinceBody = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
 constexpr double WinceDelay = 1;
+/// While the drop button is up Zibb steps this far right, clear of it, in ZibbStepFrames frames
+/// with a little hop, and points at it; he steps back once it has gone.
+constexpr double ZibbStepAside = 28;
+constexpr int ZibbStepFrames = 8;
+constexpr double ZibbStepHop = 3;
+/// Where the cap sits and the sweat drop shows, from the head's point, base units.
+constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
+constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;
+constexpr double ZibbSweatSlide = 4;  ///< how far the drop runs down while he winces
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text
@@ -231,7 +247,7 @@ constexpr double FlightFan = 14;      ///< base units the paths fan out to eithe
 // ---- The free gift's reward ----
 /// The burst with the gift's amount on it, its middle from the visible screen's top-left corner
 /// (times hdmod): below the gift's button, over the area select's icons and clear of the texts.
-constexpr double GiftBurstX = 196, GiftBurstY = 86;
+constexpr double GiftBurstX = 196, GiftBurstY = 80;
 /// The burst's scale at rest, how far it turns a frame (degrees), and the frames it takes to pop
 /// up, stays before its coins are all in, and fades.
 constexpr double GiftBurstScale = 0.72, GiftBurstTurn = 1.2;
@@ -241,10 +257,10 @@ constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
 /// GiftFanLift and a little more for every other coin, fall back under GiftFanGravity (units a
 /// frame a frame) with GiftFanDrag on their sideways speed, and bounce on a floor GiftFanFloor
 /// below the burst's middle keeping GiftFanBounce of their speed.
-constexpr double GiftCoinsDrop = 26;
+constexpr double GiftCoinsDrop = 38;
 constexpr int GiftLaunchGap = 2;
-constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 3.2, GiftFanLiftStep = 0.8;
-constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 36, GiftFanBounce = 0.45;
+constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 2.4, GiftFanLiftStep = 0.5;
+constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 50, GiftFanBounce = 0.45;
 /// Frames a coin hops before it turns to the counter, and frames it takes from there; its speed
 /// along the way starts at this share of its average and grows.
 constexpr int GiftHopFrames = 12, GiftHomeFrames = 15;

@@ -20,6 +20,7 @@
 #include "platform/JsonValue.h"
 #include "progression/Economy.h"
 #include "progression/GiftSchedule.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "tests/support/TestGame.h"
@@ -88,8 +89,8 @@ class SaveFileTest : public ::testing::Test {
 
 TEST_F(SaveFileTest, FirstRunMakesAndWritesANewRecord) {
   EXPECT_EQ(Load(), "creating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
-  EXPECT_EQ(g.saveDataLoaded, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveDataLoaded, Fresh());
   JsonValue file;
   std::string error;
   ASSERT_TRUE(JsonValue::Parse(ReadFile(), file, error)) << error;
@@ -117,11 +118,11 @@ TEST_F(SaveFileTest, ARecordComesBackAsItWasSaved) {
     EXPECT_EQ(d.record, s);
     EXPECT_TRUE(d.repaired.empty());
   }
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
-  g.saveData = SaveData{};
+  Progression(g).saveData = SaveData{};
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 // Whatever the game counts up to is saved and loads back as it was: past a thousand million coins
@@ -142,22 +143,22 @@ TEST_F(SaveFileTest, WhatTheGameCountsUpToLoadsBackAsItWasSaved) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g.saveData = Played();
-    g.saveData.coins = c.coins;
-    g.saveData.exp = c.exp;
-    g.saveData.numTimesDeposited = c.gifts;
+    Progression(g).saveData = Played();
+    Progression(g).saveData.coins = c.coins;
+    Progression(g).saveData.exp = c.exp;
+    Progression(g).saveData.numTimesDeposited = c.gifts;
     TakeFreeGift(g);
     GiveMoney(g, 1120, true);
     if (c.coinsAfter >= 0) {
-      EXPECT_EQ(g.saveData.coins, c.coinsAfter);
+      EXPECT_EQ(Progression(g).saveData.coins, c.coinsAfter);
     }
-    EXPECT_GT(g.saveData.coins, c.coins);
-    EXPECT_DOUBLE_EQ(g.saveData.exp, c.expAfter);
-    EXPECT_EQ(g.saveData.numTimesDeposited, std::min(c.gifts + 1, MaxSavedCount));
-    const SaveData written = g.saveData;
-    g.saveData = SaveData{};
+    EXPECT_GT(Progression(g).saveData.coins, c.coins);
+    EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, c.expAfter);
+    EXPECT_EQ(Progression(g).saveData.numTimesDeposited, std::min(c.gifts + 1, MaxSavedCount));
+    const SaveData written = Progression(g).saveData;
+    Progression(g).saveData = SaveData{};
     EXPECT_EQ(Load(), "");
-    EXPECT_EQ(g.saveData, written);
+    EXPECT_EQ(Progression(g).saveData, written);
     EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
   }
 }
@@ -166,7 +167,7 @@ TEST_F(SaveFileTest, AnyKeyOrderFractionsOfWholeNumbersAndAnEmptyObjectCartAreRe
   WriteFile(R"({"best":250.0,"nextDeposit":1700000100,"cart":{},"exp":12.5,"coins":1234.0,
                "numTimesDeposited":3,"currDialog":5,"charlevel":7.0,"version":1.0})");
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 TEST_F(SaveFileTest, ARecordOfAnotherVersionIsKeptAsideBeforeANewGame) {
@@ -178,7 +179,7 @@ TEST_F(SaveFileTest, ARecordOfAnotherVersionIsKeptAsideBeforeANewGame) {
     SCOPED_TRACE(text);
     WriteFile(text);
     EXPECT_EQ(Load(), "save of another version kept as slot41.dat.bad\ncreating new game\n");
-    EXPECT_EQ(g.saveData, Fresh());
+    EXPECT_EQ(Progression(g).saveData, Fresh());
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());  // the file holds the new record
     EXPECT_EQ(ReadFile("slot41.dat.bad"), text);
     fs::remove(File("slot41.dat.bad"));
@@ -198,7 +199,7 @@ TEST_F(SaveFileTest, TheStartUpClampShortensAWaitOfThreeHoursOrMore) {
     s.nextDeposit = T0 + c.wait;
     WriteFile(EncodeSaveData(s));
     EXPECT_EQ(Load(), c.printed);
-    EXPECT_EQ(g.saveData.nextDeposit, T0 + c.after);
+    EXPECT_EQ(Progression(g).saveData.nextDeposit, T0 + c.after);
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record.nextDeposit, T0 + c.after);  // saved when shortened
   }
 }
@@ -216,7 +217,7 @@ class UnusableFile : public SaveFileTest, public ::testing::WithParamInterface<U
 TEST_P(UnusableFile, IsKeptAsideAndReplacedByANewRecord) {
   WriteFile(GetParam().text);
   EXPECT_EQ(Load(), "damaged save kept as slot41.dat.bad\ncreating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(ReadFile("slot41.dat.bad"), GetParam().text);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
   EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
@@ -265,8 +266,8 @@ TEST_P(DamagedField, TakesTheNewRecordValueAndTheRestIsKept) {
   if (c.key == "numTimesDeposited") expected.numTimesDeposited = fresh.numTimesDeposited;
   if (c.key == "nextDeposit") expected.nextDeposit = fresh.nextDeposit;
   if (c.key == "best") expected.best.reset();
-  EXPECT_EQ(g.saveData, expected);
-  EXPECT_TRUE(SaveDataInRange(g.saveData));
+  EXPECT_EQ(Progression(g).saveData, expected);
+  EXPECT_TRUE(SaveDataInRange(Progression(g).saveData));
   EXPECT_EQ(ReadFile("slot41.dat.bad"), original);
   const DecodedSave saved = DecodeSaveData(ReadFile(), Fresh());
   EXPECT_EQ(saved.kind, SaveTextKind::Record);
@@ -309,7 +310,7 @@ TEST_F(SaveFileTest, EveryFieldDamagedStillGivesACompleteRecord) {
                "numTimesDeposited":0.5,"nextDeposit":-1,"best":"b"})");
   EXPECT_EQ(Load(), "damaged save fields coins, charlevel, exp, currDialog, numTimesDeposited, nextDeposit, best "
                     "take their first-run values; the original kept as slot41.dat.bad\n");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(DecodeSaveData(ReadFile("slot41.dat.bad"), Fresh()).repaired.size(), 7u);
 }
 
@@ -337,7 +338,7 @@ TEST_F(SaveFileTest, ABoundaryValueIsKept) {
 // ---- Saving safely ----
 
 TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   // What a crash between writing the temporary file and renaming it leaves behind: the old file
   // and a new, possibly partial, temporary one.
@@ -345,10 +346,10 @@ TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
   newer.coins = 5000;
   const std::string text = EncodeSaveData(newer);
   WriteFile(text.substr(0, text.size() / 2), "slot41.dat.tmp.Ab12Cd");
-  g.saveData = SaveData{};
+  Progression(g).saveData = SaveData{};
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
-  g.saveData = newer;
+  EXPECT_EQ(Progression(g).saveData, Played());
+  Progression(g).saveData = newer;
   SaveGame(g);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, newer);
   // A leftover is another game's write in progress as long as it is young; one an hour old was
@@ -375,7 +376,7 @@ TEST_F(SaveFileTest, ASaveNeverTouchesAnotherGamesTemporaryFile) {
   for (const char* theirs : {"slot41.dat.tmp", "slot41.dat.tmp.Zz9Yy8"}) {
     SCOPED_TRACE(theirs);
     WriteFile("", theirs);
-    g.saveData = Played();
+    Progression(g).saveData = Played();
     SaveGame(g);
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
     ASSERT_TRUE(fs::exists(File(theirs)));
@@ -405,7 +406,7 @@ TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsNeverWrittenThrough) {
   const fs::path elsewhere = dir / "elsewhere.txt";
   std::ofstream(elsewhere) << "untouched";
   fs::create_symlink(elsewhere, File("slot41.dat.tmp"));
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
   std::ifstream in(elsewhere);
@@ -422,7 +423,7 @@ bool Writable(const fs::path& folder) {
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSucceeds) {
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   const std::string before = ReadFile();
   struct Case {
@@ -459,7 +460,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
     SCOPED_TRACE(c.name);
     const bool spoiled = c.spoil();
     if (spoiled) {
-      g.saveData.coins += 100;
+      Progression(g).saveData.coins += 100;
       ::testing::internal::CaptureStdout();
       ::testing::internal::CaptureStderr();
       SaveGame(g);
@@ -469,10 +470,10 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
       EXPECT_EQ(Lines(err), 1) << err;
       EXPECT_NE(err.find("progress is not being saved"), std::string::npos) << err;
       EXPECT_NE(err.find(File().string()), std::string::npos) << err;
-      EXPECT_TRUE(g.savesFailing);
-      EXPECT_EQ(g.saveData.coins, 1334);  // the record goes on in memory
+      EXPECT_TRUE(Progression(g).savesFailing);
+      EXPECT_EQ(Progression(g).saveData.coins, 1334);  // the record goes on in memory
       t.RunFrames(2);                     // and so does the game
-      g.saveData.coins -= 100;
+      Progression(g).saveData.coins -= 100;
     }
     c.mend();
     EXPECT_EQ(ReadFile(), before);
@@ -482,7 +483,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
       ::testing::internal::CaptureStdout();
       SaveGame(g);
       EXPECT_EQ(::testing::internal::GetCapturedStdout(), "progress is being saved again\n");
-      EXPECT_FALSE(g.savesFailing);
+      EXPECT_FALSE(Progression(g).savesFailing);
     } else {
       std::printf("(%s: the folder stays writable for this user; not tried)\n", c.name);
     }
@@ -506,7 +507,7 @@ TEST_P(NotAFile, IsNeitherWaitedOnNorReadWithoutEndButKeptAside) {
   const PlaceCase& c = GetParam();
   c.make(File());
   EXPECT_EQ(Load(), std::string("unreadable save (") + c.reason + ") kept as slot41.dat.bad\ncreating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(fs::symlink_status(File("slot41.dat.bad")).type(), c.kept);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
 }
@@ -535,7 +536,7 @@ TEST_F(SaveFileTest, AFileAtTheSizeCapIsRead) {
   text.resize(DocumentsFolder::MaxFileBytes, ' ');
   WriteFile(text);
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 TEST_F(SaveFileTest, EveryUnusableFileIsKeptUnderANameOfItsOwn) {
@@ -570,7 +571,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeKeptAsideIsNeverSavedOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g.savesBlocked = false;
+    Progression(g).savesBlocked = false;
     for (int n = 1; n <= MaxSavesKeptAside; ++n) WriteFile("older", n == 1 ? "slot41.dat.bad" : "slot41.dat.bad." + std::to_string(n));
     WriteFile(c.theirs);
     ::testing::internal::CaptureStderr();
@@ -578,9 +579,9 @@ TEST_F(SaveFileTest, AFileThatCannotBeKeptAsideIsNeverSavedOver) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(err), 1) << err;
     EXPECT_NE(err.find("cannot be kept aside; progress is not being saved"), std::string::npos) << err;
-    EXPECT_EQ(g.saveData, c.record);
-    EXPECT_TRUE(g.savesBlocked);
-    g.saveData.coins = 5;
+    EXPECT_EQ(Progression(g).saveData, c.record);
+    EXPECT_TRUE(Progression(g).savesBlocked);
+    Progression(g).saveData.coins = 5;
     SaveGame(g);
     NewSaveData(g);
     EXPECT_EQ(ReadFile(), c.theirs);

@@ -1,21 +1,24 @@
 // The main menu's layout on every device: every button and widget lies on the visible screen, the
 // top row, the icons, the thumbnail, the arrows, the start button and the notice that progress is
 // not being saved stay apart, and the LOCKED stamp hides the title of a closed area.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/Options.h"
+#include "progression/ProgressionState.h"
+#include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"
 #include "screens/Progress.h"
-#include "widgets/Button.h"
-#include "widgets/CoinAmount.h"
-#include "screens/MainMenu.h"
+#include "screens/MenuTraffic.h"
 #include "screens/SaveNotice.h"
+#include "screens/ScreensState.h"
 #include "screens/Select.h"
-#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
-#include "screens/ScreensState.h"
+#include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -40,11 +43,11 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     const DeviceModel* m = FindDeviceModel(c.profile);
     ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
     Game& g = s.g;
-    g.saveData.charlevel = 1;
-    g.saveData.coins = 999999;  // as wide as the counter goes
+    Progression(g).saveData.charlevel = 1;
+    Progression(g).saveData.coins = 999999;  // as wide as the counter goes
     s.PastSplash();
-    g.savesFailing = true;  // the notice that progress is not being saved is up too
-    g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
+    Progression(g).savesFailing = true;  // the notice that progress is not being saved is up too
+    Progression(g).saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
     auto* select = Screens(g).levelSelect.Get(g);
     select->Show(c.area);
     s.t.RunFrames(31);  // the countdown's text is rewritten once a second; the wobble is over
@@ -101,6 +104,18 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
       EXPECT_TRUE(Inside(title, ScreenBox(*select->locked))) << "the title shows beside the LOCKED stamp";
     }
     for (const Part& p : bottom) EXPECT_FALSE(Overlap(title, p.box)) << "title and " << p.name;
+    // The name and the stamp stand on their ribbon above the road: clear of every car that drives
+    // along it, wherever it is in its loop.
+    const Rect ribbon = ScreenBox(*select->ribbon);
+    EXPECT_TRUE(Inside(title, ribbon) || Overlap(title, ribbon));
+    const MenuTraffic* traffic = nullptr;
+    for (const auto& a : g.actors) {
+      if (const auto* t = dynamic_cast<const MenuTraffic*>(a.get()); t && !t->killed) traffic = t;
+    }
+    ASSERT_NE(traffic, nullptr);
+    double laneTop = 1e9;
+    for (const MenuTraffic::Runner& car : traffic->cars) laneTop = std::min(laneTop, ScreenBox(*car.sprite).y);
+    for (const Rect& r : {ribbon, title, ScreenBox(*select->locked)}) EXPECT_LE(r.y + r.h, laneTop);
   }
 }
 
