@@ -59,8 +59,16 @@ function createServer(root, { routes = {}, extra = {}, sent = {} } = {}) {
     if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       return answer(404, 'text/plain', Buffer.from('not found'));
     }
+    // A browser that has the file asks whether it changed: it gets a bodiless 304 when not.
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = { 'Cache-Control': cacheControl(path.basename(file)), Vary: 'Accept-Encoding', ETag: tag,
+                      'Last-Modified': stat.mtime.toUTCString() };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers);
+      return res.end();
+    }
     const accepts = String(req.headers['accept-encoding'] || '');
-    const headers = { 'Cache-Control': cacheControl(path.basename(file)), Vary: 'Accept-Encoding' };
     let body = null;
     for (const [enc, ext] of [['br', '.br'], ['gzip', '.gz']]) {
       if (body || !new RegExp('\\b' + enc + '\\b').test(accepts) || !fs.existsSync(file + ext)) continue;
