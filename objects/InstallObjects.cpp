@@ -7,6 +7,7 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "objects/Blast.h"
 #include "objects/FlashText.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
@@ -25,7 +26,11 @@ class Captions : public CaptionMaker {
 class FireBursts : public ExplosionMaker {
  public:
   explicit FireBursts(Game& game) : g(game) {}
-  void ExplosionPeff(double x, double y) override { ::ExplosionPeff(g, x, y); }
+  /// The fire burst, and over it the blast's flash, ring and fireball, with its scorch mark.
+  void ExplosionPeff(double x, double y) override {
+    ::ExplosionPeff(g, x, y);
+    NewBlast(g, x, y);
+  }
 
  private:
   Game& g;

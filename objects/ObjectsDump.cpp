@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "frame/Game.h"
+#include "objects/Blast.h"
 #include "objects/BouncingBody.h"
 #include "objects/Effect.h"
 #include "objects/FlashText.h"
 #include "objects/InstallObjects.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "objects/Scorch.h"
 #include "objects/ScreenShake.h"
+#include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 
@@ -37,13 +40,19 @@ void DumpObjects(const Game& g, JsonValue& s) {
   for (const Prop* p : g.props) {
     JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
     v.Set("state", PropState(*p));
-    if (p->ShadowShown()) v.Set("shadow", true);
+    if (p->ShadowShown()) {
+      v.Set("shadow", true);
+      v.Set("shadowWidth", p->shadow->Width() * p->shadow->xScale);
+      v.Set("width", p->icon->Width() * p->icon->xScale);
+    }
     props.Push(std::move(v));
   }
   s.Set("props", props);
 
   JsonValue effects = JsonValue::Array();
   JsonValue bodies = JsonValue::Array();
+  JsonValue blasts = JsonValue::Array();
+  JsonValue scorches = JsonValue::Array();
   int particles = 0, flashTexts = 0;
   for (const auto& a : g.actors) {
     if (a->killed) continue;
@@ -60,6 +69,17 @@ void DumpObjects(const Game& g, JsonValue& s) {
       for (const PeffParticle& pp : pe->particles) particles += pp.Alive() ? 1 : 0;
     } else if (dynamic_cast<const FlashText*>(a.get())) {
       ++flashTexts;
+    } else if (const auto* bl = dynamic_cast<const Blast*>(a.get()); bl && bl->group) {
+      // What of the blast is on show: the flash, the ring, and how many puffs of its fireball.
+      JsonValue v = Place("kind", "blast", bl->group->x, bl->group->y);
+      v.Set("flash", bl->flash->isVisible);
+      v.Set("ring", bl->ring->isVisible);
+      int puffs = 0;
+      for (const Sprite* p : bl->puffs) puffs += p->isVisible ? 1 : 0;
+      v.Set("puffs", puffs);
+      blasts.Push(std::move(v));
+    } else if (const auto* sc = dynamic_cast<const Scorch*>(a.get()); sc && sc->clip) {
+      scorches.Push(Place("kind", "scorch", sc->clip->x, sc->clip->y));
     }
   }
   // The landed objects that are bodies themselves.
@@ -73,6 +93,8 @@ void DumpObjects(const Game& g, JsonValue& s) {
   s.Set("bodies", bodies);
   s.Set("particles", particles);
   s.Set("flashTexts", flashTexts);
+  s.Set("blasts", blasts);
+  s.Set("scorches", scorches);
   s.Set("flashQueue", static_cast<int>(g.flashQueue.size()));
 
   JsonValue round = JsonValue::Object();

@@ -1,5 +1,7 @@
 #include "objects/Prop.h"
 
+#include <cmath>
+
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/AudioRamps.h"
@@ -102,13 +104,12 @@ void Prop::Drop() {
   // A drag under way ends here: the object falls where it is.
   if (isFocus) g.display.SetFocus(nullptr, focusTouch);
   isFocus = false;
-  if (shadow) shadow->isVisible = false;
 }
 
 void Prop::Tick() {
   FadeTray();
-  MarkLanding();
   Fall();
+  MarkLanding();
   if (landed) LandedBehaviour();
 }
 
@@ -132,12 +133,20 @@ bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
 
 void Prop::MarkLanding() {
   if (!shadow) return;
-  shadow->isVisible = ready && !dropping && !landed;
+  // From the moment the object is dragged off its tray box until it lands.
+  shadow->isVisible = fading && !landed;
   if (!shadow->isVisible) return;
   shadow->x = icon->x;
   shadow->y = icon->y;
   const double w = shadow->Width();
-  const double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  if (dropping) {
+    // It shrinks with the falling object down to the spot it lands on.
+    s *= icon->xScale;
+  } else {
+    // A gentle pulse while the object waits, on the game clock.
+    s *= 1 + LandingPulse * std::sin(2 * M_PI * g.gtime / LandingPulsePeriod);
+  }
   shadow->xScale = shadow->yScale = s;
 }
 
@@ -189,7 +198,9 @@ void Prop::HitGround() {
   }
 
   // 8. The kind's own rule.
-  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s);
+  // The landing is heard where it lands.
+  const double pan = PanAt(g, x);
+  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s, 1, pan);
   if (rule.effect) {
     Effect* e = NewEffect(g, rule.effect, x, y, g.*rule.effectLayer, rule.effectScale, icon->rotation);
     if (hit && rule.attachOnHit) e->AttachToCar(hit);
@@ -242,14 +253,14 @@ void Prop::LandedBehaviour() {
   }
   // 2. The grenade's fuse.
   if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {
-    PlaySound(g, g.sound.arrBoom);
+    PlaySound(g, g.sound.arrBoom, 1, PanAt(g, icon->x));
     KillActor(g, this);
     g.lastImpact = g.gtime;
     ShakeScreen(g, rule.shake);
     g.roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
   }
   // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
-  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound);
+  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound, 1, PanAt(g, icon->x));
 }
 
 void Prop::Kill() {

@@ -26,7 +26,8 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->group->y = y;
   c->group->rotation = heading;
 
-  c->clip = CreateSolid(g, RandomInt(g.rng, 1, CarModels));
+  c->model = RandomInt(g.rng, 1, CarModels);
+  c->clip = CreateSolid(g, c->model);
   c->group->Insert(c->clip);
   // Fire and smoke sit along the car's axis and stand upright on the car's side.
   Sprite* flame = CreateSolid(g, 1, "_Flame");
@@ -46,7 +47,7 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->damage = CreateSolid(g, 1, "_CarDamage");
   c->damage->isVisible = false;
   c->group->Insert(2, c->damage);
-  c->hitFlash = CreateSolid(g, 4, "_CarDamage");
+  c->hitFlash = CreateSolid(g, CarHitFlashFrame, "_CarDamage");
   c->hitFlash->isVisible = false;
   c->group->Insert(3, c->hitFlash);
 
@@ -77,10 +78,56 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   return c;
 }
 
+const char* CarLookName(CarLook look) {
+  switch (look) {
+    case CarLook::Dented:
+      return "dented";
+    case CarLook::Crumpled:
+      return "crumpled";
+    case CarLook::Wrecked:
+      return "wrecked";
+    case CarLook::Whole:
+      break;
+  }
+  return "whole";
+}
+
+CarLook CarLookAt(double share) {
+  if (share <= CarWreckHealth) return CarLook::Wrecked;
+  if (share <= CarCrumpleHealth) return CarLook::Crumpled;
+  if (share <= CarDentHealth) return CarLook::Dented;
+  return CarLook::Whole;
+}
+
+void Car::ShowLook() {
+  const CarLook now = CarLookAt(health / maxHealth);
+  if (now <= look) return;
+  // A new stage: its damage on the picture, and a pop of bits flying off where the car is now.
+  look = now;
+  const int stage = static_cast<int>(look);
+  damage->SetFrame((model - 1) * 3 + stage);
+  damage->isVisible = true;
+  if (!debris) debris = CreateSolid(g, 1, "_CarDebris");
+  g.layerCars->Insert(debris);
+  debris->isVisible = true;
+  debrisFrame = 1;
+  debris->SetFrame((stage - 1) * CarDebrisFrames + debrisFrame);
+  debris->x = group->x;
+  debris->y = group->y;
+  debris->rotation = group->rotation;
+}
+
 void Car::ShowHurt() {
-  const double h = health / maxHealth;
-  damage->isVisible = h < CarDentHealth;
-  if (damage->isVisible) damage->SetFrame(h < CarWreckHealth ? 3 : h < CarCrackHealth ? 2 : 1);
+  ShowLook();
+  if (debris && debris->isVisible) {
+    // The pop plays once through its frames and is gone.
+    if (debrisFrame < CarDebrisFrames) {
+      ++debrisFrame;
+      debris->SetFrame((static_cast<int>(look) - 1) * CarDebrisFrames + debrisFrame);
+    } else {
+      debris->isVisible = false;
+    }
+  }
   const double k = static_cast<double>(hitFrames) / CarHitFrames;
   hitFlash->isVisible = hitFrames > 0;
   hitFlash->alpha = CarHitFlash * k;
@@ -199,34 +246,42 @@ double Car::CrashVolume(double s) {
   return Lerp(CrashMinVolume, 1, Saturate((s - CrashQuietSpeed) / CrashLoudSpan));
 }
 
+double Car::Pan() const { return group ? PanAt(g, group->x) : 0; }
+
+double Car::TireVolume(double s) {
+  return Lerp(TireQuietVolume, 1, Saturate((s - ScreechSpeed) / (TireLoudSpeed - ScreechSpeed)));
+}
+
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
+  // Every sound of a collision is heard where the car is.
+  const double pan = Pan();
   switch (other ? other->Kind() : BodyKind::None) {
     case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
-        PlaySound(g, g.sound.arrBounce);
+        PlaySound(g, g.sound.arrBounce, 1, pan);
       }
       break;
     case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
       break;
     case BodyKind::TennisBall:
       damage = TennisBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
       break;
     case BodyKind::Car:
       if (s > CrashSoundSpeed) {
-        PlayHitSound(g, CrashVolume(s));
-        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass);
+        PlayHitSound(g, CrashVolume(s), pan);
+        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass, 1, pan);
       }
       break;
     case BodyKind::Bumper:
       if (s > BallSoundSpeed) {
         damage = BumperDamage;
-        PlayPinball(g);
+        PlayPinball(g, 1, pan);
       }
       break;
     case BodyKind::None:
@@ -256,6 +311,8 @@ void Car::Kill() {
   group = nullptr;
   clip = flame = smoke = nullptr;
   damage = hitFlash = nullptr;
+  if (debris) debris->RemoveSelf();
+  debris = nullptr;
   RemoveFromTable(g.cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
@@ -269,6 +326,7 @@ void Car::OnDamage() {
     if (h < FlameHealth) ShowFlame();
   }
   if (health < 0) health = 0;
+  ShowLook();
 }
 
 void Car::TakeDamage(double amount) {
@@ -281,7 +339,7 @@ void Car::TakeDamage(double amount) {
 
 void Car::ShowFlame() {
   if (flame->isVisible) return;
-  PlaySound(g, g.sound.arrFlame);
+  PlaySound(g, g.sound.arrFlame, 1, Pan());
   flame->isVisible = true;
 }
 
@@ -289,12 +347,14 @@ void Car::Ignite(double amount) {
   if (flame->isVisible) return;
   Craze(IgnitionCraze);
   health = std::max(0.0, health - amount);
+  ShowLook();
   ShowFlame();
 }
 
 void Car::Craze(double amount) {
   craze += amount;
-  if (speed / g.profile.hdmod > ScreechSpeed) PlayTireSound(g);
+  const double s = speed / g.profile.hdmod;
+  if (s > ScreechSpeed) PlayTireSound(g, TireVolume(s), Pan());
 }
 
 void Car::RedPaint() {
@@ -320,7 +380,7 @@ void Car::Oil() {
 
 void Car::PopTires() {
   if (flatTires) return;
-  PlaySound(g, g.sound.arrTirePop);
+  PlaySound(g, g.sound.arrTirePop, 1, Pan());
   TakeDamage(FlatTireDamage);
   flatTires = true;
   Craze(BumpCraze);

@@ -21,6 +21,7 @@ void DumpTraffic(const Game& g, JsonValue& s) {
     car.Set("burning", c->flame && c->flame->isVisible);
     car.Set("oiled", c->oiled);
     car.Set("flatTires", c->flatTires);
+    car.Set("look", CarLookName(c->look));
     cars.Push(std::move(car));
   }
   s.Set("cars", cars);

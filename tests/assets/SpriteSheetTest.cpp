@@ -145,12 +145,12 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
     props.push_back({"Prop" + std::to_string(n), 1});
     if (n == 16 || n == 18) props.push_back({"Prop" + std::to_string(n) + "Effect", 1});
   }
-  props.push_back({"_LandingShadow", 1});
+  props.insert(props.end(), {{"_LandingShadow", 1}, {"_BlastFlash", 1}, {"_BlastRing", 1}, {"_BlastPuff", 6}, {"_Scorch", 1}});
   SetList solids;
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
-                           "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold10Dark"})
+                           "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 4}, {"_MenuCar", 6}, {"_NewBest", 1}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",
@@ -158,11 +158,14 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
         {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
       {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
       {"narrative",
-       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
+       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1},
+        {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1}, {"_ZibbBody", 3}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
-      {"text", {{"_Text", 14}}},
+      {"text",
+       {{"_Text", 14}, {"_PausePanel", 1}, {"_NoticePlate", 1}, {"_Sunburst", 1}, {"_LevelBadge", 1}, {"_Glint", 1},
+        {"_SpinCoin", 6}, {"_CoinSwell", 1}}},
   };
   for (const auto& [sheet, sets] : expected) {
     for (const Res& r : Resolutions) {
