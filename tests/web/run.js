@@ -131,6 +131,14 @@ async function drag(page, sc, from, to) {
   await sleep(150);
 }
 
+/// Waits until the page has every byte it asked for and the browser has told of each request's end.
+async function packsIn(page, fetched) {
+  await page.waitForFunction(() => window.zibbLoader.bytes.done >= window.zibbLoader.bytes.total, { timeout: 20000 });
+  const asked = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => e.name.endsWith('.pack')).length);
+  for (let i = 0; i < 100 && fetched.filter((f) => f.endsWith('.pack')).length < asked; i++) await sleep(50);
+}
+
 async function shot(page, name) {
   const png = await page.screenshot({ path: path.join(shots, name + '.png') });
   const look = await S.looks(page, png);
@@ -379,7 +387,7 @@ async function main() {
     assert.strictEqual(st.device, 'ipad');
     await sleep(1500);
     await shot(page, 'tablet-splash');
-    await page.waitForFunction(() => window.zibbLoader.bytes.done >= window.zibbLoader.bytes.total, { timeout: 20000 });
+    await packsIn(page, fetched);
     const packs = fetched.filter((f) => f.endsWith('.pack')).map(S.packName).sort();
     assert.deepStrictEqual(packs, ['@2_1.first', '@2_1.later', 'common.first', 'common.later']);
     // Into the menu and the story by touch, and a look at it.
@@ -399,7 +407,7 @@ async function main() {
     await page.goto(`${base}?seed=2`);
     const st = await S.drawing(page);
     assert.strictEqual(st.device, 'phone');
-    await page.waitForFunction(() => window.zibbLoader.bytes.done >= window.zibbLoader.bytes.total, { timeout: 20000 });
+    await packsIn(page, fetched);
     assert.deepStrictEqual(fetched.filter((f) => f.endsWith('.pack')).map(S.packName).sort(),
                            ['base.first', 'base.later', 'common.first', 'common.later']);
     await page.close();
