@@ -69,6 +69,7 @@ void Frame(Game& g) {
   if (g.showResults && g.nextResults < g.gtime) {
     Need(g.resultsMaker, "the results screen").NewResults();
     g.showResults = false;
+    ++g.roundsPlayed;
   }
   // 10. Actors appended while the loop runs are ticked too, after all older ones.
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->Tick();

@@ -85,6 +85,7 @@ struct Game {
   double nextStopSpawningCars = 0;
   double nextResults = 0;
   int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
+  int64_t roundsPlayed = 0;  ///< repair bills opened since the program started
 
   // What only the show reads (the shake, Zibb's reactions); no rule of the game depends on it.
   bool calm = false;      ///< --calm: heavy landings do not shake the screen

@@ -31,6 +31,7 @@ JsonValue DumpState(const Game& g) {
   JsonValue s = JsonValue::Object();
   s.Set("frames", JsonValue(static_cast<double>(g.frames)));
   s.Set("gtime", JsonValue(g.gtime));
+  s.Set("roundsPlayed", JsonValue(static_cast<double>(g.roundsPlayed)));
   const DeviceProfile& p = g.profile;
   s.Set("W", p.W);
   s.Set("H", p.H);

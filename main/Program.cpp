@@ -112,7 +112,8 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
   }
 
   // The program's own player sees what is drawn and touches where a finger would.
-  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel,
+                                                                   options.autoplayPlain);
   run->watcher = watcher;
 
   App::Handlers& handlers = run->handlers;
