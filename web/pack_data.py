@@ -33,11 +33,12 @@ import tempfile
 
 SUFFIX = re.compile(r"@(2_1|4_2)(?=\.[^.]+$)")
 # pngquant's quality (0 to 100) that a palette must reach, and its speed (1 slowest, 11 fastest):
-# 4 reaches the quality on every sheet where the faster settings give up.
-QUALITY = "80-100"
+# 4 reaches the quality on sheets where the faster settings give up. At 75 the densest sheets
+# (the props, the solids) pass, at 40 dB PSNR or more, with no difference to be seen on the screen.
+QUALITY = "75-100"
 SPEED = "4"
 # Bumped whenever the squeezing settings change, so the cache does not hand out older results.
-SQUEEZE_VERSION = "1"
+SQUEEZE_VERSION = "2"
 # The bytes of a PNG up to the end of its size in the header: what the game reads when it opens a
 # sheet, long before it draws from it.
 PNG_HEAD = 24
