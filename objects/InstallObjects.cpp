@@ -9,20 +9,13 @@
 #include "frame/Game.h"
 #include "objects/Blast.h"
 #include "objects/FlashText.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "traffic/TrafficState.h"
 
 namespace {
-class Captions : public CaptionMaker {
- public:
-  explicit Captions(Game& game) : g(game) {}
-  void NewFlashText(int id, double x, double y) override { ::NewFlashText(g, id, x, y); }
-
- private:
-  Game& g;
-};
-
 class FireBursts : public ExplosionMaker {
  public:
   explicit FireBursts(Game& game) : g(game) {}
@@ -70,7 +63,11 @@ int ItemOf(const std::string& entry) {
 }  // namespace
 
 void InstallObjects(Game& g) {
-  g.captionMaker = std::make_unique<Captions>(g);
+  g.entries.showQueuedCaption = [&g] { ShowQueuedCaption(g); };
+  g.entries.clearRound = [&g] {
+    Objects(g).props.clear();
+    Traffic(g).roundHits = 0;
+  };
   g.explosionMaker = std::make_unique<FireBursts>(g);
 }
 

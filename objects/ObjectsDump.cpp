@@ -8,6 +8,7 @@
 #include "objects/Effect.h"
 #include "objects/FlashText.h"
 #include "objects/InstallObjects.h"
+#include "objects/ObjectsState.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
 #include "objects/Scorch.h"
@@ -15,6 +16,7 @@
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ JsonValue Place(const char* key, const char* kind, double x, double y) {
 
 void DumpObjects(const Game& g, JsonValue& s) {
   JsonValue props = JsonValue::Array();
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
     v.Set("state", PropState(*p));
     if (p->ShadowShown()) {
@@ -58,8 +60,8 @@ void DumpObjects(const Game& g, JsonValue& s) {
     if (a->killed) continue;
     if (const auto* e = dynamic_cast<const Effect*>(a.get())) {
       JsonValue v = Place("kind", EffectKindName(e->type), e->x, e->y);
-      const auto it = std::find(g.cars.begin(), g.cars.end(), e->car);
-      v.Set("car", e->car && it != g.cars.end() ? JsonValue(static_cast<int>(it - g.cars.begin())) : JsonValue());
+      const auto it = std::find(Traffic(g).cars.begin(), Traffic(g).cars.end(), e->car);
+      v.Set("car", e->car && it != Traffic(g).cars.end() ? JsonValue(static_cast<int>(it - Traffic(g).cars.begin())) : JsonValue());
       effects.Push(std::move(v));
     } else if (const auto* b = dynamic_cast<const BouncingBody*>(a.get()); b && b->clip) {
       JsonValue v = Place("kind", BodyKindName(b->kind), b->clip->x, b->clip->y);
@@ -83,7 +85,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
     }
   }
   // The landed objects that are bodies themselves.
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
     JsonValue v = Place("kind", BodyKindName(p->Kind()), p->icon->x, p->icon->y);
     v.Set("angle", p->icon->rotation);
@@ -95,7 +97,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   s.Set("flashTexts", flashTexts);
   s.Set("blasts", blasts);
   s.Set("scorches", scorches);
-  s.Set("flashQueue", static_cast<int>(g.flashQueue.size()));
+  s.Set("flashQueue", static_cast<int>(Objects(g).flashQueue.size()));
 
   JsonValue round = JsonValue::Object();
   round.Set("dropped", g.dropped);

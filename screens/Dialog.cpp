@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -10,12 +11,14 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 #include "screens/Boss.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/Zibb.h"
 #include "screens/Shop.h"
 #include "widgets/UICharText.h"
-#include "screens/ScreensState.h"
 
 Dialog::~Dialog() = default;
 
@@ -47,8 +50,8 @@ Dialog* NewDialog(Game& g, int number) {
 
 bool OpenDueDialog(Game& g) {
   if (!DialogDue(g)) return false;
-  NewDialog(g, g.saveData.currDialog);
-  ++g.saveData.currDialog;
+  NewDialog(g, Progression(g).saveData.currDialog);
+  ++Progression(g).saveData.currDialog;
   SaveGame(g);
   return true;
 }
@@ -58,7 +61,7 @@ int Dialog::TextLines(const std::string& s) {
 }
 
 void Dialog::Next() {
-  PlaySound(g, g.sound.arrBip);
+  PlaySound(g, Assets(g).sound.arrBip);
   animSpasm = 0;
   ++currIndex;
   if (currIndex > static_cast<int>(dialog->size())) {
@@ -70,9 +73,27 @@ void Dialog::Next() {
   bubble1->isVisible = !bubble2->isVisible;
   text->y = bubble1->y - (DialogTextRaise + DialogTextRaisePerLine * TextLines(line.text)) * g.profile.hdmod;
   text->SetText(line.text, true);
+  // The two pull the line's faces; the one who speaks bobs, the other stands back in the shade.
+  const bool bossTalks = line.speaker == Boss_speaker;
+  if (auto* boss = Screens(g).boss.Get(g)) boss->Act(line.bossFace, bossTalks);
+  if (auto* zibb = Screens(g).zibb.Get(g)) {
+    zibb->faceShown = line.zibbFace;
+    if (!bossTalks && !zibb->talking) zibb->talkTime = 0;
+    zibb->talking = !bossTalks;
+    zibb->listening = bossTalks;
+  }
+}
+
+void Dialog::StopActing() {
+  if (auto* boss = Screens(g).boss.Get(g)) boss->StopActing();
+  if (auto* zibb = Screens(g).zibb.Get(g)) {
+    zibb->faceShown = 0;
+    zibb->talking = zibb->listening = false;
+  }
 }
 
 void Dialog::Done() {
+  StopActing();
   if (auto* boss = Screens(g).boss.Get(g)) boss->Hide();
   KillActor(g, this);
   NewShop(g);
@@ -91,6 +112,7 @@ void Dialog::Tick() {
 }
 
 void Dialog::Kill() {
+  StopActing();
   if (group) group->RemoveSelf();
   group = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "platform/Group.h"
 #include "platform/Rect.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Splash.h"
@@ -18,7 +19,7 @@ SaveNotice::~SaveNotice() = default;
 bool SaveNotice::Shown() const { return text->group->isVisible; }
 
 void SaveNotice::Tick() {
-  text->group->isVisible = g.savesFailing || g.savesBlocked;
+  text->group->isVisible = Progression(g).savesFailing || Progression(g).savesBlocked;
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);

@@ -1,15 +1,19 @@
 #include "screens/Zibb.h"
 
+#include <cmath>
+
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "screens/Bridge.h"
 #include "screens/Keyframes.h"
-#include "screens/ScreensTuning.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "traffic/TrafficState.h"
 
 Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
@@ -18,6 +22,8 @@ Zibb* NewZibb(Game& g) {
   z->head = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
   z->group->Insert(z->torso);
   z->group->Insert(z->head);
+  z->face = CreateNarrative(g, "_ZibbFaces", 1);
+  z->group->Insert(z->face);
   z->frame = AnimNames_Zibb_idle.a;
   Screens(g).zibb = z;
   z->Tick();
@@ -47,12 +53,12 @@ void Zibb::React() {
     winced = false;
     return;
   }
-  if (g.roundHits > hitsSeen) {
-    hitsSeen = g.roundHits;
+  if (Traffic(g).roundHits > hitsSeen) {
+    hitsSeen = Traffic(g).roundHits;
     if (pose != ZibbPose::Cheer) Start(ZibbPose::Cheer);
     return;
   }
-  if (!winced && g.roundHits == 0 && PropsSettled(g) && g.lastImpact + WinceDelay < g.gtime) {
+  if (!winced && Traffic(g).roundHits == 0 && PropsSettled(g) && Objects(g).lastImpact + WinceDelay < g.gtime) {
     winced = true;
     Start(ZibbPose::Wince);
   }
@@ -69,6 +75,15 @@ void Zibb::Tick() {
     Group* under = b->group->parent();
     if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
   }
+  // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
+  // listens.
+  face->isVisible = faceShown != 0;
+  if (faceShown != 0) face->SetFrame(faceShown);
+  if (talking) {
+    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
+    talkTime += dt;
+  }
+  group->brightness = listening ? ListenerBrightness : 1;
   const ZibbPose before = pose;
   React();
   // He screws up his eyes and grits his teeth while he winces.
@@ -77,6 +92,7 @@ void Zibb::Tick() {
     frame = NextKeyframe(AnimNames_Zibb_idle, frame);
     PlacePart(*head, Anim_Zibb_head, frame, hdmod);
     PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+    PlacePart(*face, Anim_Zibb_head, frame, hdmod);
     return;
   }
   const bool cheer = pose == ZibbPose::Cheer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -11,6 +12,7 @@
 #include "platform/Display.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Sprite.h"
+#include "traffic/TrafficState.h"
 
 
 Car::Car(Game& game) : g(game) {}
@@ -74,7 +76,7 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->group->actor = c;
 
   c->distTraveled = 0;
-  g.cars.push_back(c);
+  Traffic(g).cars.push_back(c);
   return c;
 }
 
@@ -261,21 +263,21 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
     case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
-        PlaySound(g, g.sound.arrBounce, 1, pan);
+        PlaySound(g, Assets(g).sound.arrBounce, 1, pan);
       }
       break;
     case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
+      if (s > BallSoundSpeed) PlaySound(g, Assets(g).sound.arrThud, 1, pan);
       break;
     case BodyKind::TennisBall:
       damage = TennisBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
+      if (s > BallSoundSpeed) PlaySound(g, Assets(g).sound.arrThud, 1, pan);
       break;
     case BodyKind::Car:
       if (s > CrashSoundSpeed) {
         PlayHitSound(g, CrashVolume(s), pan);
-        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass, 1, pan);
+        if (g.rng.Next() < GlassChance) PlaySound(g, Assets(g).sound.arrGlass, 1, pan);
       }
       break;
     case BodyKind::Bumper:
@@ -295,7 +297,7 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
   // round's hits.
   const BodyKind by = other ? other->Kind() : BodyKind::None;
   if (by != BodyKind::None && by != BodyKind::Car) {
-    if (g.dropped) ++g.roundHits;
+    if (g.dropped) ++Traffic(g).roundHits;
     hitFrames = CarHitFrames;
   }
   if (health > 0) health -= damage;
@@ -313,7 +315,7 @@ void Car::Kill() {
   damage = hitFlash = nullptr;
   if (debris) debris->RemoveSelf();
   debris = nullptr;
-  RemoveFromTable(g.cars, this);
+  RemoveFromTable(Traffic(g).cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
   oilLine1 = oilLine2 = nullptr;
@@ -339,7 +341,7 @@ void Car::TakeDamage(double amount) {
 
 void Car::ShowFlame() {
   if (flame->isVisible) return;
-  PlaySound(g, g.sound.arrFlame, 1, Pan());
+  PlaySound(g, Assets(g).sound.arrFlame, 1, Pan());
   flame->isVisible = true;
 }
 
@@ -380,7 +382,7 @@ void Car::Oil() {
 
 void Car::PopTires() {
   if (flatTires) return;
-  PlaySound(g, g.sound.arrTirePop, 1, Pan());
+  PlaySound(g, Assets(g).sound.arrTirePop, 1, Pan());
   TakeDamage(FlatTireDamage);
   flatTires = true;
   Craze(BumpCraze);
@@ -400,8 +402,8 @@ int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
   Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
   int reached = 0;
-  for (size_t i = 0; i < g.cars.size(); ++i) {
-    Car* c = g.cars[i];
+  for (size_t i = 0; i < Traffic(g).cars.size(); ++i) {
+    Car* c = Traffic(g).cars[i];
     if (!c->group || Distance2(c->group->x, c->group->y, x, y) > r2) continue;
     c->TakeDamage(damage);
     c->Ignite(0);

@@ -29,6 +29,7 @@
 #include "main/ReturnTable.h"
 #include "platform/App.h"
 #include "platform/Options.h"
+#include "progression/ProgressionState.h"
 #include "screens/ScreensTuning.h"
 
 namespace {
@@ -67,8 +68,8 @@ Measured PlaySet(int area, const std::vector<int>& kinds, uint64_t seed, int rou
   }
   long long first = -1, last = 0;
   const GameWatcher watch = [&](const Game& g, const Autoplay* player) {
-    if (first < 0) first = g.saveData.coins;
-    last = g.saveData.coins;
+    if (first < 0) first = Progression(g).saveData.coins;
+    last = Progression(g).saveData.coins;
     m.rounds = player->RoundsConfirmed();
     if (m.rounds >= rounds || g.frames > 3000LL * rounds) app->Stop();
   };

@@ -9,13 +9,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/TestGame.h"
+#include "assets/AssetsState.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
 #include "platform/Texture.h"
+#include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
 
@@ -158,8 +159,9 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
         {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
       {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
       {"narrative",
-       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1},
-        {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1}, {"_ZibbBody", 3}}},
+       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"_BossFaces", 4}, {"_ZibbFaces", 4}, {"SpeechBubble1", 1},
+        {"SpeechBubble2", 1}, {"TapToContinue", 1}, {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1},
+        {"_ZibbBody", 3}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
@@ -251,7 +253,7 @@ TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
   FactoryGame fg;
   ASSERT_TRUE(fg.open);
   Game& g = fg.g;
-  const SpriteSheet& solids = *g.sprites.sf_solids;
+  const SpriteSheet& solids = *Assets(g).sprites.sf_solids;
 
   Sprite* car = CreateSolid(g, 1);
   EXPECT_EQ(car->SetName(), "_Solids");
@@ -291,7 +293,7 @@ TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
     Game& g = t.g();
     std::string error;
     ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
-    const SpriteSheets& f = g.sprites;
+    const SpriteSheets& f = Assets(g).sprites;
     const std::pair<const SpriteSheet*, const char*> opened[] = {
         {f.sf_solids.get(), "solids"}, {f.sf_alphas.get(), "alphas"},   {f.sf_text.get(), "text"},
         {f.sf_select.get(), "select"}, {f.sf_props.get(), "props"},     {f.sf_buttons.get(), "buttons"},
@@ -494,12 +496,12 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
   CopyData(data, {".json", ".png"});
   const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
   std::ofstream(solids, std::ios::binary | std::ios::trunc) << "{ \"pages\": [";
-  fg.g.sprites = SpriteSheets{};
+  Assets(fg.g).sprites = SpriteSheets{};
   fg.g.dataDir = data.path.string();
   std::string error;
   EXPECT_FALSE(OpenSpriteFactories(fg.g, error));
   EXPECT_NE(error.find(solids), std::string::npos) << error;
-  EXPECT_FALSE(fg.g.sprites.IsOpen());
+  EXPECT_FALSE(Assets(fg.g).sprites.IsOpen());
 }
 
 // The area backgrounds come in the two capped resolutions, and the record of their lanes lists a

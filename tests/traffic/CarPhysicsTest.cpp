@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/traffic/TrafficFixture.h"
 #include "frame/Frame.h"
 #include "platform/Body.h"
 #include "platform/Sprite.h"
+#include "tests/traffic/TrafficFixture.h"
 
 namespace {
 // Stands in for a car as the actor of its body: notes each call, then hands it on to the car.
