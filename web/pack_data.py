@@ -144,7 +144,7 @@ def main():
         packs.setdefault((group_of(n, set(names)), stage_of(n)), []).append(n)
     # Packs of earlier builds go: the folder holds this build's only.
     for old in os.listdir(out):
-        if old.endswith(".pack"):
+        if old.endswith((".pack", ".pack.gz", ".pack.br")):
             os.remove(os.path.join(out, old))
     index = {"packs": []}
     for (g, stage), members in sorted(packs.items(), key=lambda kv: (kv[0][1] != "first", kv[0][0])):
