@@ -15,8 +15,8 @@ struct ProgressionState {
   /// The last save could not be written: the progress since the last good save is in memory only
   /// (the player is told on screen until a save succeeds again).
   bool savesFailing = false;
-  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
-  /// it for the rest of the run.
+  /// The save file found at start-up could be neither used nor kept aside, or there is no save
+  /// folder at all: nothing is saved for the rest of the run.
   bool savesBlocked = false;
   std::unique_ptr<ExpMeter> meter;
 };
