@@ -237,10 +237,17 @@ constexpr double SaveNoticeScale = 0.9;
 constexpr double SaveNoticeMargin = 5;  ///< the plate reaches this far past the lines (times hdmod)
 // Coins flying from a payment to the coin counter (lengths in base units).
 inline constexpr const char* FlightCoinSet = "_SpinCoin";  ///< a coin turning, of the text sheet
-constexpr int FlightSpinFrames = 6, FlightSpinFrameGap = 2;  ///< its frames, and frames a picture
+constexpr int FlightSpinFrameGap = 2;  ///< frames a picture
 constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
 constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
 constexpr int FlightFrames = 18;      ///< frames a coin is on its way
+/// The order of the flying coin's pictures: its face, tilted one way, its face, tilted the other.
+inline constexpr int FlightSpinOrder[] = {1, 2, 1, 6};
+/// The way around a panel: base units it keeps from the panel's sides, a coin's half size, how far
+/// below the counter it turns up into the coin, the corners' radius, base units a frame on average,
+/// and how briskly it starts (the share of the mean speed).
+constexpr double AroundMargin = 16, AroundCoinHalf = 10, AroundDip = 44, AroundCorner = 18;
+constexpr double AroundSpeed = 20, AroundEaseStart = 0.45;
 constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
 
