@@ -141,6 +141,8 @@ constexpr double ProgressGlintPeriod = 2.5, ProgressGlintRun = 0.9, ProgressGlin
 /// "+XP": how long it shows (seconds), where it starts above the meter's centre and how far it
 /// rises (meter units, times hdmody).
 constexpr double ProgressXpTickSeconds = 0.9, ProgressXpTickFrom = 30, ProgressXpTickRise = 16;
+/// The room "+XP" keeps from the screen's right edge (base units, times hdmodx).
+constexpr double ProgressXpTickMargin = 4;
 /// The meter's pictures: frames of _Solids.
 constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
 /// The next unlock's picture: the round base's width, and the room an item's picture or an area's
