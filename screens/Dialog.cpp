@@ -25,6 +25,7 @@ Dialog::~Dialog() = default;
 Dialog* NewDialog(Game& g, int number) {
   Dialog* d = NewActor<Dialog>(g, g, DialogText[static_cast<size_t>(number - 1)]);
   d->number = number;
+  Screens(g).Open(ShownScreen::dialog);
   const double hdmod = g.profile.hdmod;
   const double x = std::floor(g.profile.W / 2 * BubbleXShare), y = g.profile.H / 2;
   d->group = g.display.NewGroup();
@@ -95,6 +96,7 @@ void Dialog::StopActing() {
 void Dialog::Done() {
   StopActing();
   if (auto* boss = Screens(g).boss.Get(g)) boss->Hide();
+  Screens(g).Close(ShownScreen::dialog);
   KillActor(g, this);
   NewShop(g);
 }

@@ -33,6 +33,7 @@ Results::~Results() = default;
 
 Results* NewResults(Game& g) {
   Results* r = NewActor<Results>(g, g);
+  Screens(g).Open(ShownScreen::results);
   const double hdmod = g.profile.hdmod;
   r->group = NewClipboardGroup(g, r->clipboard);
 
@@ -118,6 +119,7 @@ void Results::Kill() {
 void ResultsClickOk(Game& g, Results* screen) {
   // The screen goes only at the next frame; a second tap before then starts no second round.
   if (screen->killed) return;
+  Screens(g).Close(ShownScreen::results);
   KillActor(g, screen);
   ResetLevel(g);
 }

@@ -100,6 +100,19 @@ JsonValue ResultsPart(const Results& r) {
 }
 }  // namespace
 
+const char* ShownScreenName(ShownScreen s) {
+  switch (s) {
+    case ShownScreen::none: return "none";
+    case ShownScreen::play: return "play";
+    case ShownScreen::menu: return "menu";
+    case ShownScreen::shop: return "shop";
+    case ShownScreen::dialog: return "dialog";
+    case ShownScreen::results: return "results";
+    case ShownScreen::splash: return "splash";
+  }
+  return "none";
+}
+
 void DumpScreens(const Game& g, JsonValue& s) {
   const ScreensState none;
   const ScreensState& kept = ScreensKept(g) ? *ScreensKept(g) : none;
@@ -110,13 +123,10 @@ void DumpScreens(const Game& g, JsonValue& s) {
     s.Set("saveNotice", notice);
   }
   JsonValue screen = JsonValue::Object();
-  const auto* select = kept.levelSelect.Get(g);
-  if (const Splash* splash = kept.splash.Get(g); splash && splash->group) {
-    screen.Set("name", "splash");
-  } else if (FirstLive<const Results>(g)) {
-    screen.Set("name", "results");
-  } else if (const Dialog* d = FirstLive<const Dialog>(g)) {
-    screen.Set("name", "dialog");
+  // Each screen opens and closes itself in the screens' state; the dump reads which one shows.
+  const ShownScreen shown = kept.OnShow(g);
+  screen.Set("name", ShownScreenName(shown));
+  if (const Dialog* d = FirstLive<const Dialog>(g); shown == ShownScreen::dialog && d) {
     screen.Set("dialog", d->number);
     screen.Set("line", d->currIndex);
     screen.Set("text", d->text && d->text->text ? *d->text->text : std::string());
@@ -129,16 +139,10 @@ void DumpScreens(const Game& g, JsonValue& s) {
       screen.Set("faces", faces);
       screen.Set("talking", line.speaker == Boss_speaker ? "boss" : "zibb");
     }
-  } else if (const auto* shop = kept.shop.Get(g)) {
-    screen.Set("name", "shop");
+  } else if (const auto* shop = kept.shop.Get(g); shown == ShownScreen::shop && shop) {
     screen.Set("shop", DumpShop(*shop));
-  } else if (select && select->group->isVisible) {
-    screen.Set("name", "menu");
+  } else if (const auto* select = kept.levelSelect.Get(g); shown == ShownScreen::menu && select) {
     screen.Set("areaSelect", DumpSelect(*select));
-  } else if (g.CurrentLevel > 0) {
-    screen.Set("name", "play");
-  } else {
-    screen.Set("name", "none");
   }
   if (const auto* t = kept.tutorial.Get(g)) screen.Set("dragHint", t->drag->isVisible);
   // The program in the background: the notice over whatever screen it left.

@@ -74,6 +74,7 @@ Select* NewLevelSelect(Game& g) {
 
   s->animSpasm = 0;
   Screens(g).levelSelect = s;
+  Screens(g).SetOpen(ShownScreen::menu, s->group->isVisible);
   s->Show(1);
   return s;
 }
@@ -114,6 +115,7 @@ void ShowLevelSelect(Game& g) {
   auto* s = Screens(g).levelSelect.Get(g);
   s->group->isVisible = true;
   s->staticGroup->isVisible = true;
+  Screens(g).SetOpen(ShownScreen::menu, true);
   if (auto* deposit = Screens(g).nextDeposit.Get(g)) deposit->group->isVisible = true;
   if (auto* progress = Screens(g).progress.Get(g)) progress->Update();
   s->animSpasm = 0;
@@ -124,6 +126,7 @@ void HideLevelSelect(Game& g) {
   if (auto* s = Screens(g).levelSelect.Get(g)) {
     s->group->isVisible = false;
     s->staticGroup->isVisible = false;
+    Screens(g).SetOpen(ShownScreen::menu, false);
   }
   // The area's background covers the rest of the menu; hidden as well, its buttons (the music
   // switch, the free gift) cannot be pressed through it while the area is played.

@@ -37,6 +37,7 @@ Shop::~Shop() = default;
 Shop* NewShop(Game& g) {
   Shop* s = NewActor<Shop>(g, g);
   Screens(g).shop = s;
+  Screens(g).Open(ShownScreen::shop);
   if (auto* back = Screens(g).goBackToLevelSelect.Get(g)) back->Show();
   const double hdmod = g.profile.hdmod;
   s->group = g.display.NewGroup(g.layerUI);
@@ -189,7 +190,11 @@ void Shop::Kill() {
   // A shop left through the way back goes only at the next frame; a round started from the menu
   // before then has its own shop, which keeps the way back.
   const bool open = Screens(g).shop.Get(g) == this;
-  if (group) group->RemoveSelf();
+  // It shows until it is finalized, also while it shrinks away in its last frame.
+  if (group) {
+    group->RemoveSelf();
+    Screens(g).Close(ShownScreen::shop);
+  }
   group = nullptr;
   if (buy) KillActor(g, buy);
   buy = nullptr;

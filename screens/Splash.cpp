@@ -50,6 +50,7 @@ Splash::~Splash() = default;
 void LoadSplash(Game& g) {
   Splash* s = NewActor<Splash>(g, g);
   Screens(g).splash = s;
+  Screens(g).Open(ShownScreen::splash);
   const DeviceProfile& p = g.profile;
   const ScreenRect& screen = p.screen;
   const SplashFiles files = SplashFilesFor(p);
@@ -108,7 +109,10 @@ void Splash::Kill() {
   zibbPic = nullptr;
   // The traffic on the road goes with the pictures.
   if (group) StopMenuTraffic(g, group);
-  if (group) group->RemoveSelf();
+  if (group) {
+    group->RemoveSelf();
+    Screens(g).Close(ShownScreen::splash);
+  }
   group = nullptr;
 }
 
