@@ -123,6 +123,10 @@ struct Game {
   /// The last save could not be written: the progress since the last good save is in memory only
   /// (the player is told on screen until a save succeeds again).
   bool savesFailing = false;
+  /// In the browser: the page could not write the saved record back to the browser's storage
+  /// (its IndexedDB) lately, so the progress would be lost with the page. Set and cleared by the
+  /// page's write-backs (StoreResult); the player sees the same notice as for a failed save.
+  bool storeFailing = false;
   /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
   /// it for the rest of the run.
   bool savesBlocked = false;

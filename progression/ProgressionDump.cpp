@@ -17,7 +17,7 @@ void DumpProgression(const Game& g, JsonValue& s) {
   s.Set("saveData", Record(g.saveData));
   s.Set("saveDataLoaded", Record(g.saveDataLoaded));
   JsonValue saves = JsonValue::Object();
-  saves.Set("failing", g.savesFailing);
+  saves.Set("failing", g.savesFailing || g.storeFailing);
   saves.Set("blocked", g.savesBlocked);
   s.Set("saves", saves);
 }

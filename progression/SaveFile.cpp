@@ -193,7 +193,7 @@ void SaveGame(Game& g) {
   const std::string name = SlotFileName(SaveFileSlot);
   std::string why;
   if (g.docs.Write(name, EncodeSaveData(g.saveData), why)) {
-    if (g.savesFailing) ConsoleLine("progress is being saved again");
+    if (g.savesFailing && !g.storeFailing) ConsoleLine("progress is being saved again");
     g.savesFailing = false;
   } else {
     if (!g.savesFailing) {
@@ -201,6 +201,19 @@ void SaveGame(Game& g) {
     }
     g.savesFailing = true;
   }
+}
+
+void StoreResult(Game& g, bool stored, const std::string& why) {
+  if (stored) {
+    if (g.storeFailing && !g.savesFailing) ConsoleLine("progress is being saved again");
+    g.storeFailing = false;
+    return;
+  }
+  if (!g.storeFailing && !g.savesFailing) {
+    ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(SlotFileName(SaveFileSlot)) +
+              " to the browser's storage: " + why);
+  }
+  g.storeFailing = true;
 }
 
 void NewSaveData(Game& g) {

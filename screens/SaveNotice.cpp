@@ -16,7 +16,7 @@ SaveNotice::~SaveNotice() = default;
 bool SaveNotice::Shown() const { return text->group->isVisible; }
 
 void SaveNotice::Tick() {
-  text->group->isVisible = g.savesFailing || g.savesBlocked;
+  text->group->isVisible = g.savesFailing || g.storeFailing || g.savesBlocked;
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);

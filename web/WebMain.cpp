@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/PageDevice.h"
 #include "platform/Renderer.h"
+#include "progression/SaveFile.h"
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -137,6 +138,18 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
   out.Set("texts", std::move(texts));
   text = out.Dump();
   return text.c_str();
+}
+
+/// The page's reasons to hold the game (BrowserBackend::PageHold bits): hidden or out of focus,
+/// held upright, played in another tab.
+EMSCRIPTEN_KEEPALIVE void zibb_page_holds(int holds) {
+  if (backend) backend->SetPageHolds(holds);
+}
+
+/// What became of the page's write-back of the save folder to the browser's storage: 1 stored,
+/// 0 failed (or did not finish in time) for the reason given.
+EMSCRIPTEN_KEEPALIVE void zibb_save_stored(int stored, const char* why) {
+  if (run) StoreResult(GameOf(*run), stored != 0, why ? why : "");
 }
 
 EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return app ? static_cast<double>(app->FramesRun()) : 0; }

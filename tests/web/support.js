@@ -104,4 +104,22 @@ async function looks(page, png) {
   }, png.toString('base64'));
 }
 
-module.exports = { serve, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };
+/// Keeps what a page says on its console (type and text) and what it throws.
+function watchConsole(page) {
+  const said = [];
+  page.on('console', (m) => said.push({ type: m.type(), text: m.text() }));
+  page.on('pageerror', (e) => said.push({ type: 'thrown', text: e.message }));
+  return said;
+}
+
+/// Fails on a warning, an error or anything thrown on a watched console but the game's own
+/// lines and those `expected`.
+function nothingNew(said, expected = []) {
+  // SDL's sound in the browser has always drawn this complaint from chromium.
+  const Own = [/^creating new game$/, /^zibb: the link also says/, /kept as slot41/, /ScriptProcessorNode is deprecated/];
+  const bad = said.filter((m) => ['error', 'warning', 'warn', 'thrown', 'assert'].includes(m.type) &&
+                                 ![...Own, ...expected].some((re) => re.test(m.text)));
+  if (bad.length) throw new Error('the console said: ' + JSON.stringify(bad));
+}
+
+module.exports = { serve, watchConsole, nothingNew, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };
