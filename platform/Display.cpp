@@ -99,9 +99,14 @@ Rect Display::HitAreaAmong(size_t which, const std::vector<DisplayObject*>& all,
   for (size_t i = 0; i < all.size(); ++i) {
     const Rect o = boxes[i];
     if (i == which || o.Empty() || Overlap(o, box)) continue;  // one drawn over the other: pictures decide
-    if (!Overlap(o, Rect{x0, y0, x1 - x0, y1 - y0})) continue;
     // Against another band, each stops at the middle of the gap; against a plain picture, at its edge.
     const bool shared = all[i]->hitReach > 0;
+    Rect reach = o;
+    if (shared) {
+      const double ow = std::max(o.w, all[i]->hitReach), oh = std::max(o.h, all[i]->hitReach);
+      reach = Rect{o.x + o.w / 2 - ow / 2, o.y + o.h / 2 - oh / 2, ow, oh};
+    }
+    if (!Overlap(reach, Rect{x0, y0, x1 - x0, y1 - y0})) continue;
     auto stop = [&](double mine, double theirs) { return shared ? (mine + theirs) / 2 : theirs; };
     // Cut on the side where the other picture lies; of two sides (it lies off a corner), the cut
     // that leaves the larger area.

@@ -59,9 +59,9 @@
       '#turn .phone { width: 46px; height: 80px; border: 5px solid #ffd84a; border-radius: 9px;' +
       ' animation: zibb-turn 2s ease-in-out infinite; }' +
       '@keyframes zibb-turn { 0%, 25% { transform: rotate(0deg); } 60%, 100% { transform: rotate(-90deg); } }' +
-      '#aside { position: fixed; right: 1.5%; bottom: 9%; z-index: 2; padding: 0.25em 0.6em; border-radius: 6px;' +
-      ' background: rgba(0, 0, 0, 0.6); font: bold 13px Tahoma, Verdana, sans-serif; color: #fff;' +
-      ' text-shadow: 1px 1px 0 #000; pointer-events: none; }';
+      '#aside { position: fixed; left: 0; right: 0; top: 13%; z-index: 2; text-align: center; pointer-events: none;' +
+      ' font: bold 13px/1.2 Tahoma, Verdana, sans-serif; letter-spacing: 0.06em; color: #fff;' +
+      ' text-shadow: 1px 1px 0 #000, -1px -1px 0 #000, 1px -1px 0 #000, -1px 1px 0 #000, 0 2px 1px #000; }';
     document.head.appendChild(style);
     var add = function (id, html, cls) {
       var d = document.createElement('div');

@@ -409,6 +409,28 @@ async function main() {
     await page.close();
   });
 
+  // The record as the browser keeps it, read straight from IndexedDB (null when there is none).
+  const storedRecord = (p) => p.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const db = open.result;
+      try {
+        const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/save/slot41.dat');
+        get.onsuccess = () => {
+          db.close();
+          resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null);
+        };
+        get.onerror = () => resolve(null);
+      } catch (e) {
+        db.close();
+        resolve(null);
+      }
+    };
+    open.onerror = () => resolve(null);
+  }));
+  const progressOf = (r) => (r ? r.charlevel * 1e6 + r.exp : -1);
+  const autoRun = `${base}?headless=1&autoplay=1&frames=10000000&wall-clock=${WallClock}`;
+
   await check('hidden or out of focus: paused with the sound suspended; back: paused until a touch, which only resumes', async () => {
     const page = await browser.newPage();
     const said = S.watchConsole(page);
@@ -585,25 +607,7 @@ async function main() {
     const said = S.watchConsole(first);
     await first.goto(`${run}&seed=1`);
     await first.waitForFunction(() => window.zibbPage.state === 'running' && window.zibbPage.saveWrites >= 3, { timeout: 60000 });
-    // The record as the browser keeps it, read straight from IndexedDB.
-    const stored = (p) => p.evaluate(() => new Promise((resolve) => {
-      const open = indexedDB.open('/save');
-      open.onsuccess = () => {
-        const db = open.result;
-        try {
-          const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/save/slot41.dat');
-          get.onsuccess = () => {
-            db.close();
-            resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null);
-          };
-          get.onerror = () => resolve(null);
-        } catch (e) {
-          db.close();
-          resolve(null);
-        }
-      };
-      open.onerror = () => resolve(null);
-    }));
+    const stored = storedRecord;
     const progress = (r) => (r ? r.charlevel * 1e6 + r.exp : -1);
     const seen = [];
     let watching = true;
@@ -638,6 +642,85 @@ async function main() {
     console.log(`     ${seen.length} looks at the record, from ${seen[0]} to ${seen[seen.length - 1]}`);
     S.nothingNew(said);
     S.nothingNew(said2);
+    await context.close();
+  });
+
+  await check("the browser's storage cleared mid-run: later saves reach it again, and a reload keeps the progress", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const said = S.watchConsole(page);
+    await page.goto(`${autoRun}&seed=3`);
+    await page.waitForFunction(() => window.zibbPage.saveWrites >= 3, { timeout: 60000 });
+    const before = progressOf(await storedRecord(page));
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin: new URL(base).origin, storageTypes: 'indexeddb' });
+    const writes = await page.evaluate(() => window.zibbPage.saveWrites);
+    await page.waitForFunction((n) => window.zibbPage.saveWrites >= n + 2, { timeout: 30000 }, writes);
+    const after = await storedRecord(page);
+    assert(after, 'nothing was saved after the storage was cleared');
+    assert(progressOf(after) >= before, `the record went back from ${before} to ${progressOf(after)}`);
+    await page.goto(`${base}?headless=1&dump=1&frames=3`);
+    const st = await S.settled(page);
+    assert.strictEqual(st.state, 'ended', st.message);
+    const loaded = JSON.parse(await page.evaluate(() => document.getElementById('dump').textContent)).saveDataLoaded;
+    assert(progressOf(loaded) >= progressOf(after), `the reload started from ${progressOf(loaded)}, not ${progressOf(after)}`);
+    S.nothingNew(said, [/progress is not being saved/]);
+    await context.close();
+  });
+
+  await check('a write-back that never finishes: the notice that progress is not saved, then recovery', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const said = S.watchConsole(page);
+    await page.goto(`${autoRun}&seed=4`);
+    await page.waitForFunction(() => window.zibbPage.saveWrites >= 2, { timeout: 60000 });
+    // The browser's storage stops answering: every opening of a database waits for ever.
+    await page.evaluate(() => {
+      window.zibbRealOpen = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function () { return {}; };
+    });
+    await page.waitForFunction(() => {
+      const d = JSON.parse(Module.ccall('zibb_dump', 'string', [], []));
+      return window.zibbPage.saveFailures > 0 && d.saves.failing && d.saveNotice.shown;
+    }, { timeout: 20000, polling: 100 });
+    const writes = await page.evaluate(() => window.zibbPage.saveWrites);
+    await page.evaluate(() => { IDBFactory.prototype.open = window.zibbRealOpen; });
+    await page.waitForFunction((n) => {
+      const d = JSON.parse(Module.ccall('zibb_dump', 'string', [], []));
+      return window.zibbPage.saveWrites > n && !d.saves.failing && !d.saveNotice.shown;
+    }, { timeout: 20000, polling: 100 }, writes);
+    const dump = await S.dump(page);
+    assert(progressOf(await storedRecord(page)) >= progressOf(dump.saveDataLoaded));
+    const lines = said.filter((m) => /progress is/.test(m.text)).map((m) => m.text);
+    assert(/^zibb: progress is not being saved: cannot write \/save\/slot41\.dat to the browser's storage: /.test(lines[0]), JSON.stringify(lines));
+    assert(lines.includes('progress is being saved again'), JSON.stringify(lines));
+    S.nothingNew(said, [/progress is not being saved/]);
+    await context.close();
+  });
+
+  await check('a save the game cannot use is kept aside and told on the page', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${base}?headless=1&frames=3`);
+    await S.settled(page);
+    // A record of another version in the browser's storage.
+    await page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('/save');
+      open.onsuccess = () => {
+        const t = open.result.transaction(['FILE_DATA'], 'readwrite');
+        t.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('{"version": 99}') },
+                                        '/save/slot41.dat');
+        t.oncomplete = () => { open.result.close(); resolve(); };
+      };
+    }));
+    const said = S.watchConsole(page);
+    await page.setViewport(Phone);
+    await page.goto(`${base}?seed=2`);
+    await S.drawing(page);
+    const line = await page.evaluate(() => { const a = document.getElementById('aside'); return a.hidden ? '' : a.textContent; });
+    assert(/kept as slot41\.dat\.bad$/.test(line), `the page says: '${line}'`);
+    await page.screenshot({ path: path.join(shots, 'phone-kept-aside.png') });
+    S.nothingNew(said);
     await context.close();
   });
 
