@@ -112,7 +112,13 @@ int FindChannel(Game& g) {
   return 0;
 }
 
-void PlaySound(Game& g, const SoundRef& sound, double volume) {
+double PanAt(const Game& g, double x) {
+  const ScreenRect& screen = g.profile.screen;
+  if (screen.width <= 0) return 0;
+  return EffectPanWidth * Clamp((x - screen.centerx) / (screen.width / 2), -1, 1);
+}
+
+void PlaySound(Game& g, const SoundRef& sound, double volume, double pan) {
   const int c = FindChannel(g);
   // Channel 1 belongs to the music: while it is free nothing has started and no effect plays.
   if (c <= 1 || sound.clips.empty()) return;
@@ -122,33 +128,39 @@ void PlaySound(Game& g, const SoundRef& sound, double volume) {
   // The volume goes on first: the mixer runs on while we call it, and a quiet sound must not
   // start with a few milliseconds at the channel's earlier volume.
   g.mixer.SetVolume(c, volume);
+  g.mixer.SetPan(c, pan);
   g.mixer.Play(c, clip, 0);
+  g.sound.channelPlays[size_t(c)] = {clip, volume, pan};
 }
 
 namespace {
-void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, double volume) {
+void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, double volume, double pan) {
   if (stamp < g.gtime) {
-    PlaySound(g, group, volume);
+    PlaySound(g, group, volume, pan);
     stamp = TimeAfter(g.gtime, gap);  // even when no channel was free
   }
 }
 }  // namespace
 
-void PlayHitSound(Game& g, double volume) {
+void PlayHitSound(Game& g, double volume, double pan) {
   // However soft the impact, the crash is heard over the traffic.
-  RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, std::max(CrashAudibleVolume, volume));
+  RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, std::max(CrashAudibleVolume, volume), pan);
 }
-void PlayTireSound(Game& g, double volume) {
-  RateLimited(g, g.sound.nextTireSound, 0.25, g.sound.arrTires, volume);
+void PlayTireSound(Game& g, double volume, double pan) {
+  RateLimited(g, g.sound.nextTireSound, 0.25, g.sound.arrTires, volume, pan);
 }
-void PlayPinball(Game& g, double volume) { RateLimited(g, g.sound.nextPinball, 0.1, g.sound.arrPinball, volume); }
+void PlayPinball(Game& g, double volume, double pan) {
+  RateLimited(g, g.sound.nextPinball, 0.1, g.sound.arrPinball, volume, pan);
+}
 
 void PlayTrack1(Game& g) {
   SoundBank& s = g.sound;
   s.track1Chan = FindChannel(g);
   // At the music's volume from its first sample, not the channel's full one until the next frame.
   g.mixer.SetVolume(s.track1Chan, s.track1Volume);
+  g.mixer.SetPan(s.track1Chan, 0);  // the music and the ambience sit in the middle
   g.mixer.Play(s.track1Chan, s.track1, -1);
+  if (s.track1Chan > 0) s.channelPlays[size_t(s.track1Chan)] = {s.track1, s.track1Volume, 0};
 }
 
 void PlayTrack2(Game& g) {
@@ -156,7 +168,9 @@ void PlayTrack2(Game& g) {
   s.track2Chan = FindChannel(g);
   // Silent from its first sample (see PlaySound).
   g.mixer.SetVolume(s.track2Chan, 0);
+  g.mixer.SetPan(s.track2Chan, 0);
   g.mixer.Play(s.track2Chan, s.track2, -1);
+  if (s.track2Chan > 0) s.channelPlays[size_t(s.track2Chan)] = {s.track2, 0, 0};
 }
 
 void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? Track1VolumeMax : 0; }

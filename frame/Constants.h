@@ -88,6 +88,12 @@ constexpr double CrashQuietSpeed = 100, CrashLoudSpan = 350, CrashMinVolume = 0.
 /// still stands over the traffic's ambience at its loudest (at 0.1 it sank some 5 dB under it,
 /// while its glass played at full volume).
 constexpr double CrashAudibleVolume = 0.3;
+/// How far an effect is panned at the screen's edge (1 would be one speaker alone): wide enough
+/// to be heard on two speakers, narrow enough that nothing vanishes from either.
+constexpr double EffectPanWidth = 0.6;
+/// A tire screech follows the car's speed: this volume just over ScreechSpeed, full from
+/// TireLoudSpeed on (base units per second).
+constexpr double TireQuietVolume = 0.55, TireLoudSpeed = 200;
 // Spawn points: the gap between cars, and the first car after a reset, seconds.
 constexpr double SpawnGapMin = 0.3, SpawnGapMax = 1.7;
 constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;

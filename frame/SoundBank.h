@@ -1,7 +1,8 @@
 #pragma once
+#include <array>
 #include <vector>
 
-class SoundClip;
+#include "platform/Mixer.h"
 
 /// The music's full volume (the music switch sets it to 0 or this).
 constexpr double Track1VolumeMax = 0.4;
@@ -36,6 +37,14 @@ struct SoundBank {
   double track2Volume = 0;
   bool playingTrack2 = false;
   double nextHitSound = 0, nextTireSound = 0, nextPinball = 0;
+
+  /// What the game last started on each channel (1..MixerChannels), for the state dump: the
+  /// clip, its volume and its pan. A track's volume is its ramp's.
+  struct ChannelPlay {
+    SoundClip* clip = nullptr;
+    double volume = 0, pan = 0;
+  };
+  std::array<ChannelPlay, MixerChannels + 1> channelPlays{};
 };
 
 /// How fast the traffic ambience fades in and out, volume per second.

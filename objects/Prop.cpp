@@ -189,7 +189,9 @@ void Prop::HitGround() {
   }
 
   // 8. The kind's own rule.
-  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s);
+  // The landing is heard where it lands.
+  const double pan = PanAt(g, x);
+  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s, 1, pan);
   if (rule.effect) {
     Effect* e = NewEffect(g, rule.effect, x, y, g.*rule.effectLayer, rule.effectScale, icon->rotation);
     if (hit && rule.attachOnHit) e->AttachToCar(hit);
@@ -242,14 +244,14 @@ void Prop::LandedBehaviour() {
   }
   // 2. The grenade's fuse.
   if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {
-    PlaySound(g, g.sound.arrBoom);
+    PlaySound(g, g.sound.arrBoom, 1, PanAt(g, icon->x));
     KillActor(g, this);
     g.lastImpact = g.gtime;
     ShakeScreen(g, rule.shake);
     g.roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
   }
   // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
-  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound);
+  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound, 1, PanAt(g, icon->x));
 }
 
 void Prop::Kill() {

@@ -20,6 +20,18 @@ void MixBus::SetVolume(int channel, double volume) {
   voices_[channel].volume = std::clamp(volume, 0.0, 1.0);
 }
 
+void MixBus::SetPan(int channel, double pan) {
+  if (!Valid(channel)) return;
+  std::lock_guard<std::mutex> hold(lock_);
+  voices_[channel].pan = std::clamp(pan, -1.0, 1.0);
+}
+
+void MixBus::PanGains(double pan, float& left, float& right) {
+  const double angle = (std::clamp(pan, -1.0, 1.0) + 1) * M_PI / 4;
+  left = float(M_SQRT2 * std::cos(angle));
+  right = float(M_SQRT2 * std::sin(angle));
+}
+
 bool MixBus::Busy(int channel) const {
   if (!Valid(channel)) return false;
   std::lock_guard<std::mutex> hold(lock_);
@@ -57,10 +69,21 @@ void MixBus::Mix(int16_t* out, size_t frames) {
       const std::vector<int16_t>& c = *v.clip;
       const size_t take = std::min(frames - i, c.size() - v.at);
       const float g = float(v.volume) * headroom;
-      for (size_t k = 0; k < take; ++k) {
-        const float s = g * float(c[v.at + k]);
-        float* frame = &sum_[(i + k) * ch];
-        for (size_t j = 0; j < ch; ++j) frame[j] += s;
+      if (ch == 2) {
+        float left = 1, right = 1;
+        PanGains(v.pan, left, right);
+        for (size_t k = 0; k < take; ++k) {
+          const float s = g * float(c[v.at + k]);
+          float* frame = &sum_[(i + k) * 2];
+          frame[0] += left * s;
+          frame[1] += right * s;
+        }
+      } else {
+        for (size_t k = 0; k < take; ++k) {
+          const float s = g * float(c[v.at + k]);
+          float* frame = &sum_[(i + k) * ch];
+          for (size_t j = 0; j < ch; ++j) frame[j] += s;
+        }
       }
       i += take;
       v.at += take;

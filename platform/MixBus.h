@@ -20,8 +20,8 @@ class MixBus {
   static constexpr double HeadroomDb = 6;
 
   /// Clips are 16-bit samples of one channel (every sound of the game is mono), each sample
-  /// played on all `channels` of the output alike: a clip takes half the memory it would as a
-  /// stereo copy.
+  /// placed between the two speakers by its channel's pan (on an output of other than two
+  /// channels, played on all alike): a clip takes half the memory it would as a stereo copy.
   MixBus(int channels, int rate);
   int Channels() const { return channels_; }
 
@@ -29,6 +29,11 @@ class MixBus {
   /// ever (-1), replacing what played there. The clip must outlive its play.
   void Play(int channel, const std::vector<int16_t>* clip, int loops);
   void SetVolume(int channel, double volume);
+  /// -1 left .. 1 right (see Mixer::SetPan); a bus of other than two channels ignores it.
+  void SetPan(int channel, double pan);
+  /// The gains of the left and right speaker at a pan: sqrt(2) cos and sin of a quarter turn
+  /// from left to right, so that the middle is unity on both and the power stays constant.
+  static void PanGains(double pan, float& left, float& right);
   bool Busy(int channel) const;
   void StopAll();
   /// Held, nothing advances and silence comes out.
@@ -44,6 +49,7 @@ class MixBus {
     size_t at = 0;  // the next sample (a frame of the output)
     int loops = 0;
     double volume = 1;
+    double pan = 0;
   };
   static bool Valid(int channel) { return channel >= 1 && channel <= MixerChannels; }
 

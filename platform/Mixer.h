@@ -26,6 +26,10 @@ class Mixer {
   virtual void Play(int channel, SoundClip* clip, int loops) = 0;
   /// Channel volume 0..1; it stays with the channel for the plays that follow.
   virtual void SetVolume(int channel, double volume) = 0;
+  /// Where the channel sits between the speakers: -1 left, 0 the middle, 1 right, by a
+  /// constant-power law (a sound in the middle plays at full volume on both). Like the volume it
+  /// stays with the channel. A mono output plays every channel in the middle.
+  virtual void SetPan(int channel, double pan) = 0;
   /// Called once per frame by the main loop.
   virtual void Update() {}
   /// Holds every channel where it is (the window went to the background) and lets them go on

@@ -150,6 +150,7 @@ void RecordingMixer::Play(int channel, SoundClip* clip, int loops) {
   p.file = c->File();
   p.loops = loops;
   p.volume = ch.volume;
+  p.pan = ch.pan;
   p.frame = updates_;
   if (keepPlays_) {
     plays_.push_back(std::move(p));
@@ -172,6 +173,12 @@ void RecordingMixer::SetVolume(int channel, double volume) {
   }
   ch.volume = volume;
 }
+
+void RecordingMixer::SetPan(int channel, double pan) {
+  if (Valid(channel)) channels_[channel].pan = std::clamp(pan, -1.0, 1.0);
+}
+
+double RecordingMixer::Pan(int channel) const { return Valid(channel) ? channels_[channel].pan : 0; }
 
 void RecordingMixer::Update() {
   ++updates_;

@@ -12,6 +12,7 @@ struct RecordedPlay {
   std::string file;            ///< the clip's file name, without its folder
   int loops = 0;               ///< 0 once, -1 for ever
   double volume = 1;           ///< the channel's volume at the moment of the play
+  double pan = 0;              ///< the channel's pan at the moment of the play, -1 left .. 1 right
   std::vector<double> volumes; ///< every later change of the channel's volume while this play lasts
   long frame = 0;              ///< the number of Update calls before the play
   /// The volume the play has now: the last change, else the volume at the moment of the play.
@@ -31,6 +32,7 @@ class RecordingMixer : public Mixer {
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
+  void SetPan(int channel, double pan) override;
   void Update() override;
 
   /// Every play so far, oldest first.
@@ -41,6 +43,8 @@ class RecordingMixer : public Mixer {
   void SetBusy(int channel, bool busy);
   /// The channel's current volume (1 until set).
   double Volume(int channel) const;
+  /// The channel's current pan (0 until set).
+  double Pan(int channel) const;
   /// How many Update calls a one-shot of this clip keeps its channel busy.
   static int FramesOf(const SoundClip* clip);
   /// The length in seconds that Load learnt from the file's frames.
@@ -52,6 +56,7 @@ class RecordingMixer : public Mixer {
     bool looping = false;
     int framesLeft = 0;
     double volume = 1;
+    double pan = 0;
     int play = -1;  ///< index in plays_ of the play that holds the channel, -1 when none
   };
   bool Valid(int channel) const { return channel >= 1 && channel <= MixerChannels; }

@@ -52,6 +52,11 @@ void RenderingMixer::SetVolume(int channel, double volume) {
   if (bus_) bus_->SetVolume(channel, volume);
 }
 
+void RenderingMixer::SetPan(int channel, double pan) {
+  timing_.SetPan(channel, pan);
+  if (bus_) bus_->SetPan(channel, pan);
+}
+
 void RenderingMixer::Update() {
   timing_.Update();
   if (!bus_) return;

@@ -23,6 +23,7 @@ class RenderingMixer : public Mixer {
   bool Busy(int channel) const override { return timing_.Busy(channel); }
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
+  void SetPan(int channel, double pan) override;
   void Update() override;
 
   /// Everything mixed so far: interleaved 16-bit frames at 44.1 kHz, OutputChannels() a frame.

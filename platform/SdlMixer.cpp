@@ -172,6 +172,11 @@ void SdlMixer::SetVolume(int channel, double volume) {
   bus_->SetVolume(channel, volume);
 }
 
+void SdlMixer::SetPan(int channel, double pan) {
+  if (!open_ || channel < 1 || channel > MixerChannels) return;
+  bus_->SetPan(channel, pan);
+}
+
 void SdlMixer::PauseAll() {
   if (open_) bus_->SetPaused(true);
 }

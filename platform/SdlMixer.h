@@ -24,6 +24,7 @@ class SdlMixer : public Mixer {
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;
   void SetVolume(int channel, double volume) override;
+  void SetPan(int channel, double pan) override;
   void PauseAll() override;
   void ResumeAll() override;
   /// The decoded length of a clip this mixer loaded, in seconds at the device's rate.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,11 +9,19 @@ struct Game;
 class DisplayObject;
 class Sprite;
 
+/// How coins make their way to the counter: on one arc each, straight from where they were paid
+/// (the repair bill's rows), or first fanning out from under the free gift's burst, bouncing once on
+/// a floor below it and then curving in to the counter's coin from below, clear of the texts along
+/// the top of the screen.
+enum class CoinPath { Arc, Fan };
+
 /// Coins on their way to the coin counter after a payment: they leave a point one after another,
-/// fly on an arc to the counter's coin, and each adds its share to what the counter shows when it
-/// arrives. The payment itself was made at once (the save record holds it); only the counter waits
-/// for the coins, through the game's coinsInFlight. Their paths follow a fixed pattern (no random
-/// draws). They fly on over a reset; whatever has not arrived when they are retired is shown at once.
+/// spinning, and each adds its share to what the counter shows when it arrives (the counter swells
+/// as it takes one in). The payment itself was made at once (the save record holds it); only the
+/// counter waits for the coins, through the game's coinsInFlight. Their paths follow a fixed
+/// pattern (no random draws) and they are drawn at their own size on whole pixels, so their edges
+/// stay as clean as the counter's coin. They fly on over a reset; whatever has not arrived when
+/// they are retired is shown at once.
 class FlyingCoins : public Actor {
  public:
   explicit FlyingCoins(Game& game) : g(game) {}
@@ -22,9 +31,16 @@ class FlyingCoins : public Actor {
     int start = 0;      ///< the frame of the flight it leaves in
     int64_t value = 0;  ///< its share of the payment
     bool arrived = false;
+    // A fanned coin's hop: where it is and how fast it moves (content units, per frame), and from
+    // where and in which frame it turned towards the counter (-1: not yet).
+    double x = 0, y = 0, vx = 0, vy = 0;
+    double homeX = 0, homeY = 0;
+    int homing = -1;
+    bool launched = false;
   };
 
   Game& g;
+  CoinPath path = CoinPath::Arc;
   double x0 = 0, y0 = 0;  ///< where they leave from, content units
   int age = 0;            ///< frames since they set out
   std::vector<Coin> coins;
@@ -33,12 +49,16 @@ class FlyingCoins : public Actor {
   int InFlight() const;
   void Tick() override;
   void Kill() override;
+
+ private:
+  /// Moves a coin along its path; true once it has reached the counter's coin at (x1, y1).
+  bool Fly(size_t i, int t, double x1, double y1);
 };
 
 /// Sends `amount` coins' worth from (x, y) (content units) to the coin counter, as up to `most`
-/// coins; nothing when there is no counter or nothing to send.
-void FlyCoins(Game& g, double x, double y, int64_t amount, int most);
-/// Sends them from the middle of what an object shows.
+/// coins along `path`; nothing when there is no counter or nothing to send.
+void FlyCoins(Game& g, double x, double y, int64_t amount, int most, CoinPath path = CoinPath::Arc);
+/// Sends them on arcs from the middle of what an object shows.
 void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most);
 /// All the coins in flight now.
 int CoinsInFlight(const Game& g);

@@ -18,6 +18,7 @@
 #include "widgets/Button.h"
 #include "widgets/UICharText.h"
 #include "screens/FlyingCoins.h"
+#include "screens/GiftReward.h"
 #include "screens/ScreensState.h"
 
 std::string DepositText(int64_t secondsLeft) {
@@ -66,8 +67,9 @@ void NextDeposit::Tick() {
 void NextDepositGetFree(Game& g, NextDeposit* widget) {
   widget->getFree->group->isVisible = false;
   widget->nextText->group->isVisible = true;
-  // The coins fly from the button to the coin counter, which counts them in as they arrive.
-  FlyCoinsFrom(g, *widget->getFree->group, TakeFreeGift(g), FlightGiftCoins);
+  // The amount shows large on a burst under the button while its coins fly to the coin counter,
+  // which counts them in as they arrive.
+  widget->reward = NewGiftReward(g, TakeFreeGift(g));
   widget->Tick();
   PlaySound(g, g.sound.snd_coinreturn);
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "frame/Actor.h"
+#include "frame/ActorHandle.h"
 
 struct Game;
 class Button;
+class GiftReward;
 class Group;
 class UICharText;
 
@@ -28,6 +30,8 @@ class NextDeposit : public Actor {
   Group* group = nullptr;
   std::unique_ptr<UICharText> nextText;
   Button* getFree = nullptr;
+  /// The last gift's reward moment, while it shows.
+  ActorHandle<GiftReward> reward;
 
   /// While counting down: the text of the wait left, and the button once it is over.
   void Tick() override;
@@ -36,6 +40,6 @@ class NextDeposit : public Actor {
 /// Builds the widget in the background layer, countdown shown and button hidden, and registers it
 /// as the screens' `nextDeposit`.
 NextDeposit* NewNextDeposit(Game& g);
-/// The button's callback: the gift is taken (TakeFreeGift), the new wait shows at once and the
-/// coin sound plays.
+/// The button's callback: the gift is taken (TakeFreeGift), its reward shows (the amount on a
+/// burst, the coins flying to the counter), the new wait shows at once and the coin sound plays.
 void NextDepositGetFree(Game& g, NextDeposit* widget);

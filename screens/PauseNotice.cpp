@@ -1,16 +1,19 @@
 #include "screens/PauseNotice.h"
 
+#include <cmath>
+
+#include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Texture.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "widgets/UICharText.h"
 
 namespace {
-constexpr const char* PauseTitle = "PAUSED";
 constexpr const char* PauseHint = "tap or click to go on";
 constexpr int ShadeSize = 8;  ///< texels of the shade's picture, stretched over the screen
 
@@ -35,22 +38,20 @@ PauseNotice* NewPauseNotice(Game& g) {
   n->shade->yScale = s.height / ShadeSize;
   n->shade->alpha = PauseShadeAlpha;
 
-  // Each line drawn at its scale with the middle of its glyphs on the screen's middle.
-  auto centre = [&](UICharText& text, const char* line, double scale, double middleY) {
-    n->group->Insert(text.group);
-    text.SetText(line);
-    Group& t = *text.group;
-    const Rect box = t.ContentBounds();
-    t.xScale = t.yScale = scale;
-    t.x = s.centerx - (box.x + box.w / 2) * scale;
-    t.y = middleY - (box.y + box.h / 2) * scale;
-  };
-  n->title = NewUICharText(g, 0, 0, "_TahomaBold14", PauseTextSpacing);
-  n->title->SetBack("_TahomaBold14Outline");
-  centre(*n->title, PauseTitle, PauseTitleScale, s.centery - PauseTitleRise * hdmod);
+  // "PAUSED" is lettered on a dark panel near the top, clear of a story dialog's bubble and its
+  // text, which still show through the shade; the hint stands on the panel under it.
+  n->panel = CreateText(g, 1, "_PausePanel");
+  n->group->Insert(n->panel);
+  n->panel->x = std::round(s.centerx);
+  n->panel->y = std::round(s.y0 + PausePanelTop * hdmod + n->panel->Height() / 2);
   n->hint = NewUICharText(g, 0, 0, "_TahomaBold14", PauseTextSpacing);
   n->hint->SetBack("_TahomaBold14Outline");
-  centre(*n->hint, PauseHint, 1, s.centery + PauseHintDrop * hdmod);
+  n->group->Insert(n->hint->group);
+  n->hint->SetText(PauseHint);
+  Group& t = *n->hint->group;
+  const Rect box = t.ContentBounds();
+  t.x = std::round(s.centerx - (box.x + box.w / 2));
+  t.y = std::round(n->panel->y + PauseHintDrop * hdmod - (box.y + box.h / 2));
   return n;
 }
 }  // namespace

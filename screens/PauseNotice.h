@@ -6,11 +6,13 @@
 struct Game;
 class Group;
 class Image;
+class Sprite;
 class Texture;
 class UICharText;
 
 /// The notice over the frozen picture while the program is in the background: the picture
-/// darkened, "PAUSED" in large letters and "tap or click to go on" under it, above every layer.
+/// darkened by two thirds, "PAUSED" lettered on a dark panel near the top of the screen and "tap or
+/// click to go on" under it on the panel, above every layer.
 /// Made when the program pauses and gone when it goes on; it takes no touch (a paused program
 /// gets none).
 class PauseNotice : public Actor {
@@ -22,11 +24,14 @@ class PauseNotice : public Actor {
   Group* group = nullptr;
   std::unique_ptr<Texture> shadeTexture;
   Image* shade = nullptr;
-  std::unique_ptr<UICharText> title;
+  Sprite* panel = nullptr;  ///< the panel with its "PAUSED"
   std::unique_ptr<UICharText> hint;
 
   void Kill() override;
 };
+
+/// The lettering on the notice's panel.
+inline constexpr const char* PauseTitle = "PAUSED";
 
 /// The program's pause handler: on a pause, shows the notice (once, however often it is told);
 /// on the return, hides it at once and retires it.

@@ -1,6 +1,7 @@
 #include "screens/Progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/SpriteFactory.h"
@@ -16,6 +17,10 @@
 #include "progression/SaveFile.h"
 #include "screens/UnlockDialog.h"
 #include "screens/ScreensState.h"
+#include "widgets/UICharText.h"
+
+Progress::Progress(Game& game) : g(game) {}
+Progress::~Progress() = default;
 
 Progress* NewProgress(Game& g) {
   Progress* p = NewActor<Progress>(g, g);
@@ -33,7 +38,27 @@ Progress* NewProgress(Game& g) {
     p->bar->SetMask(mask->Width(), mask->Height());
   }
   p->bar->maskY = p->bar->yReference;
+  // The highlight runs along the fill, in the bar's window.
+  p->glint = CreateText(g, 1, "_Glint");
+  p->group->Insert(p->glint);
+  p->glint->isVisible = false;
+  // The level badge over the meter's left end and the next unlock at its right end, both drawn at
+  // their own size whatever the meter's scale, so that the level's numerals read on the phone.
+  p->badge = g.display.NewGroup(p->group);
+  p->badge->x = -ProgressBadgeX * d.hdmodx;
+  p->badge->y = -ProgressBadgeRise * d.hdmody;
+  p->badge->xScale = p->badge->yScale = 1 / ProgressScale;
+  p->badge->Insert(CreateText(g, 1, "_LevelBadge"));
+  p->levelText = NewUICharText(g, 0, ProgressLevelTextY * d.hdmod, "_TahomaBold18Blue", ProgressLevelSpacing);
+  p->badge->Insert(p->levelText->group);
+  p->xpTick = NewUICharText(g, 0, 0, "_TahomaBold14", ProgressLevelSpacing);
+  p->xpTick->SetBack("_TahomaBold14Outline");
+  p->xpTick->group->xScale = p->xpTick->group->yScale = 1 / ProgressScale;
+  p->group->Insert(p->xpTick->group);
+  p->xpTick->SetText("+XP", true);
+  p->xpTick->group->isVisible = false;
   p->nextUnlockPic = g.display.NewGroup(p->group);
+  p->nextUnlockPic->x = NextUnlockPicX * d.hdmodx;
   p->nextUnlockPic->y = -NextUnlockPicAbove * d.hdmody;
   p->ShowNextUnlock();
   p->Set(0);
@@ -42,7 +67,8 @@ Progress* NewProgress(Game& g) {
 }
 
 void Progress::Set(double fraction) {
-  const double offset = (-ProgressBarTravel + 2 * ProgressBarTravel * Saturate(fraction)) * g.profile.hdmodx;
+  shownFraction = Saturate(fraction);
+  const double offset = (-ProgressBarTravel + 2 * ProgressBarTravel * shownFraction) * g.profile.hdmodx;
   bar->x = offset;
   // The mask moves the other way within the bar, so its window stays on the meter's centre.
   bar->maskX = bar->xReference - offset;
@@ -76,6 +102,8 @@ void Progress::ShowNextUnlock() {
 
 void Progress::Update() {
   ShowNextUnlock();
+  level = g.saveData.charlevel;
+  levelText->SetText(std::to_string(level), true);
   if (g.saveData.charlevel < MaxLevel) {
     Set(g.saveData.exp / GetExpNeeded(g));
     group->isVisible = true;
@@ -85,11 +113,36 @@ void Progress::Update() {
   }
 }
 
-void Progress::Pulse() { group->xScale = group->yScale = ProgressPulseScale; }
+void Progress::Pulse() {
+  group->xScale = group->yScale = ProgressPulseScale;
+  xpTickAge = 0;
+}
 
 void Progress::Tick() {
   group->xScale = group->yScale = std::max(ProgressScale, group->xScale - ProgressShrinkRate * dt);
+  const double hdmodx = g.profile.hdmodx;
+  // Where the fill ends in the window: the highlight runs up to it, and "+XP" rises from it.
+  const double left = -ProgressBarTravel * hdmodx;
+  const double end = left + 2 * ProgressBarTravel * hdmodx * shownFraction;
+  glintAge += dt;
+  const double run = std::fmod(glintAge, ProgressGlintPeriod) / ProgressGlintRun;
+  glint->isVisible = shownFraction > ProgressGlintLeast && run < 1;
+  if (glint->isVisible) {
+    glint->x = std::round(Lerp(left, end, run));
+    glint->alpha = std::sin(run * 3.14159265358979323846);
+  }
+  Group& tick = *xpTick->group;
+  tick.isVisible = xpTickAge < ProgressXpTickSeconds;
+  if (tick.isVisible) {
+    const double u = xpTickAge / ProgressXpTickSeconds;
+    tick.x = end;
+    tick.y = -(ProgressXpTickFrom + ProgressXpTickRise * u) * g.profile.hdmody;
+    tick.alpha = u < 0.7 ? 1 : (1 - u) / 0.3;
+    xpTickAge += dt;
+  }
 }
+
+bool Progress::XpTickShown() const { return xpTick->group->isVisible; }
 
 void Progress::CheckLevelUp() {
   const std::optional<int> unlocked = TakeLevelUp(g);

@@ -1,9 +1,11 @@
 #include "screens/SaveNotice.h"
 
+#include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Rect.h"
+#include "platform/Sprite.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Splash.h"
@@ -35,7 +37,18 @@ SaveNotice* NewSaveNotice(Game& g) {
   Group& group = *n->text->group;
   group.xScale = group.yScale = SaveNoticeScale;
   n->text->SetText(SaveNoticeText);
-  // Its right and bottom edges where they belong, as drawn at its smaller scale.
+  // A dark plate under the lettering, a margin wider all round, so that it reads over the
+  // traffic and the menu's bright scenery alike.
+  const Rect lines = group.ContentBounds();
+  const double margin = SaveNoticeMargin * d.hdmod;
+  Sprite* plate = CreateText(g, 1, "_NoticePlate");
+  group.Insert(1, plate);
+  plate->xScale = (lines.w + 2 * margin) / plate->Width();
+  plate->yScale = (lines.h + 2 * margin) / plate->Height();
+  plate->x = lines.x + lines.w / 2;
+  plate->y = lines.y + lines.h / 2;
+  n->plate = plate;
+  // Its right and bottom edges where they belong, as drawn at its scale.
   const Rect drawn = group.ContentBounds();
   n->playX = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
   n->playY = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;

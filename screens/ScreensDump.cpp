@@ -15,6 +15,7 @@
 #include "screens/ResultSlot.h"
 #include "screens/Progress.h"
 #include "screens/NextDeposit.h"
+#include "screens/GiftReward.h"
 #include "widgets/Button.h"
 #include "screens/Dialog.h"
 #include "screens/PauseNotice.h"
@@ -143,7 +144,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
   screen.Set("paused", paused != nullptr);
   if (paused) {
     JsonValue notice = JsonValue::Object();
-    notice.Set("title", paused->title->text.value_or(""));
+    notice.Set("title", PauseTitle);
     notice.Set("hint", paused->hint->text.value_or(""));
     screen.Set("pauseNotice", notice);
   }
@@ -176,6 +177,9 @@ void DumpScreens(const Game& g, JsonValue& s) {
     deposit.Set("countdown", d->nextText->text.value_or(""));
     deposit.Set("countdownShown", d->nextText->group->IsShown());
     deposit.Set("buttonShown", d->getFree->group->IsShown());
+    // The amount of the gift just taken, while its reward shows.
+    const GiftReward* reward = d->reward.Get(g);
+    deposit.Set("giftShown", reward && !reward->killed ? JsonValue(static_cast<double>(reward->amount)) : JsonValue());
     s.Set("deposit", deposit);
   }
   if (const auto* p = kept.progress.Get(g)) {
@@ -183,6 +187,8 @@ void DumpScreens(const Game& g, JsonValue& s) {
     meter.Set("shown", p->group->isVisible);
     meter.Set("barOffset", p->bar->x);
     meter.Set("scale", p->group->xScale);
+    meter.Set("level", p->level);
+    meter.Set("xpTick", p->XpTickShown());
     s.Set("progress", meter);
   }
 

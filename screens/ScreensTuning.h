@@ -71,7 +71,7 @@ constexpr double DragHintDelay = 1;
 
 // ---- Story dialogs and characters ----
 constexpr double BubbleXShare = 0.68;  ///< of half the content width
-constexpr double TapToContinueDrop = 28;
+constexpr double TapToContinueDrop = 29;
 /// A line's text stands this far above the bubbles' point, plus so much per text line.
 constexpr double DialogTextRaise = 20, DialogTextRaisePerLine = 4;
 constexpr double DialogSpacing = 0.8;
@@ -111,13 +111,25 @@ constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrink
 /// How far the bar slides: this far left of the meter's centre when empty, as far right when full
 /// (base units, times hdmodx).
 constexpr double ProgressBarTravel = 70;
-/// How far above the bar the next-unlock picture sits (base units, times hdmody).
-constexpr double NextUnlockPicAbove = 16;
+/// Where the next-unlock picture sits: right of the meter's centre (times hdmodx) and above it
+/// (times hdmody), in the meter's own units.
+constexpr double NextUnlockPicX = 70, NextUnlockPicAbove = 14;
+/// The level badge's middle left of the meter's centre (times hdmodx) and above it (times
+/// hdmody), in the meter's own units; the top of its number below the badge's middle (times hdmod,
+/// at the badge's own size) and the number's spacing.
+constexpr double ProgressBadgeX = 84, ProgressBadgeRise = 10;
+constexpr double ProgressLevelTextY = -8, ProgressLevelSpacing = 0.85;
+/// The highlight: one run along the fill every period, each run this long (seconds), and none
+/// over a fill shorter than this share.
+constexpr double ProgressGlintPeriod = 2.5, ProgressGlintRun = 0.9, ProgressGlintLeast = 0.04;
+/// "+XP": how long it shows (seconds), where it starts above the meter's centre and how far it
+/// rises (meter units, times hdmody).
+constexpr double ProgressXpTickSeconds = 0.9, ProgressXpTickFrom = 30, ProgressXpTickRise = 16;
 /// The meter's pictures: frames of _Solids.
 constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
 /// The next unlock's picture: the round base's width, and the room an item's picture or an area's
 /// thumbnail has on it (base units, before the meter's own scale).
-constexpr double NextUnlockBaseSize = 34, NextUnlockItemSize = 26, NextUnlockAreaSize = 36;
+constexpr double NextUnlockBaseSize = 42, NextUnlockItemSize = 34, NextUnlockAreaSize = 44;
 
 // ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
 // the clipboard's centre) ----
@@ -129,12 +141,25 @@ constexpr double UnlockHeadingY = -94;
 /// An area's thumbnail and title.
 constexpr double UnlockThumbnailY = -18, UnlockAreaTitleY = 52;
 /// An item's tile, and the left edge and tops of its name and its description.
-constexpr double UnlockTileY = -46, UnlockTextLeft = -100, UnlockNameTop = -8, UnlockDescTop = 22;
+constexpr double UnlockTileY = -36, UnlockTextLeft = -100, UnlockNameTop = 14, UnlockDescTop = 42;
+/// The item's picture is drawn this much larger than in the shop, on its tile grown to hold it.
+constexpr double UnlockItemScale = 2, UnlockTileScale = 1.6;
+/// The sunburst behind an item and behind an area's thumbnail, and how far it turns a frame
+/// (degrees).
+constexpr double UnlockItemSunburstScale = 0.62, UnlockAreaSunburstScale = 0.95, UnlockSunburstTurn = 0.8;
+/// The frames the heading takes to bounce in.
+constexpr int UnlockTitleFrames = 14;
 /// The rainbow stars of an unlock: speed, life factor and count.
 constexpr double UnlockStarSpeed = 100, UnlockStarLife = 3;
 constexpr int UnlockStarCount = 14;
-/// How far the item's picture rocks (degrees) and how fast (radians per second of game time).
-constexpr double UnlockRockAngle = 5, UnlockRockRate = 5;
+/// The ring of stars that circles the unlock for as long as the dialog shows: how many, its half
+/// width and height beyond the picture (base units, times hdmod), and how fast it turns (radians a
+/// frame).
+constexpr int UnlockRingStars = 12;
+constexpr double UnlockRingPadX = 22, UnlockRingPadY = 12, UnlockRingTurn = 0.02;
+/// How far the item's picture bobs (base units, times hdmod) and how fast (radians per second of
+/// game time).
+constexpr double UnlockBobHeight = 2.5, UnlockRockRate = 5;
 /// The pictures: headings of _Text, the tile base of _Solids.
 constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5, UnlockTileFrame = 9;
 /// The name and description texts' advance factors.
@@ -175,33 +200,55 @@ constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTota
 
 // ---- Pause notice ----
 /// The frozen picture behind the notice is darkened by black at this opacity.
-constexpr double PauseShadeAlpha = 0.6;
-/// The middles of "PAUSED" and of the line under it, from the visible screen's centre (times hdmod).
-constexpr double PauseTitleRise = 34, PauseHintDrop = 22;
-/// The title is the outlined bitmap font of the hint drawn this much larger.
-constexpr double PauseTitleScale = 2.5;
+constexpr double PauseShadeAlpha = 0.66;
+/// The panel's top below the visible screen's top, and the middle of the hint below the panel's
+/// middle (times hdmod).
+constexpr double PausePanelTop = 14, PauseHintDrop = 24;
 constexpr double PauseTextSpacing = 0.9;
 
 /// The notice that progress is not being saved: at the bottom right above the progress meter,
 /// clear of the tray and the start button, its right edge this far from the screen's right edge
 /// and its bottom this far above the bottom edge (base units), in this font over its outline,
 /// spacing and scale.
-constexpr double SaveNoticeFromRight = 12;
+constexpr double SaveNoticeFromRight = 8;
 constexpr double SaveNoticeFromBottom = 52;
 /// On the splash its top this far below the screen's top edge (base units), between the hands.
 constexpr double SaveNoticeFromTopOnSplash = 8;
 inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
 inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
 constexpr double SaveNoticeSpacing = 0.9;
-constexpr double SaveNoticeScale = 0.75;
+constexpr double SaveNoticeScale = 0.9;
+constexpr double SaveNoticeMargin = 5;  ///< the plate reaches this far past the lines (times hdmod)
 // Coins flying from a payment to the coin counter (lengths in base units).
-constexpr int FlightCoinFrame = 17;  ///< the coin of the solids, without the counter's plate
+inline constexpr const char* FlightCoinSet = "_SpinCoin";  ///< a coin turning, of the text sheet
+constexpr int FlightSpinFrames = 6, FlightSpinFrameGap = 2;  ///< its frames, and frames a picture
 constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
 constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
 constexpr int FlightFrames = 18;      ///< frames a coin is on its way
 constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
-constexpr double FlightScaleFrom = 1.2, FlightScaleTo = 0.9;
+
+// ---- The free gift's reward ----
+/// The burst with the gift's amount on it, its middle from the visible screen's top-left corner
+/// (times hdmod): below the gift's button, over the area select's icons and clear of the texts.
+constexpr double GiftBurstX = 196, GiftBurstY = 86;
+/// The burst's scale at rest, how far it turns a frame (degrees), and the frames it takes to pop
+/// up, stays before its coins are all in, and fades.
+constexpr double GiftBurstScale = 0.72, GiftBurstTurn = 1.2;
+constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
+/// The coins leave from under the amount, this far below the burst's middle, one every so many
+/// frames; they fan out from GiftFanLeft to GiftFanRight across (units a frame) and up by
+/// GiftFanLift and a little more for every other coin, fall back under GiftFanGravity (units a
+/// frame a frame) with GiftFanDrag on their sideways speed, and bounce on a floor GiftFanFloor
+/// below the burst's middle keeping GiftFanBounce of their speed.
+constexpr double GiftCoinsDrop = 26;
+constexpr int GiftLaunchGap = 2;
+constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 3.2, GiftFanLiftStep = 0.8;
+constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 36, GiftFanBounce = 0.45;
+/// Frames a coin hops before it turns to the counter, and frames it takes from there; its speed
+/// along the way starts at this share of its average and grows.
+constexpr int GiftHopFrames = 12, GiftHomeFrames = 15;
+constexpr double GiftHomeEaseStart = 0.35;
 
 // The cars driving along the road of the menu's picture (base units of the picture, 480 across).
 constexpr double MenuPictureWidth = 480;

@@ -28,6 +28,18 @@ void StarBurst(UnlockDialog& d, double x, double y, double hw, double hh) {
                             d.group, UnlockStarLife, UnlockStarCount);
   d.group->Insert(d.group->IndexOf(d.clipboard) + 1, stars->group);
   d.burst = stars;
+  // A ring of stars of its own circles the unlock for as long as the dialog shows, set in a fixed
+  // pattern of the rainbow's frames, just above the burst.
+  const double hdmod = d.g.profile.hdmod;
+  d.ringX = x;
+  d.ringY = y;
+  d.ringW = hw + UnlockRingPadX * hdmod;
+  d.ringH = hh + UnlockRingPadY * hdmod;
+  for (int i = 0; i < UnlockRingStars; ++i) {
+    Sprite* star = CreateSolid(d.g, PeffRainbowStarFrames[static_cast<size_t>(i) % PeffRainbowStarFrames.size()]);
+    d.group->Insert(d.group->IndexOf(stars->group) + 1, star);
+    d.ring.push_back(star);
+  }
 }
 
 /// The middle of what an object shows, in its parent's coordinates, and its half sizes.
@@ -36,6 +48,16 @@ void MiddleOf(const DisplayObject& o, double& x, double& y, double& hw, double& 
   o.LocalTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
   hw = b.w * o.xScale / 2;
   hh = b.h * o.yScale / 2;
+}
+
+/// The turning sunburst behind what is unlocked, on the clipboard's paper under the stars (made
+/// after them, it goes beneath them).
+void Sunburst(UnlockDialog& d, double x, double y, double scale) {
+  d.sunburst = CreateText(d.g, 1, "_Sunburst");
+  d.group->Insert(d.group->IndexOf(d.clipboard) + 1, d.sunburst);
+  d.sunburst->x = x;
+  d.sunburst->y = y;
+  d.sunburst->xScale = d.sunburst->yScale = scale;
 }
 
 void ShowArea(UnlockDialog& d, int area) {
@@ -50,6 +72,7 @@ void ShowArea(UnlockDialog& d, int area) {
   double x, y, hw, hh;
   MiddleOf(*d.level, x, y, hw, hh);
   StarBurst(d, x, y, hw, hh);
+  Sunburst(d, x, y, UnlockAreaSunburstScale);
 }
 
 void ShowItem(UnlockDialog& d, int id) {
@@ -59,9 +82,13 @@ void ShowItem(UnlockDialog& d, int id) {
   d.bot = CreateSolid(g, UnlockTileFrame);
   d.group->Insert(d.bot);
   PlaceCentre(*d.bot, 0, UnlockTileY * hdmod);
+  d.bot->xScale = d.bot->yScale = UnlockTileScale;
+  PlaceCentre(*d.bot, 0, UnlockTileY * hdmod);
   d.prop = CreateProp(g, "_Prop" + std::to_string(d.propType->index));
   d.group->Insert(d.prop);
+  d.prop->xScale = d.prop->yScale = UnlockItemScale;
   PlaceCentre(*d.prop, 0, UnlockTileY * hdmod);
+  d.propY = d.prop->y;
   d.name = NewUICharText(g, UnlockTextLeft * hdmod, UnlockNameTop * hdmod, "_TahomaBold18Blue", UnlockNameSpacing);
   d.group->Insert(d.name->group);
   d.name->SetText(d.propType->name);
@@ -73,6 +100,7 @@ void ShowItem(UnlockDialog& d, int id) {
   MiddleOf(*d.logo, x, y, hw, hh);
   MiddleOf(*d.bot, tileX, tileY, tileHW, tileHH);
   StarBurst(d, tileX, tileY, hw, tileHH);
+  Sunburst(d, tileX, tileY, UnlockItemSunburstScale);
 }
 }  // namespace
 
@@ -91,6 +119,7 @@ UnlockDialog* NewUnlockDialog(Game& g, int id) {
   const double widest = ClipboardHeadingMaxWidth * hdmod;
   if (d->logo->Width() > widest) d->logo->xScale = d->logo->yScale = widest / d->logo->Width();
   PlaceCentre(*d->logo, 0, UnlockHeadingY * hdmod);
+  d->logoScale = d->logo->xScale;
   if (area) {
     ShowArea(*d, id - level_1 + 1);
   } else {
@@ -99,13 +128,27 @@ UnlockDialog* NewUnlockDialog(Game& g, int id) {
 
   d->okbutton =
       NewClipboardOk(g, *d->group, OkPlace::AboveEverything, [&g, d](Actor*) { UnlockClick(g, d); }, d);
+  d->Tick();
   return d;
 }
 
 void UnlockClick(Game& g, UnlockDialog* dialog) { KillActor(g, dialog); }
 
 void UnlockDialog::Tick() {
-  if (prop) prop->rotation = UnlockRockAngle * std::sin(UnlockRockRate * g.gtime);
+  // The item bobs on its tile rather than rocking, so that its enlarged picture stays upright.
+  if (prop) prop->y = propY + std::round(UnlockBobHeight * g.profile.hdmod * std::sin(UnlockRockRate * g.gtime));
+  if (sunburst) sunburst->rotation = UnlockSunburstTurn * age;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const double a = UnlockRingTurn * age + 2 * 3.14159265358979323846 * static_cast<double>(i) / ring.size();
+    ring[i]->x = std::round(ringX + ringW * std::cos(a));
+    ring[i]->y = std::round(ringY + ringH * std::sin(a));
+    ring[i]->isVisible = (age + static_cast<int>(i) * 3) % 24 < 18;  // they twinkle in turn
+  }
+  // The heading bounces in: from nothing past its size, back and settled.
+  const double u = std::min(1.0, static_cast<double>(age) / UnlockTitleFrames);
+  const double bounce = 1 - std::cos(u * 3.14159265358979323846 * 2.5) * (1 - u) * (1 - u);
+  logo->xScale = logo->yScale = logoScale * std::max(0.05, bounce);
+  ++age;
 }
 
 void UnlockDialog::Kill() {

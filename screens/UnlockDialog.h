@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "frame/Actor.h"
 #include "frame/ActorHandle.h"
@@ -13,9 +14,9 @@ class Peff;
 class Sprite;
 class UICharText;
 
-/// The dialog that announces what a level-up unlocks: an item (its tile with its rocking picture,
-/// its name and description) or an area (its thumbnail and title), with a burst of rainbow stars
-/// and an OK button. It stops nothing: the results stay beneath it, and it has no part in resets
+/// The dialog that announces what a level-up unlocks: an item (its tile with its picture large and
+/// bobbing, its name and description) or an area (its thumbnail and title), on a turning sunburst
+/// with a burst of rainbow stars, the heading bouncing in, and an OK button. It stops nothing: the results stay beneath it, and it has no part in resets
 /// or the return to the menu, so it stays until its OK is pressed.
 class UnlockDialog : public Actor {
  public:
@@ -37,10 +38,18 @@ class UnlockDialog : public Actor {
   std::unique_ptr<UICharText> name, desc;
   /// Above every layer, at the clipboard's lower right.
   Button* okbutton = nullptr;
+  /// The turning sunburst behind the item's tile or the area's thumbnail.
+  Sprite* sunburst = nullptr;
+  double propY = 0;       ///< the item picture's height at rest
+  double logoScale = 1;   ///< the heading's scale once it has bounced in
+  int age = 0;            ///< frames since the dialog opened
+  /// The ring of stars around the unlock: its middle and half sizes.
+  std::vector<Sprite*> ring;
+  double ringX = 0, ringY = 0, ringW = 0, ringH = 0;
   /// The burst of stars, on the clipboard behind everything else of the dialog.
   ActorHandle<Peff> burst;
 
-  /// Rocks an item's picture.
+  /// Bobs an item's picture, turns the sunburst and bounces the heading in.
   void Tick() override;
   /// Removes the pictures and retires the OK button.
   void Kill() override;

@@ -199,34 +199,42 @@ double Car::CrashVolume(double s) {
   return Lerp(CrashMinVolume, 1, Saturate((s - CrashQuietSpeed) / CrashLoudSpan));
 }
 
+double Car::Pan() const { return group ? PanAt(g, group->x) : 0; }
+
+double Car::TireVolume(double s) {
+  return Lerp(TireQuietVolume, 1, Saturate((s - ScreechSpeed) / (TireLoudSpeed - ScreechSpeed)));
+}
+
 void Car::OnCollision(double relativeSpeed, Actor* other) {
   const double s = relativeSpeed / g.profile.hdmod;
   double damage = SpeedBandDamage(s);
+  // Every sound of a collision is heard where the car is.
+  const double pan = Pan();
   switch (other ? other->Kind() : BodyKind::None) {
     case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
-        PlaySound(g, g.sound.arrBounce);
+        PlaySound(g, g.sound.arrBounce, 1, pan);
       }
       break;
     case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
       break;
     case BodyKind::TennisBall:
       damage = TennisBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud);
+      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
       break;
     case BodyKind::Car:
       if (s > CrashSoundSpeed) {
-        PlayHitSound(g, CrashVolume(s));
-        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass);
+        PlayHitSound(g, CrashVolume(s), pan);
+        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass, 1, pan);
       }
       break;
     case BodyKind::Bumper:
       if (s > BallSoundSpeed) {
         damage = BumperDamage;
-        PlayPinball(g);
+        PlayPinball(g, 1, pan);
       }
       break;
     case BodyKind::None:
@@ -281,7 +289,7 @@ void Car::TakeDamage(double amount) {
 
 void Car::ShowFlame() {
   if (flame->isVisible) return;
-  PlaySound(g, g.sound.arrFlame);
+  PlaySound(g, g.sound.arrFlame, 1, Pan());
   flame->isVisible = true;
 }
 
@@ -294,7 +302,8 @@ void Car::Ignite(double amount) {
 
 void Car::Craze(double amount) {
   craze += amount;
-  if (speed / g.profile.hdmod > ScreechSpeed) PlayTireSound(g);
+  const double s = speed / g.profile.hdmod;
+  if (s > ScreechSpeed) PlayTireSound(g, TireVolume(s), Pan());
 }
 
 void Car::RedPaint() {
@@ -320,7 +329,7 @@ void Car::Oil() {
 
 void Car::PopTires() {
   if (flatTires) return;
-  PlaySound(g, g.sound.arrTirePop);
+  PlaySound(g, g.sound.arrTirePop, 1, Pan());
   TakeDamage(FlatTireDamage);
   flatTires = true;
   Craze(BumpCraze);

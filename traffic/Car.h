@@ -67,11 +67,15 @@ class Car : public Actor {
   void PopTires();
   /// Whether an axis-aligned box overlaps the car's turned rectangle.
   bool CheckAABB(const Box& box) const;
+  /// Where the car's sounds are heard between the speakers (see PanAt).
+  double Pan() const;
 
   /// The damage of a collision at s base units per second, by speed band alone.
   static double SpeedBandDamage(double s);
   /// The volume of the crash sound of two cars meeting at s base units per second (above 100).
   static double CrashVolume(double s);
+  /// The volume of a car's tire screech at s base units per second (above ScreechSpeed).
+  static double TireVolume(double s);
 
  private:
   void ShowHurt();

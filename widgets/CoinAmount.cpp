@@ -1,6 +1,7 @@
 #include "widgets/CoinAmount.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/SpriteFactory.h"
@@ -24,11 +25,29 @@ CoinAmount* NewCoinAmount(Game& g) {
   c->text = NewUICharText(g, CoinAmountTextX * hdmod, CoinAmountTextY * hdmod, "_TahomaBold14", CoinAmountSpacing);
   c->group->Insert(c->text->group);
   c->text->SetText("0");
+  // The coin a size larger, over the counter's own while it swells.
+  c->swell = CreateText(g, 1, "_CoinSwell");
+  c->group->Insert(c->swell);
+  c->swell->x = std::round(CoinAmountCoinX * hdmod);
+  c->swell->y = std::round(CoinAmountCoinY * hdmod);
+  c->swell->isVisible = false;
   return c;
 }
 
+void CoinAmount::Swell() { swellLeft = CoinSwellFrames; }
+
 void CoinAmount::Tick() {
-  // Coins still flying to the counter are not shown yet: it counts them in as they arrive.
-  shown = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  // Coins still flying to the counter are not shown yet: it counts them in as they arrive, rolling
+  // up to each new balance over a few frames; a payment out shows at once.
+  const int64_t balance = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  if (shown < balance && counted) {
+    const auto step = static_cast<int64_t>(std::ceil(static_cast<double>(balance - shown) * CoinCountShare));
+    shown = std::min(balance, shown + std::max<int64_t>(1, step));
+  } else {
+    shown = balance;
+  }
+  counted = true;
   text->SetText(std::to_string(shown));
+  swell->isVisible = swellLeft > 0;
+  if (swellLeft > 0) --swellLeft;
 }

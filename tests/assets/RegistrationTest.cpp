@@ -23,7 +23,7 @@ struct Resolution {
 const Resolution Resolutions[] = {{"", 1.0, false}, {"@2_1", 2.1, true}, {"@4_2", 4.2, true}};
 const char* const Sheets[] = {"alphas", "buttons", "hands", "narrative", "props", "select", "solids", "text"};
 const char* const Fonts[] = {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
-                             "_TahomaBold14",    "_TahomaBold12Dark", "_TahomaBold10Dark"};
+                             "_TahomaBold14",    "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"};
 
 std::unique_ptr<SpriteSheet> OpenBuilt(const std::string& name) {
   std::string error;

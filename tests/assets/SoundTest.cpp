@@ -77,7 +77,7 @@ TEST_F(SoundTest, EveryChannelBusyDropsTheRequest) {
 
 struct RateLimit {
   const char* name;
-  void (*play)(Game&, double);
+  void (*play)(Game&, double, double);
   double gap;
   const char* prefix;  // the files of its group
 };
@@ -93,18 +93,19 @@ TEST_F(SoundTest, RateLimitedPlaysKeepTheirGap) {
     SCOPED_TRACE(r.name);
     const size_t before = Plays();
     const double t0 = g.gtime = 10 + before;  // each its own stretch of time
-    r.play(g, 0.55);
+    r.play(g, 0.55, -0.3);
     ASSERT_EQ(Plays(), before + 1);
     EXPECT_EQ(Last().file.rfind(r.prefix, 0), 0u) << Last().file;
     EXPECT_DOUBLE_EQ(Last().Volume(), 0.55);
+    EXPECT_DOUBLE_EQ(Last().pan, -0.3);
     g.gtime = t0 + r.gap / 2;
-    r.play(g, 1);
+    r.play(g, 1, 0);
     EXPECT_EQ(Plays(), before + 1);
     g.gtime = t0 + r.gap;  // the stamp must be strictly earlier than the clock
-    r.play(g, 1);
+    r.play(g, 1, 0);
     EXPECT_EQ(Plays(), before + 1);
     g.gtime = t0 + r.gap + FrameSeconds;
-    r.play(g, 1);
+    r.play(g, 1, 0);
     EXPECT_EQ(Plays(), before + 2);
   }
 }

@@ -148,7 +148,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
   props.push_back({"_LandingShadow", 1});
   SetList solids;
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
-                           "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold10Dark"})
+                           "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
   solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 4}, {"_MenuCar", 6}, {"_NewBest", 1}});
   const std::pair<const char*, SetList> expected[] = {
@@ -162,7 +162,9 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
-      {"text", {{"_Text", 14}}},
+      {"text",
+       {{"_Text", 14}, {"_PausePanel", 1}, {"_NoticePlate", 1}, {"_Sunburst", 1}, {"_LevelBadge", 1}, {"_Glint", 1},
+        {"_SpinCoin", 6}, {"_CoinSwell", 1}}},
   };
   for (const auto& [sheet, sets] : expected) {
     for (const Res& r : Resolutions) {

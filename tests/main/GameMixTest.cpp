@@ -57,6 +57,14 @@ TEST(GameMix, AFiveObjectDropOverTrafficStaysUnderFullScale) {
   }
   EXPECT_EQ(atFull, 0);
   EXPECT_LT(20 * std::log10(peak / 32768.0), -0.9);
+  // The objects land across the road and are heard where they land: the two speakers differ.
+  double ll = 0, rr = 0, lr = 0;
+  for (size_t i = drop; i + 1 < s.size(); i += 2) {
+    ll += double(s[i]) * s[i];
+    rr += double(s[i + 1]) * s[i + 1];
+    lr += double(s[i]) * s[i + 1];
+  }
+  EXPECT_LT(lr / std::sqrt(ll * rr), 0.99);
 }
 
 TEST(GameMix, RenderingTheMixChangesNothingButWhatIsHeard) {

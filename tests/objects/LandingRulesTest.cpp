@@ -111,6 +111,20 @@ TEST(LandingRules, EachKindOnACar) {
 }
 
 // The rules are looked up by item id: a row out of place would give one kind another's landing.
+TEST(LandingRules, ALandingIsHeardWhereItLands) {
+  // The soda can plays three sounds, one of them in the frame after the landing.
+  for (double side : {-0.5, 0.0, 1.0}) {
+    SCOPED_TRACE(side);
+    ObjectsField f;
+    const ScreenRect& screen = f.g.profile.screen;
+    Land(f, prop_sodaCan, screen.centerx + side * screen.width / 2, Y);
+    Frame(f.g);
+    const auto& plays = f.mixer->Plays();
+    ASSERT_EQ(plays.size(), 3u);
+    for (const RecordedPlay& p : plays) EXPECT_NEAR(p.pan, side * EffectPanWidth, 1e-9) << p.file;
+  }
+}
+
 TEST(LandingRules, EveryIdFindsItsOwnRow) {
   for (int id = 1; id <= NumItems; ++id) EXPECT_EQ(LandingRuleOf(id).index, id);
 }

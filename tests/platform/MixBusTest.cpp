@@ -101,3 +101,41 @@ TEST(MixBus, ChannelsEndPlaysLoopAndHoldWhilePaused) {
   bus.StopAll();
   EXPECT_FALSE(bus.Busy(5));
 }
+
+TEST(MixBus, APannedChannelKeepsItsPowerAndLeavesNeitherSpeakerSilent) {
+  // Constant power: left squared plus right squared is the same at every pan, and the middle
+  // plays at full volume on both.
+  const std::vector<int16_t> clip = Sine(500, 0.3, 0.4);
+  struct Case {
+    double pan;
+    double left, right;  // gains against the middle's
+  } cases[] = {{0, 1, 1},
+               {-1, std::sqrt(2.0), 0},
+               {1, 0, std::sqrt(2.0)},
+               {0.6, std::sqrt(2.0) * std::cos(0.4 * M_PI), std::sqrt(2.0) * std::sin(0.4 * M_PI)},
+               {-0.6, std::sqrt(2.0) * std::sin(0.4 * M_PI), std::sqrt(2.0) * std::cos(0.4 * M_PI)},
+               {3, 0, std::sqrt(2.0)}};  // held to the right speaker
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pan);
+    MixBus bus(2, Rate);
+    bus.SetPan(3, c.pan);
+    bus.Play(3, &clip, 0);
+    const std::vector<int16_t> out = Render(bus, 0.3);
+    double l = 0, r = 0;
+    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+      l = std::max(l, std::fabs(double(out[i])));
+      r = std::max(r, std::fabs(double(out[i + 1])));
+    }
+    const double middle = 0.4 * 32767 * std::pow(10.0, -MixBus::HeadroomDb / 20);
+    EXPECT_NEAR(l / middle, c.left, 0.01);
+    EXPECT_NEAR(r / middle, c.right, 0.01);
+    EXPECT_NEAR((l * l + r * r) / (middle * middle), 2, 0.03);
+  }
+  // A mono output plays every channel whole, whatever its pan.
+  MixBus mono(1, Rate);
+  mono.SetPan(3, 1);
+  mono.Play(3, &clip, 0);
+  std::vector<int16_t> out(size_t(0.3 * Rate));
+  mono.Mix(out.data(), out.size());
+  EXPECT_NEAR(PeakDb(out), 20 * std::log10(0.4) - MixBus::HeadroomDb, 0.1);
+}

@@ -205,9 +205,12 @@ TEST(UnlockDialogTest, AnItemDialogShowsTheItemRocksItAndClosesOnOk) {
   // The OK button lies above every layer.
   EXPECT_EQ(d->okbutton->group->parent(), &g.display.Stage());
 
+  // The item, drawn twice its size, bobs upright on its tile.
+  EXPECT_DOUBLE_EQ(d->prop->xScale, 2);
   f.Run(7);
-  EXPECT_NEAR(d->prop->rotation, 5 * std::sin(5 * g.gtime), 1e-9);
-  EXPECT_NE(d->prop->rotation, 0);
+  EXPECT_EQ(d->prop->rotation, 0);
+  EXPECT_NEAR(d->prop->y, d->propY + std::round(2.5 * g.profile.hdmod * std::sin(5 * g.gtime)), 1e-9);
+  EXPECT_NE(d->prop->y, d->propY);
 
   // A reset of the field or a return to the menu leaves it alone.
   FlushLevel(g);
@@ -280,6 +283,7 @@ TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhere
       if (!d->level) {
         double lx, ly, lh;
         middle(*d->logo, lx, ly, hw, lh);
+        hw *= d->logoScale / d->logo->xScale;  // as wide as the heading once it has bounced in
       }
       const std::vector<Peff*> bursts = f.Live<Peff>();
       ASSERT_FALSE(bursts.empty());
@@ -292,7 +296,9 @@ TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhere
         EXPECT_NEAR(p.posy1, cy + hh, 1e-6);
       }
       ASSERT_EQ(stars->group->parent(), d->group);
-      EXPECT_EQ(d->group->IndexOf(stars->group), d->group->IndexOf(d->clipboard) + 1);
+      // (under them only the turning sunburst)
+      EXPECT_EQ(d->group->IndexOf(d->sunburst), d->group->IndexOf(d->clipboard) + 1);
+      EXPECT_EQ(d->group->IndexOf(stars->group), d->group->IndexOf(d->clipboard) + 2);
       for (const Part& part : parts) {
         if (part.o->parent() != d->group) continue;
         EXPECT_GT(d->group->IndexOf(part.o), d->group->IndexOf(stars->group)) << part.name;

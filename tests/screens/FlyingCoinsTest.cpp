@@ -1,11 +1,13 @@
-// The free gift's coins through the program and its state dump: they fly from the button to the
-// counter, which counts them in as they arrive while the save record holds the gift at once.
+// The free gift's coins through the program and its state dump: its amount shows while they fan out
+// under the button and fly to the counter, which counts them in as they arrive while the save
+// record holds the gift at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "platform/JsonValue.h"
+#include "screens/GiftReward.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ZibbRun.h"
 
@@ -26,6 +28,7 @@ TEST(FlyingCoins, TheGiftsCoinsFlyToTheCounterWhichCountsThemIn) {
   };
   const JsonValue before = after(239);
   EXPECT_EQ(before["flyingCoins"].AsNumber(), 0);
+  EXPECT_TRUE(before["deposit"]["giftShown"].IsNull());
   const double start = before["saveData"]["coins"].AsNumber();
   EXPECT_EQ(before["coinCounter"].AsNumber(), start);
 
@@ -34,16 +37,30 @@ TEST(FlyingCoins, TheGiftsCoinsFlyToTheCounterWhichCountsThemIn) {
   const double paid = flying["saveData"]["coins"].AsNumber();
   EXPECT_GE(paid - start, 2000);
   EXPECT_EQ(flying["coinCounter"].AsNumber(), start);  // none has arrived yet
+  EXPECT_EQ(flying["deposit"]["giftShown"].AsNumber(), paid - start);
 
-  const JsonValue arriving = after(265);
+  const JsonValue arriving = after(280);
   EXPECT_GT(arriving["flyingCoins"].AsNumber(), 0);
   EXPECT_LT(arriving["flyingCoins"].AsNumber(), 10);
   EXPECT_GT(arriving["coinCounter"].AsNumber(), start);
   EXPECT_LT(arriving["coinCounter"].AsNumber(), paid);
 
-  const JsonValue landed = after(300);
+  EXPECT_EQ(arriving["deposit"]["giftShown"].AsNumber(), paid - start);
+
+  const JsonValue landed = after(330);
   EXPECT_EQ(landed["flyingCoins"].AsNumber(), 0);
   EXPECT_EQ(landed["coinCounter"].AsNumber(), paid);
   EXPECT_EQ(landed["saveData"]["coins"].AsNumber(), paid);
+  EXPECT_TRUE(landed["deposit"]["giftShown"].IsNull());  // the reward has faded
+}
+TEST(GiftReward, WritesTheAmountWithAPlusAndCommasBetweenThousands) {
+  struct Case {
+    int64_t amount;
+    const char* text;
+  };
+  for (const Case& c : {Case{2431, "+2,431"}, Case{2000, "+2,000"}, Case{999, "+999"}, Case{0, "+0"},
+                        Case{1234567, "+1,234,567"}, Case{100000, "+100,000"}}) {
+    EXPECT_EQ(GiftAmountText(c.amount), c.text);
+  }
 }
 }  // namespace

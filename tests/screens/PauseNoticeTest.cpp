@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "platform/Options.h"
+#include "screens/Dialog.h"
 #include "screens/PauseNotice.h"
 #include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
@@ -50,13 +51,17 @@ TEST(PauseNotice, ShowsOverTheScreenItLeftOnEveryDeviceAndGoesAtOnceOnTheReturn)
     EXPECT_NEAR(shade.w, screen.w, 1e-6);
     EXPECT_NEAR(shade.h, screen.h, 1e-6);
     EXPECT_GT(n->shade->alpha, 0.3);
-    const Rect title = ScreenBox(*n->title->group), hint = ScreenBox(*n->hint->group);
-    EXPECT_TRUE(Inside(title, screen));
-    EXPECT_TRUE(Inside(hint, screen));
-    EXPECT_FALSE(Overlap(title, hint));
-    EXPECT_LT(title.y + title.h, hint.y);
-    EXPECT_GT(title.w, hint.w * 0.7);  // the title reads larger than the line under it
-    for (const Rect& r : {title, hint}) EXPECT_NEAR(r.x + r.w / 2, sr.centerx, 1.0);
+    // The panel near the top with the hint on it under its lettering, both centred, and the
+    // shade dark enough that the panel is what the eye goes to.
+    const Rect panel = ScreenBox(*n->panel), hint = ScreenBox(*n->hint->group);
+    EXPECT_TRUE(Inside(panel, screen));
+    EXPECT_TRUE(Inside(hint, panel));
+    EXPECT_GT(hint.y, panel.y + panel.h / 2);
+    EXPECT_LT(panel.y + panel.h, sr.centery);
+    // (the panel's shadow falls to its lower right)
+    for (const Rect& r : {panel, hint}) EXPECT_NEAR(r.x + r.w / 2, sr.centerx, 1.0 + g.profile.hdmod);
+    EXPECT_GE(n->shade->alpha, 0.6);
+    EXPECT_LE(n->shade->alpha, 0.7);
 
     // The return hides it before anything more is drawn; the next frame takes it away.
     ShowPauseNotice(g, false);
@@ -67,6 +72,24 @@ TEST(PauseNotice, ShowsOverTheScreenItLeftOnEveryDeviceAndGoesAtOnceOnTheReturn)
     EXPECT_EQ(g.display.Stage().NumChildren(), stageBefore);
     ShowPauseNotice(g, false);  // a return without a pause does nothing
     EXPECT_EQ(LiveNotices(g), 0);
+  }
+}
+
+TEST(PauseNotice, ItsPanelKeepsClearOfAStoryDialogsTextOnEveryDevice) {
+  for (const char* profile : {"phone", "iphone5", "ipad-retina", "nook-color"}) {
+    SCOPED_TRACE(profile);
+    const DeviceModel* m = FindDeviceModel(profile);
+    ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
+    Game& g = s.g;
+    s.PastSplash();
+    s.StartArea(1);
+    Dialog* d = NewDialog(g, 1);  // its first line has three text lines
+    s.t.RunFrames(1);
+    ShowPauseNotice(g, true);
+    const PauseNotice* n = ShownPauseNotice(g);
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(Overlap(ScreenBox(*n->panel), ScreenBox(*d->text->group)));
+    EXPECT_FALSE(Overlap(ScreenBox(*n->hint->group), ScreenBox(*d->text->group)));
   }
 }
 

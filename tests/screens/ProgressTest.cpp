@@ -9,6 +9,8 @@
 #include "screens/Progress.h"
 #include "tests/progression/ProgressionField.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/UICharText.h"
 #include "widgets/CoinAmount.h"
 
 namespace {
@@ -33,7 +35,10 @@ TEST(ProgressMeter, SitsAtTheBottomRightAtThreeQuartersScale) {
     // The next unlock of a new game's first level: its picture on a round base.
     ASSERT_NE(p->nextUnlockIcon, nullptr);
     EXPECT_EQ(p->nextUnlockIcon->SetName(), "_Prop" + std::to_string(Unlocks[0]));
-    EXPECT_DOUBLE_EQ(p->nextUnlockPic->y, -16 * g.profile.hdmody);
+    // It stands above the meter's right end, the level badge over its left end.
+    EXPECT_GT(p->nextUnlockPic->x, 0);
+    EXPECT_LT(p->nextUnlockPic->y, 0);
+    EXPECT_LT(p->badge->x, 0);
     EXPECT_TRUE(p->bar->HasMask());
   }
 }
@@ -96,6 +101,28 @@ TEST(ProgressMeter, HidesForGoodAtTheLastLevel) {
   }
   EXPECT_DOUBLE_EQ(g.saveData.exp, 900);  // experience keeps being added and saved
   EXPECT_DOUBLE_EQ(f.Saved().exp, 900);
+}
+
+TEST(ProgressMeter, TheBadgeWritesTheLevelLargeAndEachPaymentShowsXpForAMoment) {
+  for (const DeviceInfo& device : {TestDevice("iPhone", 480, 320), TestDevice("iPad", 2048, 1536)}) {
+    SCOPED_TRACE(device.model);
+    ProgressionField f(device);
+    Game& g = f.g;
+    Progress* p = NewProgress(g);
+    for (int level : {1, 9, 19}) {
+      g.saveData.charlevel = level;
+      p->Update();
+      EXPECT_EQ(p->levelText->text.value_or(""), std::to_string(level));
+    }
+    // The numerals at least 10 pixels tall at the phone's size, drawn at their own size.
+    EXPECT_GE(ScreenBox(*p->levelText->group).h, 10 * g.profile.hdmod);
+    EXPECT_FALSE(p->XpTickShown());
+    p->Pulse();
+    f.t.RunFrames(1);
+    EXPECT_TRUE(p->XpTickShown());
+    f.t.RunFrames(static_cast<int>(ProgressXpTickSeconds * 30) + 1);
+    EXPECT_FALSE(p->XpTickShown());
+  }
 }
 
 TEST(ProgressMeter, APulseShrinksBackTwoFramesAfterTheLastPayment) {

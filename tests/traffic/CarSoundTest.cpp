@@ -120,6 +120,46 @@ TEST_F(CarSound, PopTiresScreechesOnlyAFastCar) {
   EXPECT_EQ(Played(), (Stems{"tirepop", "tire"}));
 }
 
+TEST_F(CarSound, ACarIsHeardWhereItIsOnScreen) {
+  // Across the visible screen from edge to edge, and no wider beyond it.
+  const ScreenRect& screen = g.profile.screen;
+  struct Case {
+    double x, pan;
+  } cases[] = {{screen.x0 - 100, -EffectPanWidth}, {screen.x0, -EffectPanWidth},
+               {screen.centerx - screen.width / 4, -EffectPanWidth / 2}, {screen.centerx, 0},
+               {screen.x1, EffectPanWidth}, {screen.x1 + 100, EffectPanWidth}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Car* car = NewCar(g, c.x, 300, 0, 0);
+    Party other(BodyKind::Car);
+    car->OnCollision(300 * g.profile.hdmod, &other);
+    car->PopTires();
+    const auto& plays = mixer->Plays();
+    ASSERT_GE(plays.size(), 2u);
+    for (const RecordedPlay& p : plays) EXPECT_NEAR(p.pan, c.pan, 1e-9) << p.file;
+    mixer->ClearPlays();
+    KillActor(g, car);
+    Wait(100);
+  }
+}
+
+TEST_F(CarSound, AScreechFollowsTheCarsSpeed) {
+  struct Case {
+    double speed, volume;
+  } cases[] = {{101, TireQuietVolume + (1 - TireQuietVolume) * 0.01}, {150, (TireQuietVolume + 1) / 2},
+               {TireLoudSpeed, 1}, {400, 1}};
+  for (const Case& c : cases) {
+    Car* car = NewCar(g, 500, 300, 0, c.speed * g.profile.hdmod);
+    car->Craze(1);
+    const auto& plays = mixer->Plays();
+    ASSERT_EQ(plays.size(), 1u) << c.speed;
+    EXPECT_NEAR(plays[0].Volume(), c.volume, 1e-9) << c.speed;
+    mixer->ClearPlays();
+    KillActor(g, car);
+    Wait(100);
+  }
+}
+
 TEST_F(CarSound, CatchingFirePlaysOnce) {
   Car* car = Slow();
   car->TakeDamage(290);

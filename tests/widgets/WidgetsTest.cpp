@@ -361,9 +361,28 @@ TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
   Group* glyphs = c->text->frontGroup;
   t.RunFrames(3);
   EXPECT_EQ(c->text->frontGroup, glyphs);  // unchanged balance, untouched glyphs
+  // A higher balance rolls up over a few frames, ever closer and never past it; a lower one
+  // shows at once.
   g.saveData.coins = 1234567;
-  t.RunFrames(1);
+  int64_t before = c->shown;
+  for (int frame = 1; frame <= 60 && c->shown < 1234567; ++frame) {
+    t.RunFrames(1);
+    EXPECT_GT(c->shown, before) << "frame " << frame;
+    EXPECT_LE(c->shown, 1234567);
+    before = c->shown;
+  }
   EXPECT_EQ(*c->text->text, "1234567");
+  EXPECT_NE(before, 2000);
+  g.saveData.coins = 500;
+  t.RunFrames(1);
+  EXPECT_EQ(*c->text->text, "500");
+  // A coin taken in swells the counter's coin for a moment.
+  EXPECT_FALSE(c->swell->isVisible);
+  c->Swell();
+  t.RunFrames(1);
+  EXPECT_TRUE(c->swell->isVisible);
+  t.RunFrames(CoinSwellFrames);
+  EXPECT_FALSE(c->swell->isVisible);
 }
 
 }  // namespace

@@ -239,137 +239,152 @@ Samples CoinReturn() {
 }
 
 Samples Tire(int v) {
-  // Rubber on asphalt is a stick-slip squeal: the tread grips and lets go once a cycle, a pulse
-  // train whose period jitters a few per cent from cycle to cycle. It rings resonances at the
-  // squeal's pitch and its second and third harmonics, and every slip lets out a burst of hiss.
-  // Eight screeches: pitch, length, pitch contour (semitones over the length), wobble, how
-  // irregular the slipping is, how much hiss.
+  // Rubber on asphalt: a squeal whose pitch wanders as the tread grips and lets go, never a pure
+  // line (its pitch jitters a few per cent, smeared by slow noise), with its second and third
+  // harmonics, over a broad hiss of the rubber scrubbing the road. The tire bites first: a
+  // yelp louder than what follows, then the slide settles (and one car's tires bite twice).
+  // Everything moves smoothly, sample to
+  // sample, so nothing clicks. Eight screeches: pitch, length, pitch contour (semitones over
+  // the length), wobble, how rough the slipping is, how much hiss.
   struct Shape {
     double f, seconds;
     std::vector<std::pair<double, double>> contour;
     double wobbleRate, wobbleDepth, jitter, hiss;
     double second = 0;  // a second tire squealing at this pitch ratio, 0 for none
+    double rebite = 0;  // when the tires bite again, seconds in, 0 for never
   };
   static const Shape Shapes[] = {
-      {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.035, 0.6},
-      {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.04, 0.7},
-      {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.03, 0.5},
-      {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.05, 0.8},
-      {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.035, 0.6},
-      {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.035, 0.6},
-      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.08, 1.4},
-      {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.06, 0.9, 1.41},
+      {1050, 0.80, {{0, 0}, {0.3, 1}, {1, -2}}, 7, 0.010, 0.035, 0.9},
+      {1350, 0.60, {{0, -1}, {0.5, 2}, {1, 1}}, 11, 0.015, 0.04, 1.0},
+      {880, 1.10, {{0, 2}, {0.4, 0}, {1, -4}}, 5, 0.008, 0.03, 0.9},
+      {1600, 0.45, {{0, 0}, {1, 3}}, 14, 0.020, 0.05, 1.0},
+      {1200, 0.95, {{0, 0}, {0.2, -1}, {0.5, 1}, {0.8, -1}, {1, -3}}, 9, 0.025, 0.035, 0.9},
+      {760, 1.30, {{0, -2}, {0.5, 1}, {1, -1}}, 4, 0.012, 0.035, 0.9},
+      {1900, 0.70, {{0, 1}, {0.6, -1}, {1, -5}}, 16, 0.010, 0.08, 1.3},
+      {900, 1.00, {{0, 3}, {0.3, 4}, {1, 0}}, 6, 0.030, 0.06, 1.1, 1.41, 0.42},
   };
   const Shape& sh = Shapes[std::clamp(v, 1, 8) - 1];
   Noise n(100 + uint64_t(v));
-  Osc w;
-  constexpr double HissLo = 2000, HissHi = 7000;
-  Biquad h1, h2, h3, hissHp(BT::HighPass, HissLo, 0.7), hissLp(BT::LowPass, HissHi, 0.7);
-  Biquad g1, g2;  // the second tire's resonances
-  double phase = 1, period = 1, phase2 = 1, gate = 0;
+  Osc w, t1, t2, t3, s1, s2;
+  // Slow noise that roughens the pitch and the level of the squeal.
+  Biquad roughPitch(BT::LowPass, 40, 0.7), roughLevel(BT::LowPass, 25, 0.7);
+  // The hiss sits in a band of its own for each screech, over the squeal's pitch.
+  Biquad hissHp(BT::HighPass, sh.f * 1.4, 0.7), hissLp(BT::LowPass, std::min(9000.0, sh.f * 5), 0.7),
+      scrub(BT::BandPass, sh.f * 1.5, 1.2);
   Samples s = Render(sh.seconds, [&](double t) {
     const double u = t / sh.seconds;
-    const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate));
-    // The pulse: one slip each time the phase runs past the jittered period.
-    float pulse = 0;
-    phase += f / SampleRate;
-    if (phase >= period) {
-      phase -= period;
-      const double dev = sh.jitter * (n.Uniform() + n.Uniform() + n.Uniform() - 1.5) * 2;
-      period = 1 + dev;
-      pulse = float(0.8 + 0.4 * n.Uniform());
-      gate = 0.4 + 0.6 * std::fabs(dev) / sh.jitter;
+    const double jitter = 1 + sh.jitter * 6 * roughPitch.Process(n.White());
+    const double f = sh.f * Semis(Curve(u, sh.contour)) * (1 + sh.wobbleDepth * w.Sine(sh.wobbleRate)) * jitter;
+    const float level = std::clamp(1 + 4 * roughLevel.Process(n.White()), 0.3f, 1.7f);
+    float tone = level * (t1.Sine(f) + 0.45f * t2.Sine(2 * f) + 0.2f * t3.Sine(3 * f));
+    if (sh.second > 0) tone += level * (s1.Sine(f * sh.second) + 0.4f * s2.Sine(2 * f * sh.second));
+    const float white = n.White();
+    const float hiss = hissLp.Process(hissHp.Process(white)) + 1.5f * scrub.Process(white);
+    // The bite: a yelp over the first few hundredths, then the slide.
+    double bite = 1 + 2.2 * std::exp(-std::max(0.0, t - 0.012) / 0.012);
+    if (sh.rebite > 0 && t > sh.rebite) {
+      const double r = t - sh.rebite;
+      bite += 1.6 * (1 - std::exp(-r / 0.004)) * std::exp(-std::max(0.0, r - 0.012) / 0.03);
     }
-    gate *= std::exp(-4.0 * f / SampleRate);  // each burst of hiss lasts about a quarter cycle
-    h1.Set(BT::BandPass, f, 25);
-    h2.Set(BT::BandPass, 2 * f, 30);
-    h3.Set(BT::BandPass, 3 * f, 35);
-    float tone = h1.Process(pulse) + 0.6f * h2.Process(pulse) + 0.35f * h3.Process(pulse);
-    if (sh.second > 0) {
-      float p2 = 0;
-      phase2 += f * sh.second * (1 - 0.02 * u) / SampleRate;
-      if (phase2 >= 1 + 0.5 * sh.jitter * (n.Uniform() - 0.5)) phase2 = 0, p2 = 1;
-      g1.Set(BT::BandPass, f * sh.second, 25);
-      g2.Set(BT::BandPass, 2 * f * sh.second, 30);
-      tone += 0.6f * (g1.Process(p2) + 0.5f * g2.Process(p2));
-    }
-    const float hiss = hissLp.Process(hissHp.Process(n.White())) * float(gate);
-    const float env = Trapezoid(t, 0.04, sh.seconds - 0.24, 0.2);
-    return env * (12.0f * tone + 5.0f * float(sh.hiss) * hiss);
+    const float env = Trapezoid(t, 0.004, sh.seconds - 0.2, 0.2) * float(bite);
+    return env * (0.5f * tone + float(sh.hiss) * hiss);
   });
   return Done(s, 40);
 }
 
 Samples Hit(int v) {
-  // A car crash: the bang of the bodies meeting (a click of the contact and a burst of metal
-  // partials up to 4 kHz, dying within a few hundredths), the thump of the bodies, sheet metal
-  // crumpling for a good while (a dense crunch of small buckles thinning out), a clank, and
-  // debris falling and bouncing. The crumple and the rest are driven into a soft curve for
-  // their density; the bang is laid on top afterwards, so it keeps its edge.
+  // A car crash: the bang of the bodies meeting (the click of the contact and a short burst of
+  // noise through the panels' modes, dying within a few hundredths), the thump of the bodies,
+  // sheet metal crumpling for a good while (a dense crunch of small buckles thinning out, each a
+  // grain of noise, not a ringing line), and debris. Three crashes: the first a heavy, short,
+  // dull smash of bumpers and bonnets; the second a sideswipe, metal scraping along metal long
+  // after the bang; the third a bright one, the windscreen bursting and its glass raining down.
+  // The crumple and the rest are driven into a soft curve for their density; the bang is laid on
+  // top afterwards, so it keeps its edge.
   v = std::clamp(v, 1, 3);
-  const double seconds = v == 1 ? 0.9 : v == 2 ? 1.1 : 1.3;
+  const double seconds = v == 1 ? 0.75 : v == 2 ? 1.2 : 1.1;
   Samples s(Len(seconds), 0.0f);
-  MixAt(s, Drop(v == 2 ? 140 : 170, 70, 0.05, 0.4, 0.1), 0, 0.3f);
-  MixAt(s, NoiseSweep(200 + uint64_t(v), 0.6, BT::LowPass, {{0, 7000}, {0.08, 3000}, {0.5, 900}}, 0.9, 0.001,
-                      v == 2 ? 0.16 : 0.12),
+  // The thump of the bodies, the heavy smash's the deepest.
+  MixAt(s, Drop(v == 1 ? 150 : 180, 70, 0.05, 0.35, v == 1 ? 0.09 : 0.06), 0, v == 1 ? 0.12f : 0.2f);
+  MixAt(s, NoiseSweep(200 + uint64_t(v), 0.5, BT::LowPass,
+                      v == 1 ? std::vector<std::pair<double, double>>{{0, 3500}, {0.08, 1600}, {0.4, 600}}
+                             : std::vector<std::pair<double, double>>{{0, 7000}, {0.08, 3000}, {0.5, 900}},
+                      0.9, 0.001, v == 1 ? 0.09 : 0.07),
         0, 0.9f);
-  // The crumple: buckles through the panels' resonances, thinning out over half a second.
-  Samples crunch = Crackle(240 + uint64_t(v), 0.7, v == 3 ? 70 : 90, 700, 4000, v == 2 ? 0.6 : 0.45);
-  MixAt(s, Resonate(crunch, {{650, 8, 1}, {1100, 10, 0.8}, {1900, 12, 0.6}, {2900, 12, 0.4}}), 0.005, 2.2f);
-  MixAt(s, crunch, 0.005, 0.5f);
-  const double clank = v == 1 ? 520 : v == 2 ? 430 : 610;
-  MixAt(s, Struck(clank, 0.7, {{1, 1}, {1.47, 0.8}, {2.09, 0.6}, {2.56, 0.5}, {3.31, 0.35}}, 0.22), 0.004, 0.45f);
+  // The crumple: buckles through the panels' broad resonances, thinning out.
+  const double crunchLo = v == 1 ? 400 : 700, crunchHi = v == 1 ? 2200 : 4000;
+  Samples crunch = Crackle(240 + uint64_t(v), 0.7, v == 1 ? 160 : 70, crunchLo, crunchHi, v == 1 ? 0.6 : 0.45);
+  const std::vector<Mode> panels = v == 1 ? std::vector<Mode>{{450, 2.5, 1}, {800, 3, 0.8}, {1300, 3, 0.5}}
+                                          : std::vector<Mode>{{700, 3, 1}, {1200, 3, 0.8}, {2100, 3, 0.6}};
+  MixAt(s, Resonate(crunch, panels), 0.005, v == 1 ? 2.6f : 1.6f);
+  MixAt(s, crunch, 0.005, 0.6f);
   if (v == 2) {
-    // A long scrape of metal on metal.
+    // A long scrape of metal on metal: a rough band of noise wandering in pitch.
     Noise n(210);
-    Biquad bp;
+    Biquad bp, bp2;
     Osc lfo;
-    Samples scrape = Render(0.75, [&](double t) {
-      bp.Set(BT::BandPass, 1800 + 900 * lfo.Sine(7) + 400 * std::sin(t * 23), 6);
-      return bp.Process(n.White()) * Trapezoid(t, 0.05, 0.4, 0.3);
+    Samples scrape = Render(0.9, [&](double t) {
+      const double f = 1100 + 400 * lfo.Sine(5) + 250 * std::sin(t * 17);
+      bp.Set(BT::BandPass, f, 2.5);
+      bp2.Set(BT::BandPass, f * 2.1, 3);
+      const float w = n.White();
+      const float grain = float(0.6 + 0.4 * std::fabs(std::sin(TwoPi * 31 * t)));  // juddering
+      return (bp.Process(w) + 0.5f * bp2.Process(w)) * grain * Trapezoid(t, 0.04, 0.5, 0.36);
     });
-    MixAt(s, scrape, 0.12, 0.8f);
+    MixAt(s, scrape, 0.1, 1.3f);
   }
-  // Debris: pieces of trim and glass coming down over most of a second.
-  MixAt(s, Shards(220 + uint64_t(v), seconds - 0.1, v == 3 ? 14 : 12, 700, 2600, 0.02, 0.06, seconds * 0.7), 0.08,
-        0.45f);
-  MixAt(s, Crackle(225 + uint64_t(v), seconds - 0.2, 18, 2000, 6000, seconds * 0.6), 0.15, 0.35f);
-  if (v == 3) MixAt(s, Shards(230, 1.0, 30, 2600, 7500, 0.015, 0.06, 0.7), 0.03, 0.45f);  // the windscreen
+  // Debris: bits of trim clattering down.
+  MixAt(s, Crackle(225 + uint64_t(v), seconds - 0.2, v == 1 ? 14 : 22, 1200, 5000, seconds * 0.6), 0.12, 0.4f);
+  if (v == 3) {
+    // The windscreen: a burst of glass, then its pieces raining down, short and bright.
+    MixAt(s, NoiseSweep(232, 0.08, BT::HighPass, {{0, 3000}}, 0.7, 0.0005, 0.015), 0.01, 0.5f);
+    MixAt(s, Shards(230, 0.9, 20, 3000, 8000, 0.006, 0.018, 0.8), 0.06, 0.3f);
+    MixAt(s, Crackle(231, 0.9, 140, 3500, 9000, 1.0), 0.1, 1.1f);
+  }
   Cut(s, seconds);
-  s = Reverb::Apply(s, 0.2, 0.45, 0.5, 0.2);
-  Saturate(s, 4);
+  s = Reverb::Apply(s, 0.15, 0.45, 0.5, 0.15);
+  Saturate(s, v == 2 ? 4 : 6);
   Samples bang(Len(0.3), 0.0f);
-  MixAt(bang, Contact(250 + uint64_t(v), 3200, 0.0025, 0.6), 0, 1.0f);
-  MixAt(bang, Struck(v == 2 ? 700 : 820, 0.3, {{1, 1}, {1.43, 0.9}, {2.05, 0.8}, {2.9, 0.6}, {4.1, 0.45}}, 0.05, 0.0005,
-                     true),
-        0.001, 0.7f);
+  MixAt(bang, Contact(250 + uint64_t(v), v == 1 ? 2200 : 3200, 0.0025, 0.6), 0, 1.0f);
+  Ring panelsStruck[] = {{v == 1 ? 520.0 : 760.0, 0.02, 1}, {v == 1 ? 910.0 : 1250.0, 0.015, 0.8},
+                         {v == 1 ? 1500.0 : 2050.0, 0.01, 0.6}, {v == 1 ? 2300.0 : 3100.0, 0.008, 0.4}};
+  MixAt(bang, Knock(255 + uint64_t(v), 0.3, 0.01, {std::begin(panelsStruck), std::end(panelsStruck)}), 0.001, 0.8f);
   Normalize(bang, 0);
-  MixAt(s, bang, 0, v == 1 ? 0.72f : 0.6f);
+  MixAt(s, bang, 0, v == 2 ? 0.95f : v == 1 ? 0.55f : 0.38f);
   return Done(s, 60);
 }
 
 Samples Cat(int v) {
-  // A meow from a buzzing voice through three vocal formants that glide m - e - o - w.
+  // A meow from a voice through three vocal formants that glide m - e - o - w. The cat starts
+  // at once, with a yowl of a push at the front (the cat is thrown, after all), and the voice
+  // is built of its harmonics, falling off as a throat's do, so no edge of a wave clicks.
   const bool first = v <= 1;
   const double seconds = first ? 0.8 : 0.6;
   const std::vector<std::pair<double, double>> pitch =
-      first ? std::vector<std::pair<double, double>>{{0, 520}, {0.25, 760}, {0.55, 700}, {0.8, 470}}
-            : std::vector<std::pair<double, double>>{{0, 680}, {0.12, 900}, {0.4, 960}, {0.6, 740}};
-  const std::vector<std::pair<double, double>> f1 = {{0, 380}, {0.3 * seconds, 950}, {0.75 * seconds, 700},
+      first ? std::vector<std::pair<double, double>>{{0, 560}, {0.25, 760}, {0.55, 700}, {0.8, 470}}
+            : std::vector<std::pair<double, double>>{{0, 720}, {0.12, 900}, {0.4, 960}, {0.6, 740}};
+  const std::vector<std::pair<double, double>> f1 = {{0, 700}, {0.3 * seconds, 950}, {0.75 * seconds, 700},
                                                      {seconds, 420}};
-  const std::vector<std::pair<double, double>> f2 = {{0, 2100}, {0.3 * seconds, 1700}, {0.75 * seconds, 1100},
+  const std::vector<std::pair<double, double>> f2 = {{0, 1900}, {0.3 * seconds, 1700}, {0.75 * seconds, 1100},
                                                      {seconds, 850}};
-  Osc glottis, vib;
+  constexpr int Harmonics = 10;
+  Osc vib;
+  std::vector<Osc> voice;
+  for (int h = 0; h < Harmonics; ++h) voice.emplace_back(double(h * (h + 1)) / (2 * Harmonics));
   Noise n(300 + uint64_t(v));
   Biquad b1, b2, b3(BT::BandPass, first ? 3000 : 3400, 6);
   Samples s = Render(seconds, [&](double t) {
     const double f = Curve(t, pitch) * (1 + 0.012 * vib.Sine(6.5));
-    const float src = glottis.Saw(f) + 0.05f * n.White();
-    b1.Set(BT::BandPass, Curve(t, f1), 5);
-    b2.Set(BT::BandPass, Curve(t, f2), 7);
-    float voice = 1.0f * b1.Process(src) + 0.6f * b2.Process(src) + 0.25f * b3.Process(src);
-    if (!first && t < 0.12) voice *= float(0.6 + 0.4 * std::sin(TwoPi * 28 * t));  // a little trill
-    return voice * Trapezoid(t, 0.07, seconds - 0.27, 0.2);
+    float src = 0.03f * n.White();
+    for (int h = 0; h < Harmonics && f * (h + 1) < 9000; ++h) {
+      src += voice[size_t(h)].Sine(f * (h + 1)) * float(1.0 / std::pow(h + 1, 0.9));
+    }
+    b1.Set(BT::BandPass, Curve(t, f1), 4);
+    b2.Set(BT::BandPass, Curve(t, f2), 6);
+    float out = 1.0f * b1.Process(src) + 0.6f * b2.Process(src) + 0.25f * b3.Process(src);
+    if (!first && t < 0.12) out *= float(0.7 + 0.3 * std::sin(TwoPi * 28 * t));  // a little trill
+    const double push = 0.7 + 0.5 * std::exp(-t / 0.08);
+    return out * Trapezoid(t, 0.006, seconds - 0.206, 0.2) * float(push);
   });
   return Done(Reverb::Apply(s, 0.12, 0.3, 0.6, 0.15), 40);
 }
@@ -384,10 +399,12 @@ Samples Bubble(int v) {
   Samples s(Len(seconds), 0.0f);
   const int count = small ? 10 : 6;
   for (int k = 0; k < count; ++k) {
-    const double at = (seconds - 0.25) * (k + 0.6 * n.Uniform()) / count;
+    // The first bubble comes up at once, with the pot or the puddle it follows, and is the
+    // biggest; the rest come after it.
+    const double at = k == 0 ? 0 : (seconds - 0.25) * (k + 0.6 * n.Uniform()) / count;
     const double f = small ? n.Range(650, 1200) : n.Range(560, 860);
     const double tau = small ? n.Range(0.015, 0.03) : n.Range(0.04, 0.07);
-    const float level = float(n.Range(0.6, 1.0));
+    const float level = k == 0 ? 1.0f : float(n.Range(0.5, 0.85));
     MixAt(s, Blip(f, tau, small ? 1.5 : 0.9), at, level);
     if (!small) {
       MixAt(s, Blip(f * 2.3, tau * 0.7, 0.9), at, 0.7f * level);
@@ -402,35 +419,62 @@ Samples Bubble(int v) {
 }
 
 Samples Boom(int v) {
-  // An explosion: a crack of the blast wave, then a dense roar of noise from 250 Hz to 4 kHz
-  // closing down over a low thump, and debris crackling as it comes down; the second is a double
-  // blast, darker and longer. The roar is driven into a soft curve (a blast is a distorted
+  // An explosion: the crack of the blast wave, then the blast's body, a low push of air (a tone
+  // falling to 55 Hz and a burst of rumble below 300 Hz) under a dense roar of noise
+  // closing down from the speaker's top, then a rolling tail of rumble that swells and sinks as
+  // it echoes off the buildings, with debris crackling down. The first is one sharp blast; the
+  // second is a gas tank going up: a whump that takes a moment to swell, a second blast after
+  // it, darker, and a longer roll. The body is driven into a soft curve (a blast is a distorted
   // sound, and so it stays dense); the crack is laid on top afterwards, so it keeps its edge.
   const bool second = v >= 2;
+  const double seconds = second ? 1.45 : 1.25;
   Samples body(Len(1.5), 0.0f), attack(Len(1.5), 0.0f);
-  auto blast = [&](double at, uint64_t seed, double level, double dark) {
-    Samples roar = NoiseSweep(seed + 1, 1.3, BT::LowPass,
-                              {{0, 5000 * dark}, {0.2, 3000 * dark}, {0.6, 1500 * dark}, {1.2, 700}}, 0.7, 0.004,
-                              second ? 0.55 : 0.5);
-    Biquad low(BT::HighPass, 250, 0.7);
-    for (float& x : roar) x = low.Process(x);
-    MixAt(body, roar, at, float(1.8 * level));
-    MixAt(body, Drop(second ? 100 : 120, 45, 0.08, 0.8, second ? 0.25 : 0.2), at, float(0.25 * level));
+  auto blast = [&](double at, uint64_t seed, double level, double dark, double swell, double hold) {
+    // The roar holds while the fireball burns, then dies away.
+    Noise n(seed + 1);
+    Biquad lp, hp(BT::HighPass, 300, 0.7);
+    const std::vector<std::pair<double, double>> cutoff = {
+        {0, 4500 * dark}, {0.15, 2800 * dark}, {hold + 0.1, 1500 * dark}, {hold + 0.6, 600}};
+    const double tau = second ? 0.35 : 0.2;
+    Samples roar = Render(hold + 0.8, [&](double t) {
+      lp.Set(BT::LowPass, Curve(t, cutoff), 0.7);
+      const double env = t < hold ? Trapezoid(t, swell, hold, 1) : std::exp(-(t - hold) / tau);
+      return hp.Process(lp.Process(n.White())) * float(env);
+    });
+    MixAt(body, roar, at, float(1.4 * level));
+    MixAt(body, Drop(second ? 90 : 110, 55, 0.1, 0.9, second ? 0.3 : 0.22, swell), at,
+          float((second ? 0.35 : 0.6) * level));
+    MixAt(body, NoiseSweep(seed + 3, 0.9, BT::LowPass, {{0, 320}, {0.5, 180}}, 0.8, swell, hold + 0.2), at,
+          float((second ? 0.35 : 0.6) * level));
     // The crack and the punch of the blast wave: broadband, then a band of the speaker's best.
-    MixAt(attack, Contact(seed, 3000, 0.004, 0.5), at, float(0.5 * level));
-    MixAt(attack, Snap(4000, 900, 0.012), at, float(level));
-    MixAt(attack, NoiseSweep(seed + 2, 0.15, BT::BandPass, {{0, 2200}, {0.1, 1400}}, 0.8, 0.0005, 0.025), at,
+    MixAt(attack, Contact(seed, second ? 2200 : 3200, 0.004, 0.5), at, float(0.5 * level));
+    MixAt(attack, Snap(second ? 2500 : 4000, 700, 0.012), at, float(level));
+    MixAt(attack, NoiseSweep(seed + 2, 0.15, BT::BandPass, {{0, 2000}, {0.1, 1200}}, 0.8, 0.0005, 0.03), at,
           float(0.7 * level));
   };
-  blast(0, second ? 510 : 500, 1.0, second ? 0.85 : 1.0);
-  if (second) blast(0.16, 520, 0.8, 0.7);
-  MixAt(body, Crackle(530 + uint64_t(v), 1.3, second ? 45 : 35, 1200, 5000, 1.1), 0.06, 0.5f);
-  MixAt(body, Shards(535 + uint64_t(v), 1.2, 10, 600, 1800, 0.01, 0.03, 0.9), 0.2, 0.3f);  // pieces landing
-  Cut(body, second ? 1.2 : 0.9);
-  body = Reverb::Apply(body, 0.3, 0.7, 0.5, 0.3);
+  if (second) {
+    blast(0, 510, 0.5, 0.75, 0.03, 0.25);
+    blast(0.3, 520, 1.0, 0.7, 0.01, 0.7);
+  } else {
+    blast(0, 500, 1.0, 1.0, 0.003, 0.9);
+  }
+  // The roll: low rumble swelling and sinking as the echoes come back.
+  Noise n(540 + uint64_t(v));
+  Biquad rumble(BT::LowPass, second ? 260 : 360, 0.8), grit(BT::BandPass, second ? 700 : 1000, 0.9);
+  const double from = second ? 0.5 : 0.3, swells = second ? 3.1 : 4.3;
+  Samples roll = Render(seconds - from, [&](double t) {
+    const double wave = 0.6 + 0.4 * std::sin(TwoPi * swells * t - Pi / 2);
+    const double env = AttackDecay(t, 0.08, second ? 0.6 : 0.7) * wave;
+    const float w = n.White();
+    return float(env) * (rumble.Process(w) * 0.9f + 0.5f * grit.Process(w));
+  });
+  MixAt(body, roll, from, second ? 1.3f : 2.0f);
+  MixAt(body, Crackle(530 + uint64_t(v), 1.3, second ? 30 : 40, 1200, 5000, 1.0), 0.06, 0.35f);
+  Cut(body, seconds);
+  body = Reverb::Apply(body, 0.25, 0.7, 0.6, 0.15);
   Saturate(body, 3);
   Normalize(attack, 0);
-  MixAt(body, attack, 0, 1.1f);
+  MixAt(body, attack, 0, 0.84f);
   return Done(body, 120);
 }
 
@@ -500,9 +544,14 @@ Samples Buy(int v) {
   for (int k = 0; k < notes; ++k) {
     const bool last = k == notes - 1;
     const double f = Midi(root + steps[k]);
-    MixAt(s, FmBell(f, last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k, last ? 1.0f : 0.8f);
-    // The till's bell rings its octave too: a small speaker hears the low first notes by it.
-    MixAt(s, FmBell(2 * f, last ? 0.5 : 0.2, last ? 0.18 : 0.06, 3.0, 1.2), 0.065 * k, last ? 0.45f : 0.35f);
+    // The till's bell rings its octave too: a small speaker hears the low notes by it, so the
+    // lower the note, the stronger its octave against its fundamental.
+    const float octave = float(std::clamp(1000 / f, 1.0, 2.0));
+    MixAt(s, FmBell(f, last ? 0.6 : 0.25, last ? 0.25 : 0.08, 3.0, 1.8), 0.065 * k, (last ? 1.0f : 0.8f) / octave);
+    MixAt(s, FmBell(2 * f, last ? 0.5 : 0.2, last ? 0.18 : 0.06, 3.0, 1.2), 0.065 * k,
+          octave * (last ? 0.45f : 0.35f));
+    MixAt(s, FmBell(3 * f, last ? 0.4 : 0.15, last ? 0.12 : 0.05, 2.0, 0.8), 0.065 * k,
+          (octave - 1) * (last ? 0.5f : 0.4f));
   }
   Cut(s, 0.065 * (notes - 1) + 0.6);
   return Done(Reverb::Apply(s, 0.2, 0.4, 0.4, 0.25), 80);
@@ -532,18 +581,22 @@ Samples Flame(int v) {
 }
 
 Samples Whistle() {
-  // A referee's whistle: a short blast and a long one, the pea rattling the tone.
+  // A referee's whistle: a short blast and a long one, the pea rattling the tone. Each blast is
+  // tongued: it starts with a sharp push of breath, the pea kicked hard and the tone overblown
+  // for a few milliseconds, before it settles into the steady note.
   Noise n(900);
   Osc tone, over, pea;
   Biquad breath(BT::BandPass, 3200, 1.5);
-  auto blast = [&](double t, double len) { return Trapezoid(t, 0.015, len - 0.05, 0.035); };
+  auto blast = [&](double t, double len) { return Trapezoid(t, 0.008, len - 0.045, 0.035); };
+  auto tongue = [&](double t) { return t < 0 ? 0.0 : 2.2 * (1 - std::exp(-t / 0.004)) * std::exp(-t / 0.012); };
   Samples s = Render(1.1, [&](double t) {
     const double env = blast(t, 0.16) + blast(t - 0.26, 0.75);
+    const double kick = tongue(t) + tongue(t - 0.26);
     if (env <= 0) return 0.0f;
     const double rattle = pea.Sine(31);
-    const double f = 2850 * (1 + 0.03 * rattle);
+    const double f = 2850 * (1 + 0.03 * rattle + 0.04 * kick);
     const float v = tone.Sine(f) * float(0.75 + 0.25 * rattle) + 0.15f * over.Sine(2 * f);
-    return float(env) * (v + 0.12f * breath.Process(n.White()));
+    return float(env) * (v * float(1 + kick) + 0.12f * float(1 + kick) * breath.Process(n.White()));
   });
   return Done(Reverb::Apply(s, 0.15, 0.5, 0.5, 0.2), 40);
 }
@@ -612,33 +665,35 @@ Samples Splash() {
 }
 
 Samples Thud(int v) {
-  // Something heavy dropping onto the road: the click of the contact, the asphalt knocked (a
-  // burst of noise coloured by the road's and the object's modes, 600 Hz to 5 kHz, each with a
-  // Q of a dozen or two, so it is heard as a knock and not as a note), a few partials of the
-  // object under it, and grit scattering; the second is heavier, lower, and bounces once. The
-  // knock is driven into a soft curve for its density; the click goes on top.
+  // Something heavy dropping onto the road: the weight of it first, a low thump from the road
+  // and the object's mass (a tone falling from 120 Hz to 50 Hz and a burst of low rumble), then
+  // the knock that carries it on a small speaker (a burst of noise coloured by the road's and the
+  // object's modes, 400 Hz to 2.5 kHz, each with a Q of a dozen or so, heard as a knock and not
+  // as a note), a dull contact under 2 kHz and a little grit; the second is heavier, lower, and
+  // bounces once. The knock and the thump are driven into a soft curve together for density.
   const bool second = v >= 2;
   Samples body(Len(0.7), 0.0f), clicks(Len(0.7), 0.0f);
   auto one = [&](double at, double level, uint64_t seed) {
-    const double f = second ? 780 : 900;  // the heavier one knocks lower
-    MixAt(clicks, Contact(seed, 3500, 0.0015), at, float(level));
+    const double f = second ? 560 : 640;  // the heavier one knocks lower
+    MixAt(clicks, Contact(seed, 1700, 0.002, 0.8), at, float(level));
     MixAt(body, Knock(seed + 1, 0.5, second ? 0.16 : 0.13,
-                      {{f * 0.75, 0.006, 1}, {f * 1.2, 0.005, 0.9}, {f * 1.9, 0.004, 0.8}, {f * 2.9, 0.003, 0.6},
-                       {f * 4.3, 0.002, 0.45}}),
+                      {{f * 0.75, 0.008, 0.9}, {f * 1.2, 0.007, 1}, {f * 1.7, 0.006, 0.9}, {f * 2.5, 0.004, 0.6},
+                       {f * 3.6, 0.003, 0.3}}),
           at, float(level));
-    MixAt(body, Struck(f, 0.5, {{1, 1}, {1.58, 0.9}, {2.27, 0.8}, {3.13, 0.7}, {4.4, 0.5}}, second ? 0.3 : 0.25,
-                       0.001, true),
-          at, float(0.12 * level));
-    MixAt(body, NoiseSweep(seed + 2, 0.5, BT::BandPass, {{0, 3200}, {0.3, 1800}}, 0.8, 0.001, 0.2), at + 0.002,
-          float(0.25 * level));
-    MixAt(body, Drop(140, 70, 0.03, 0.25, 0.05), at, float(0.1 * level));
+    MixAt(body, NoiseSweep(seed + 2, 0.4, BT::BandPass, {{0, 1500}, {0.3, 900}}, 0.9, 0.001, 0.12), at + 0.002,
+          float(0.2 * level));
+    // The weight: a falling tone and a burst of rumble under it.
+    MixAt(body, Drop(second ? 105 : 125, second ? 45 : 55, 0.04, 0.45, second ? 0.11 : 0.09), at,
+          float((second ? 0.22 : 0.3) * level));
+    MixAt(body, NoiseSweep(seed + 3, 0.35, BT::LowPass, {{0, 400}, {0.2, 200}}, 0.8, 0.002, 0.06), at,
+          float(0.15 * level));
   };
   one(0, 1, 1100 + uint64_t(v));
   if (second) one(0.17, 0.6, 1110);
   Cut(body, 0.7);
-  Saturate(body, 2.5);
+  Saturate(body, 2);
   Normalize(clicks, 0);
-  MixAt(body, clicks, 0, 1.3f);
+  MixAt(body, clicks, 0, 0.6f);
   return Done(body, 60);
 }
 
@@ -665,12 +720,13 @@ Samples TirePop(int v) {
 }
 
 Samples Pot() {
-  // A clay flower pot: a hollow tock, a crunch, and ceramic pieces scattering.
+  // A clay flower pot: a hollow tock, a crunch, and ceramic pieces scattering, small and bright:
+  // a light thing breaking, heard above the rock's dent and the heavy thuds.
   Samples s(Len(0.9), 0.0f);
   MixAt(s, NoiseSweep(1300, 0.25, BT::BandPass, {{0, 520}}, 4, 0.001, 0.05), 0, 1.0f);
   MixAt(s, Struck(430, 0.3, {{1, 1}, {2.3, 0.4}}, 0.04), 0, 0.6f);
-  MixAt(s, NoiseSweep(1301, 0.3, BT::LowPass, {{0, 3500}, {0.2, 1200}}, 0.7, 0.001, 0.05), 0.005, 0.8f);
-  MixAt(s, Shards(1302, 0.8, 14, 900, 2600, 0.012, 0.035, 0.55), 0.02, 0.6f);
+  MixAt(s, NoiseSweep(1301, 0.3, BT::LowPass, {{0, 4200}, {0.2, 1500}}, 0.7, 0.001, 0.05), 0.005, 0.8f);
+  MixAt(s, Shards(1302, 0.8, 16, 1200, 3300, 0.012, 0.035, 0.55), 0.02, 0.6f);
   Cut(s, 0.9);
   return Done(s, 60, 2.5);
 }

@@ -20,9 +20,9 @@ const std::vector<LoudnessGroup>& LoudnessGroups() {
       // Car noises that come often and in numbers.
       {"tires", {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"}, -12.5},
       {"flames", {"flame1", "flame2"}, -13},
-      {"bubbles", {"bubble", "bubble2"}, -14},
+      {"bubbles", {"bubble", "bubble2"}, -12.5},
       // Signals and the interface.
-      {"whistle", {"whistle"}, -10},
+      {"whistle", {"whistle"}, -11},
       {"purchases", {"buy1", "buy2", "buy3", "buy4", "buy5"}, -13},
       {"coins", {"coin1", "coinreturn"}, -12},
       {"jingles", {"startup", "chime2"}, -12.5},

@@ -228,6 +228,55 @@ TEST_F(BuiltSounds, CrashesCrunchOnAndFlamesCatchAtOnce) {
   for (const char* flame : {"flame1", "flame2"}) EXPECT_LE(RiseSeconds(Sound(flame)), Catch) << flame;
 }
 
+TEST_F(BuiltSounds, HeavierThingsLandLower) {
+  // The weights are heard: the thuds (the anvil, the bowling ball) have a body under 250 Hz and
+  // sit lower than the rock, and the rock lower than the egg's and the flower pot's pot.
+  constexpr double Body = 0.05;
+  for (const char* thud : {"thud1", "thud2"}) {
+    EXPECT_GE(spectrum::BandShare(Sound(thud), 0, 250), Body) << thud;
+    for (const char* rock : {"bomb1", "bomb2"}) {
+      EXPECT_LT(spectrum::Centroid(Sound(thud)), spectrum::Centroid(Sound(rock))) << thud << " and " << rock;
+    }
+  }
+  for (const char* rock : {"bomb1", "bomb2"}) {
+    EXPECT_LT(spectrum::Centroid(Sound(rock)), spectrum::Centroid(Sound("pot"))) << rock;
+  }
+}
+
+TEST_F(BuiltSounds, BlastsAndCrashesAreTellApart) {
+  // Two sounds of a group are apart in colour or in the way they move, so a pick never sounds
+  // like the one before; the blasts push air (energy under 250 Hz), the crashes do not ring.
+  constexpr double ColourApart = 6, MoveApart = 3, BlastBody = 0.15, Ringing = 0.6;
+  const std::vector<std::vector<std::string>> groups = {{"boom", "boom2"}, {"hit1", "hit2", "hit3"}};
+  for (const auto& group : groups) {
+    for (size_t i = 0; i < group.size(); ++i) {
+      for (size_t j = i + 1; j < group.size(); ++j) {
+        const Samples &a = Sound(group[i]), &b = Sound(group[j]);
+        const double colour = spectrum::SpectrumApartDb(a, b), move = spectrum::EnvelopeApartDb(a, b);
+        EXPECT_TRUE(colour >= ColourApart || move >= MoveApart)
+            << group[i] << " and " << group[j] << ": colour " << colour << " dB, envelope " << move << " dB";
+      }
+    }
+  }
+  for (const char* boom : {"boom", "boom2"}) EXPECT_GE(spectrum::BandShare(Sound(boom), 0, 250), BlastBody) << boom;
+  for (const char* hit : {"hit1", "hit2", "hit3"}) EXPECT_LE(Lines(Sound(hit)), Ringing) << hit;
+}
+
+TEST_F(BuiltSounds, WhatFollowsALandingStartsWithIt) {
+  // The bubbles and the cat come in with the landing they belong to, at full level at once.
+  constexpr double Lead = 0.005, Rise = 0.02;
+  for (const char* name : {"bubble", "bubble2", "cat1", "cat2"}) {
+    const Samples& x = Sound(name);
+    size_t lead = 0;
+    while (lead < x.size() && std::fabs(x[lead]) < 0.001f) ++lead;
+    EXPECT_LE(double(lead) / RateHz, Lead) << name;
+    EXPECT_LE(RiseSeconds(x), Rise) << name;
+  }
+  // The whistle is blown, not faded in: each blast starts with a push over its note.
+  constexpr double WhistlePush = 8;
+  EXPECT_GE(PeakOverBody(Sound("whistle")), WhistlePush);
+}
+
 TEST_F(BuiltSounds, NoClippedSampleNoClickNoSeam) {
   constexpr double PeakDb = -0.3;  // what the decoder gives back stays clear of full scale
   constexpr double EdgeSeconds = 0.001;

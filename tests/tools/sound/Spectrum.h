@@ -74,4 +74,64 @@ inline double BandShare(const std::vector<float>& x, double loHz, double hiHz) {
   return all > 0 ? band / all : 0;
 }
 
+/// The spectral centroid, Hz: the mean frequency weighted by power.
+inline double Centroid(const std::vector<float>& x) {
+  const std::vector<double> p = Power(x);
+  double all = 0, weighted = 0;
+  for (size_t k = 1; k < p.size(); ++k) {
+    all += p[k];
+    weighted += p[k] * double(k) * RateHz / double(Frame);
+  }
+  return all > 0 ? weighted / all : 0;
+}
+
+/// How far apart two sounds are in colour: the RMS difference, in dB, of their third-octave
+/// spectra from 100 Hz up, each normalised to its own total.
+inline double SpectrumApartDb(const std::vector<float>& a, const std::vector<float>& b) {
+  constexpr int Bands = 22;
+  auto bands = [](const std::vector<float>& x) {
+    const std::vector<double> p = Power(x);
+    std::vector<double> e(Bands, 1e-30);
+    for (size_t k = 1; k < p.size(); ++k) {
+      const int band = int(std::floor(3 * std::log2(double(k) * RateHz / double(Frame) / 100)));
+      if (band >= 0 && band < Bands) e[size_t(band)] += p[k];
+    }
+    double all = 0;
+    for (double v : e) all += v;
+    for (double& v : e) v = 10 * std::log10(v / all + 1e-9);
+    return e;
+  };
+  const std::vector<double> ea = bands(a), eb = bands(b);
+  double sum = 0;
+  for (int i = 0; i < Bands; ++i) sum += std::pow(std::clamp(ea[size_t(i)] - eb[size_t(i)], -30.0, 30.0), 2);
+  return std::sqrt(sum / Bands);
+}
+
+/// How far apart two sounds are in the way they move: the RMS difference, in dB, of their 10 ms
+/// envelopes over their first 600 ms from their first sound, each against its own loudest, over
+/// the stretches where either is within 40 dB of it.
+inline double EnvelopeApartDb(const std::vector<float>& a, const std::vector<float>& b) {
+  constexpr size_t Step = 441, Steps = 60;
+  auto envelope = [](const std::vector<float>& x) {
+    size_t lead = 0;
+    while (lead < x.size() && std::fabs(x[lead]) < 0.001f) ++lead;
+    std::vector<double> e(Steps);
+    for (size_t k = 0; k < Steps; ++k) {
+      double q = 0;
+      for (size_t i = lead + k * Step; i < std::min(x.size(), lead + (k + 1) * Step); ++i) q += double(x[i]) * x[i];
+      e[k] = 10 * std::log10(q / Step + 1e-12);
+    }
+    const double top = *std::max_element(e.begin(), e.end());
+    for (double& v : e) v = std::max(-40.0, v - top);
+    return e;
+  };
+  const std::vector<double> ea = envelope(a), eb = envelope(b);
+  double sum = 0;
+  int n = 0;
+  for (size_t k = 0; k < Steps; ++k) {
+    if (ea[k] > -40 || eb[k] > -40) sum += (ea[k] - eb[k]) * (ea[k] - eb[k]), ++n;
+  }
+  return n ? std::sqrt(sum / n) : 0;
+}
+
 }  // namespace spectrum
