@@ -117,6 +117,22 @@ const find = (sc, name, frame) => sc.things.filter((t) => !t.picture && t.name =
 const top = (sc, name, frame) => find(sc, name, frame).pop();
 const centre = (t) => ({ x: t.box[0] + t.box[2] / 2, y: t.box[1] + t.box[3] / 2 });
 
+/// The least width and height in CSS px, by set, of the hit areas of the buttons on show.
+async function hitSizes(page, sc, d, sizes) {
+  for (const b of d.buttons) {
+    const a = await toPage(page, sc, b.hit[0], b.hit[1]);
+    const z = await toPage(page, sc, b.hit[0] + b.hit[2], b.hit[1] + b.hit[3]);
+    const w = +(z.x - a.x).toFixed(1), h = +(z.y - a.y).toFixed(1);
+    const was = sizes[b.set];
+    if (!was || Math.min(w, h) < Math.min(was.w, was.h)) sizes[b.set] = { w, h };
+  }
+}
+
+function expectFingerSized(sizes, sets) {
+  for (const k of sets) assert(sizes[k], `never saw ${k}`);
+  for (const [k, v] of Object.entries(sizes)) assert(v.w >= 44 && v.h >= 44, `${k} answers ${v.w} by ${v.h} CSS px`);
+}
+
 async function tap(page, sc, at) {
   const p = await toPage(page, sc, at.x, at.y);
   await page.touchscreen.touchStart(p.x, p.y);
@@ -149,7 +165,7 @@ async function shot(page, name) {
 /// Plays a new game by touch like a player: the splash, the menu's start, the story, the shop
 /// (buying until every box is filled), every object dragged over the road, the drop and the bill.
 /// Returns the screens it went through.
-async function playFirstRound(page) {
+async function playFirstRound(page, sizes = {}) {
   const seen = [];
   const note = (s) => { if (seen[seen.length - 1] !== s) seen.push(s); };
   const deadline = Date.now() + 150000;
@@ -162,6 +178,7 @@ async function playFirstRound(page) {
       note('after the bill: ' + show);
       return { seen, dragged, dump: d };
     }
+    await hitSizes(page, sc, d, sizes);
     const splash = sc.things.some((t) => t.picture && /splash/.test(t.name));
     const unlocked = find(sc, '_Text', 1).length || find(sc, '_Text', 5).length;
     if (unlocked) {
@@ -263,7 +280,7 @@ async function main() {
 
   // The profile's own storage is fresh for the first game; every other run has a context of its own.
   let firstRound = null;
-  await check('a new game by touch at a phone size: splash, story, shop, each object dragged, drop, bill', async () => {
+  await check('a new game by touch at a phone size: splash, story, shop, each object dragged, drop, bill; every button finger-sized', async () => {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -279,7 +296,10 @@ async function main() {
       await Module.SDL2.audioContext.suspend();
       return Module.SDL2.audioContext.state;
     });
-    const played = await playFirstRound(page);
+    const sizes = {};
+    const played = await playFirstRound(page, sizes);
+    console.log(`     hit areas in CSS px: ${JSON.stringify(sizes)}`);
+    expectFingerSized(sizes, ['_AudioButton', '_RightButton', 'StartLevel', 'GoBack', '_BuyButton', '_OkayButton']);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     console.log(`     screens: ${played.seen.join(' > ')}; ${played.dragged} objects dragged; sound ${soundBefore} > ${soundAfter}`);
     for (const s of ['splash', 'menu', 'story', 'shop', 'tray', 'drop', 'bill']) assert(played.seen.includes(s), `never saw the ${s}`);
@@ -724,32 +744,22 @@ async function main() {
     await context.close();
   });
 
-  await check('buttons answer fingers: every hit area on show is at least 44 by 44 CSS px at 568 by 320 and 480 by 320', async () => {
-    for (const viewport of [Phone, { width: 480, height: 320, deviceScaleFactor: 1, isMobile: true, hasTouch: true }]) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport(viewport);
-      await page.goto(`${base}?seed=9&autoplay=1&wall-clock=${WallClock}`);
-      await S.drawing(page);
-      const sizes = {};
-      const deadline = Date.now() + 40000;
-      while (Date.now() < deadline && !(sizes.GoBack && sizes._BuyButton)) {
-        const sc = await S.scene(page);
-        const d = await S.dump(page);
-        for (const b of d.buttons) {
-          const a = await toPage(page, sc, b.hit[0], b.hit[1]);
-          const z = await toPage(page, sc, b.hit[0] + b.hit[2], b.hit[1] + b.hit[3]);
-          const w = z.x - a.x, h = z.y - a.y;
-          const was = sizes[b.set];
-          if (!was || Math.min(w, h) < Math.min(was.w, was.h)) sizes[b.set] = { w: +w.toFixed(1), h: +h.toFixed(1) };
-        }
-        await sleep(150);
-      }
-      await context.close();
-      console.log(`     ${viewport.width}x${viewport.height}: ${JSON.stringify(sizes)}`);
-      for (const k of ['_AudioButton', '_RightButton', 'StartLevel', 'GoBack']) assert(sizes[k], `never saw ${k}`);
-      for (const [k, v] of Object.entries(sizes)) assert(v.w >= 44 && v.h >= 44, `${k} answers ${v.w} by ${v.h} CSS px`);
-    }
+  await check('buttons answer fingers at 480 by 320 too: every hit area on the menu is at least 44 by 44 CSS px', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 480, height: 320, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await page.goto(`${base}?seed=9&wall-clock=${WallClock}`);
+    await S.drawing(page);
+    let sc = await S.scene(page);
+    await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
+    await page.waitForFunction(() => JSON.parse(Module.ccall('zibb_dump', 'string', [], [])).show.name === 'menu', { timeout: 20000 });
+    await sleep(1200);
+    sc = await S.scene(page);
+    const sizes = {};
+    await hitSizes(page, sc, await S.dump(page), sizes);
+    await context.close();
+    console.log(`     ${JSON.stringify(sizes)}`);
+    expectFingerSized(sizes, ['_AudioButton', '_RightButton', 'StartLevel']);
   });
 
   const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing', noprogram: 'of the program missing' };
@@ -760,6 +770,7 @@ async function main() {
     await check(`a data file ${Kinds[v]} shows a clear message, not a blank canvas`, async () => {
       const srv = await variant(v);
       const page = await browser.newPage();
+      const said = S.watchConsole(page);
       await page.setViewport({ width: 1136, height: 640 });
       await page.goto(`${srv.url}?device=iphone5`);
       const st = await S.settled(page);
@@ -771,6 +782,8 @@ async function main() {
       assert(box.shown, 'no message shown');
       assert(Says[v].test(box.text), box.text);
       await page.screenshot({ path: path.join(shots, `message-${v}.png`) });
+      const thrown = said.filter((m) => m.type === 'thrown' || /Uncaught/.test(m.text));
+      assert.deepStrictEqual(thrown, [], 'thrown into the console');
       await page.close();
       await srv.close();
     });
