@@ -33,6 +33,7 @@ let browser = null;
 const only = process.env.WEB_TEST_ONLY ? new RegExp(process.env.WEB_TEST_ONLY) : null;
 async function check(name, fn) {
   if (only && !only.test(name)) return;
+  const before = new Set(browser && browser.isConnected() ? await browser.pages() : []);
   const t0 = Date.now();
   try {
     await fn();
@@ -42,7 +43,12 @@ async function check(name, fn) {
     console.log(`FAIL ${name}: ${e && e.stack ? e.stack : e}`);
   }
   // A failed check leaves no page behind to hold the game for the next.
-  if (browser) for (const p of (await browser.pages()).slice(1)) await p.close().catch(() => {});
+  if (browser && browser.isConnected()) {
+    for (const p of await browser.pages()) {
+      if (before.has(p)) continue;
+      await Promise.race([p.close().catch(() => {}), sleep(5000)]);
+    }
+  }
 }
 
 // --- the desktop program ---------------------------------------------------------------------
