@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps configure bench sanitize fuzz package clean soak web web-deps web-serve web-test web-bench
+.PHONY: play test build deps configure bench sanitize fuzz package clean soak returns web web-deps web-serve web-test web-bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,12 @@ bench: build
 soak: build
 	@cmake --build $(BUILD) -j $(JOBS) --target zibb_soak
 	./$(BUILD)/zibb_soak $(ARGS)
+
+# The table of what a round returns, set by set and area by area, measured by playing rounds
+# headless over several seeds; the program's own player buys by it (main/ReturnRows.cpp).
+returns: build
+	@cmake --build $(BUILD) -j $(JOBS) --target zibb_returns
+	./$(BUILD)/zibb_returns --jobs $(JOBS) --out main/ReturnRows.cpp $(ARGS)
 
 # The Debian package build/zibb_<version>_<arch>.deb (CPack), installable with `apt-get install ./build/zibb_*.deb`.
 package: build

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/GlyphTable.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -229,7 +230,7 @@ using namespace gallery;
 
 Gallery::Gallery(Game& g, std::unique_ptr<SpriteSheet> sheet, std::unique_ptr<SpriteSheet> labels)
     : g_(g), sheet_(std::move(sheet)), ownLabels_(std::move(labels)) {
-  labels_ = ownLabels_ ? ownLabels_.get() : g.sprites.sf_solids.get();
+  labels_ = ownLabels_ ? ownLabels_.get() : Assets(g).sprites.sf_solids.get();
 }
 
 Gallery::~Gallery() = default;
@@ -320,7 +321,7 @@ bool ShowGallery(Game& g, const std::string& sheet, int page, std::string& error
   std::unique_ptr<SpriteSheet> opened = SpriteSheet::Open(g.dataDir, sheet + g.profile.hdStr, error);
   if (!opened) return false;
   std::unique_ptr<SpriteSheet> labels;
-  if (!g.sprites.sf_solids) {
+  if (!Assets(g).sprites.sf_solids) {
     labels = SpriteSheet::Open(g.dataDir, "solids" + g.profile.hdStr, error);
     if (!labels) return false;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "assets/AssetsState.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
@@ -11,7 +12,7 @@
 #include "platform/Texture.h"
 
 const Texture* LoadPicture(Game& g, const std::string& file) {
-  if (auto it = g.textures.find(file); it != g.textures.end()) return it->second.get();
+  if (auto it = Assets(g).textures.find(file); it != Assets(g).textures.end()) return it->second.get();
   std::string error;
   // Decoded on a helper thread; the first draw waits for it, so a screen's pictures decode side by side.
   std::unique_ptr<Texture> tex = Texture::LoadInBackground(g.dataDir + "/" + file, error);
@@ -20,7 +21,7 @@ const Texture* LoadPicture(Game& g, const std::string& file) {
     ErrorLine("zibb: " + error);
     return nullptr;
   }
-  return (g.textures[file] = std::move(tex)).get();
+  return (Assets(g).textures[file] = std::move(tex)).get();
 }
 
 namespace {
@@ -35,7 +36,7 @@ void CollectShown(const DisplayObject& o, std::set<const Texture*>& shown) {
 void ForgetUnshownPictures(Game& g) {
   std::set<const Texture*> shown;
   CollectShown(g.display.Stage(), shown);
-  for (auto it = g.textures.begin(); it != g.textures.end();) {
-    it = shown.count(it->second.get()) ? std::next(it) : g.textures.erase(it);
+  for (auto it = Assets(g).textures.begin(); it != Assets(g).textures.end();) {
+    it = shown.count(it->second.get()) ? std::next(it) : Assets(g).textures.erase(it);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AssetsState.h"
 #include "frame/Constants.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
@@ -31,7 +32,7 @@ SoundClip* LoadSound(Game& g, const std::string& file) {
 }
 
 void LoadSounds(Game& g) {
-  SoundBank& s = g.sound;
+  SoundBank& s = Assets(g).sound;
   auto load = [&g](const char* file) { return Single(LoadSound(g, file)); };
   s.snd_clickdown = load("clickdown.mp3");
   s.snd_clickup = load("clickup.mp3");
@@ -130,7 +131,7 @@ void PlaySound(Game& g, const SoundRef& sound, double volume, double pan) {
   g.mixer.SetVolume(c, volume);
   g.mixer.SetPan(c, pan);
   g.mixer.Play(c, clip, 0);
-  g.sound.channelPlays[size_t(c)] = {clip, volume, pan};
+  Assets(g).sound.channelPlays[size_t(c)] = {clip, volume, pan};
 }
 
 namespace {
@@ -144,33 +145,35 @@ void RateLimited(Game& g, double& stamp, double gap, const SoundRef& group, doub
 
 void PlayHitSound(Game& g, double volume, double pan) {
   // However soft the impact, the crash is heard over the traffic.
-  RateLimited(g, g.sound.nextHitSound, 0.2, g.sound.arrHit, std::max(CrashAudibleVolume, volume), pan);
+  RateLimited(g, Assets(g).sound.nextHitSound, 0.2, Assets(g).sound.arrHit, std::max(CrashAudibleVolume, volume), pan);
 }
 void PlayTireSound(Game& g, double volume, double pan) {
-  RateLimited(g, g.sound.nextTireSound, 0.25, g.sound.arrTires, volume, pan);
+  RateLimited(g, Assets(g).sound.nextTireSound, 0.25, Assets(g).sound.arrTires, volume, pan);
 }
 void PlayPinball(Game& g, double volume, double pan) {
-  RateLimited(g, g.sound.nextPinball, 0.1, g.sound.arrPinball, volume, pan);
+  RateLimited(g, Assets(g).sound.nextPinball, 0.1, Assets(g).sound.arrPinball, volume, pan);
 }
 
 void PlayTrack1(Game& g) {
-  SoundBank& s = g.sound;
-  s.track1Chan = FindChannel(g);
+  AudioRamps& r = g.audio;
+  SoundBank& s = Assets(g).sound;
+  r.track1Chan = FindChannel(g);
   // At the music's volume from its first sample, not the channel's full one until the next frame.
-  g.mixer.SetVolume(s.track1Chan, s.track1Volume);
-  g.mixer.SetPan(s.track1Chan, 0);  // the music and the ambience sit in the middle
-  g.mixer.Play(s.track1Chan, s.track1, -1);
-  if (s.track1Chan > 0) s.channelPlays[size_t(s.track1Chan)] = {s.track1, s.track1Volume, 0};
+  g.mixer.SetVolume(r.track1Chan, r.track1Volume);
+  g.mixer.SetPan(r.track1Chan, 0);  // the music and the ambience sit in the middle
+  g.mixer.Play(r.track1Chan, s.track1, -1);
+  if (r.track1Chan > 0) s.channelPlays[size_t(r.track1Chan)] = {s.track1, r.track1Volume, 0};
 }
 
 void PlayTrack2(Game& g) {
-  SoundBank& s = g.sound;
-  s.track2Chan = FindChannel(g);
+  AudioRamps& r = g.audio;
+  SoundBank& s = Assets(g).sound;
+  r.track2Chan = FindChannel(g);
   // Silent from its first sample (see PlaySound).
-  g.mixer.SetVolume(s.track2Chan, 0);
-  g.mixer.SetPan(s.track2Chan, 0);
-  g.mixer.Play(s.track2Chan, s.track2, -1);
-  if (s.track2Chan > 0) s.channelPlays[size_t(s.track2Chan)] = {s.track2, 0, 0};
+  g.mixer.SetVolume(r.track2Chan, 0);
+  g.mixer.SetPan(r.track2Chan, 0);
+  g.mixer.Play(r.track2Chan, s.track2, -1);
+  if (r.track2Chan > 0) s.channelPlays[size_t(r.track2Chan)] = {s.track2, 0, 0};
 }
 
-void ToggleMusic(Game& g, bool on) { g.sound.track1Volume = on ? Track1VolumeMax : 0; }
+void ToggleMusic(Game& g, bool on) { g.audio.track1Volume = on ? Track1VolumeMax : 0; }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "frame/SoundBank.h"
+#include "assets/SoundBank.h"
 
 struct Game;
 

@@ -1,12 +1,13 @@
 #include "assets/SpriteFactory.h"
 
+#include "assets/AssetsState.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/ExitCode.h"
 
 bool OpenSpriteFactories(Game& g, std::string& error) {
   const std::string& suffix = g.profile.hdStr;
-  SpriteSheets& f = g.sprites;
+  SpriteSheets& f = Assets(g).sprites;
   for (const SheetEntry& e : SpriteSheetList) {
     if (!e.slot) continue;
     std::unique_ptr<SpriteSheet>& slot = f.*e.slot;
@@ -41,23 +42,23 @@ const SpriteSheet& Sheet(const std::unique_ptr<SpriteSheet>& sheet, const char* 
 }  // namespace
 
 Sprite* CreateSolid(Game& g, int frame, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_solids, "solids"), set, frame);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_solids, "solids"), set, frame);
 }
 Sprite* CreateText(Game& g, int frame, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_text, "text"), set, frame);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_text, "text"), set, frame);
 }
 Sprite* CreateSelect(Game& g, int frame, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_select, "select"), set, frame);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_select, "select"), set, frame);
 }
 Sprite* CreateNarrative(Game& g, const std::string& set, int frame) {
-  return CreateSprite(g, Sheet(g.sprites.sf_narrative, "narrative"), set, frame);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_narrative, "narrative"), set, frame);
 }
 Sprite* CreateProp(Game& g, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_props, "props"), set, 1);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_props, "props"), set, 1);
 }
 Sprite* CreateButtonSprite(Game& g, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_buttons, "buttons"), set, 1);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_buttons, "buttons"), set, 1);
 }
 Sprite* CreateAlpha(Game& g, const std::string& set) {
-  return CreateSprite(g, Sheet(g.sprites.sf_alphas, "alphas"), set, 1);
+  return CreateSprite(g, Sheet(Assets(g).sprites.sf_alphas, "alphas"), set, 1);
 }

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "assets/SpriteSheets.h"
 #include "platform/Sprite.h"
-#include "frame/SpriteSheets.h"
 
 struct Game;
 

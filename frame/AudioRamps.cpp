@@ -4,10 +4,10 @@
 #include "frame/MathUtil.h"
 #include "platform/Mixer.h"
 
-void FadeTrafficNoises(Game& g, bool on) { g.sound.playingTrack2 = on; }
+void FadeTrafficNoises(Game& g, bool on) { g.audio.playingTrack2 = on; }
 
 void AudioTick(Game& g) {
-  SoundBank& s = g.sound;
+  AudioRamps& s = g.audio;
   if (s.playingTrack2) {
     s.track2Volume += AmbienceFadeInRate * dt;
   } else {

@@ -60,10 +60,16 @@ constexpr double SwerveGripSpeed = 50, SwerveMinGrip = 0.1;  ///< speed (content
 constexpr double LaneKeeping = 0.75;  ///< share of the sideways slip taken out every frame
 constexpr double SmokeHealth = 0.4, FlameHealth = 0.05;  ///< shares of maxHealth that start smoke and fire
 constexpr double FlatTireDamage = 80;
-/// How a hurt car looks: dents below the first share of maxHealth, cracked glass below the second,
-/// a wreck below the third (frames 1 to 3 of _CarDamage); a thrown object's blow makes it flash
-/// (frame 4) and swell for CarHitFrames frames. Only the picture changes.
-constexpr double CarDentHealth = 0.85, CarCrackHealth = 0.6, CarWreckHealth = 0.3;
+/// How a hurt car looks, by its share of maxHealth: dented at CarDentHealth or less (scuffs, a dent,
+/// a cracked windscreen), crumpled at CarCrumpleHealth or less (a crumpled bonnet, a hanging bumper,
+/// broken glass), wrecked at CarWreckHealth or less (blackened paint). _CarDamage holds the three
+/// stages of each car picture in turn (frames 1 to 3 for picture 1, 4 to 6 for picture 2, ...),
+/// then the flash of a blow (CarHitFlashFrame), which shows and swells the car for CarHitFrames
+/// frames. Crossing into a stage throws a small pop of debris (_CarDebris, CarDebrisFrames frames
+/// per stage). Only the picture changes.
+constexpr double CarDentHealth = 0.8, CarCrumpleHealth = 0.5, CarWreckHealth = 0.25;
+constexpr int CarHitFlashFrame = 19;
+constexpr int CarDebrisFrames = 8;
 constexpr int CarHitFrames = 5;
 constexpr double CarHitSwell = 0.18, CarHitFlash = 0.7;
 constexpr double BumpCraze = 0.1;     ///< the fright of a collision, an oil slick or popped tires
@@ -101,7 +107,7 @@ constexpr double FirstSpawnMin = 0.5, FirstSpawnMax = 1.5;
 /// The furthest a heavy landing's shake moves the playing layers, base units on either axis (times
 /// hdmod): no shake starts stronger. The area's background reaches this far past every edge of the
 /// visible screen, so a shaken road never shows what lies behind it.
-constexpr double ShakeReach = 7;
+constexpr double ShakeReach = 9;
 
 // Items: the id is also the row of ShopItems and the number in sprite names.
 constexpr int prop_rock = 1, prop_flowerpot = 2, prop_egg = 3, prop_paintBucket = 4, prop_oil = 5,

@@ -58,17 +58,14 @@ void Frame(Game& g) {
   // 4-6.
   if (!g.actorsDead.empty()) FinalizeRetired(g);
   // 7. At most one floating caption per frame, the last queued first.
-  if (g.nextFlashQueue < g.gtime && !g.flashQueue.empty()) {
-    const FlashEntry e = PickAndRemoveFromTable(g.flashQueue);
-    Need(g.captionMaker, "the floating captions").NewFlashText(e.id, e.x, e.y);
-    g.nextFlashQueue = TimeAfter(g.gtime, FlashTextGap);
-  }
+  Need(g.entries.showQueuedCaption, "the floating captions")();
   // 8.
   if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
   // 9.
   if (g.showResults && g.nextResults < g.gtime) {
     Need(g.resultsMaker, "the results screen").NewResults();
     g.showResults = false;
+    ++g.roundsPlayed;
   }
   // 10. Actors appended while the loop runs are ticked too, after all older ones.
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->Tick();
@@ -86,12 +83,8 @@ void OnCollision(Game& g, const CollisionEvent& ev) {
   if (a2) a2->OnCollision(ev.relativeSpeed, a1);
 }
 
-void QueueFlashText(Game& g, int id, double x, double y) { g.flashQueue.push_back(FlashEntry{id, x, y}); }
-
 void StartRoundTimers(Game& g) {
   g.dropped = true;
-  g.roundHits = 0;
-  g.lastImpact = g.gtime;
   g.nextStopSpawningCars = TimeAfter(g.gtime, StopSpawningAfterDrop);
   g.showResults = true;
   g.nextResults = TimeAfter(g.nextStopSpawningCars, ResultsAfterStopSpawning);
@@ -102,9 +95,8 @@ void MoveStopOfSpawning(Game& g) { g.nextStopSpawningCars = TimeAfter(g.gtime, S
 void FlushLevel(Game& g) {
   g.dropped = false;
   g.spawningCars = true;
-  g.roundHits = 0;
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnResetLevel();
-  g.props.clear();
+  Need(g.entries.clearRound, "the round's objects")();
   FadeTrafficNoises(g, false);
 }
 

@@ -22,14 +22,13 @@ void Frame(Game& g);
 void Touch(Game& g, const TouchEvent& ev);
 /// A contact that began: body 1's actor first, then body 2's, with the same relative speed.
 void OnCollision(Game& g, const CollisionEvent& ev);
-/// Appends a floating caption to the queue (id is flash_hit or flash_miss).
-void QueueFlashText(Game& g, int id, double x, double y);
 /// The objects were dropped: spawning stops 3 s from now and the results open 9 s from now (in
 /// the frames after 90 and 270 frames have passed).
 void StartRoundTimers(Game& g);
 /// An object landed: spawning now stops 2 s from now, whether that is earlier or later than before.
 void MoveStopOfSpawning(Game& g);
-/// Resets the playing field: round state, every actor's OnResetLevel, the props list, ambience out.
+/// Resets the playing field: round state, every actor's OnResetLevel, the round's objects
+/// (clearRound), ambience out.
 void FlushLevel(Game& g);
 /// Flushes, fades the ambience in, then opens the next story dialog if due, else the shop.
 void ResetLevel(Game& g);

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,23 +8,20 @@
 
 #include "frame/Actor.h"
 #include "frame/ActorHandle.h"
-#include "frame/CaptionMaker.h"
+#include "frame/AreaEntrance.h"
+#include "frame/AudioRamps.h"
+#include "frame/CharactersMaker.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
+#include "frame/EntryPoints.h"
 #include "frame/ExplosionMaker.h"
+#include "frame/FolderState.h"
 #include "frame/ResultsMaker.h"
 #include "frame/Rng.h"
-#include "frame/SaveData.h"
 #include "frame/RoundScreen.h"
-#include "frame/CharactersMaker.h"
-#include "frame/AreaEntrance.h"
-#include "frame/TutorialHint.h"
-#include "frame/FolderState.h"
-#include "frame/SoundBank.h"
-#include "frame/SpriteSheets.h"
 #include "frame/TrayShortcut.h"
+#include "frame/TutorialHint.h"
 #include "frame/WidgetsMaker.h"
-#include "platform/Texture.h"
 
 class Display;
 class DisplayObject;
@@ -34,20 +30,12 @@ class Group;
 class Mixer;
 class PhysicsWorld;
 class WallClock;
-class Car;
-class Prop;
 struct Platform;
-struct ProgressionState;
-struct ScreensState;
 
-/// A floating caption waiting to be shown: a frame of the caption set at a content position.
-struct FlashEntry {
-  int id = 0;
-  double x = 0, y = 0;
-};
-
-/// The whole state of one game: everything the game's globals hold, with the platform it runs
-/// on. A test makes a fresh one in one line over a headless platform.
+/// The whole state of one game: the frame loop's own state, the platform it runs on, and each
+/// upper folder's state held unseen (`states`, reached by that folder's accessor: Assets(g),
+/// Traffic(g), Objects(g), Progression(g), Screens(g)). A test makes a fresh one in one line over
+/// a headless platform.
 struct Game {
   Game(Platform& platform, uint64_t seed);
   ~Game();
@@ -74,10 +62,6 @@ struct Game {
   std::vector<std::unique_ptr<Actor>> actors;  ///< live actors in registration (and tick) order
   uint64_t actorsRegistered = 0;               ///< the serial number of the newest actor
   std::vector<Actor*> actorsDead;              ///< retired since the last frame started
-  std::vector<Car*> cars;
-  std::vector<Prop*> props;  ///< the round's props, in order of purchase
-  std::vector<FlashEntry> flashQueue;
-  double nextFlashQueue = 0;
   int CurrentLevel = 0;
   bool spawningCars = true;
   bool dropped = false;
@@ -85,12 +69,9 @@ struct Game {
   double nextStopSpawningCars = 0;
   double nextResults = 0;
   int64_t frames = 0;  ///< frames run so far: the game clock in whole frames
+  int64_t roundsPlayed = 0;  ///< repair bills opened since the program started
 
-  // What only the show reads (the shake, Zibb's reactions); no rule of the game depends on it.
-  bool calm = false;      ///< --calm: heavy landings do not shake the screen
-  int roundHits = 0;      ///< times the round's objects have hit a car since the drop
-  double lastImpact = 0;  ///< gtime of the round's latest landing or explosion
-  int64_t coinsInFlight = 0;  ///< coins paid but still flying to the counter, which holds them back
+  AudioRamps audio;  ///< the tracks' volumes, ramped every frame
 
   // The six layers, bottom to top.
   Group* layerBG = nullptr;
@@ -100,49 +81,27 @@ struct Game {
   Group* layerTop = nullptr;
   Group* layerUI = nullptr;
 
-  DisplayObject* bg = nullptr;
-  /// Full-screen pictures (area backgrounds) by file name, loaded once and kept for good.
-  std::map<std::string, std::unique_ptr<Texture>> textures;
+  /// What the frame loop and the lower folders call in the folders above them.
+  EntryPoints entries;
 
-  // What the assets folder loads at start-up: the sounds and the sprite sheets.
-  SoundBank sound;
-  SpriteSheets sprites;
-
-  // objects/: what the frame loop and the cars call in the objects folder (InstallObjects sets
-  // them), and the development shortcut that fills the tray at every round start.
-  std::unique_ptr<CaptionMaker> captionMaker;
+  // objects/: what the cars call in the objects folder (InstallObjects sets it), and the
+  // development shortcut that fills the tray at every round start.
   std::unique_ptr<ExplosionMaker> explosionMaker;
   std::unique_ptr<TrayShortcut> trayShortcut;  ///< set by --props; none in normal play
 
   bool solidsInitialized = false;
 
-  // progression/: the save record as it stands, and as it was when loaded at start-up, and what
-  // the rules keep beside it (ProgressionState).
-  SaveData saveData;
-  SaveData saveDataLoaded;
-  /// The last save could not be written: the progress since the last good save is in memory only
-  /// (the player is told on screen until a save succeeds again).
-  bool savesFailing = false;
-  /// In the browser: the page could not write the saved record back to the browser's storage
-  /// (its IndexedDB) lately, so the progress would be lost with the page. Set and cleared by the
-  /// page's write-backs (StoreResult); the player sees the same notice as for a failed save.
-  bool storeFailing = false;
-  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
-  /// it for the rest of the run.
-  bool savesBlocked = false;
-
-  FolderState<ProgressionState> progression;
-
   // screens/: the seams the frame loop, the area loader and the objects call in the screens
-  // (InstallScreens sets them; the game cannot go on without them, see Need), and what the screens
-  // keep themselves (ScreensState).
+  // (InstallScreens sets them; the game cannot go on without them, see Need).
   std::unique_ptr<ResultsMaker> resultsMaker;
   std::unique_ptr<WidgetsMaker> widgetsMaker;
   std::unique_ptr<RoundScreen> roundScreen;
   std::unique_ptr<CharactersMaker> charactersMaker;
   std::unique_ptr<AreaEntrance> areaEntrance;
   std::unique_ptr<TutorialHint> tutorialHint;
-  FolderState<ScreensState> screens;
+
+  /// The upper folders' own states; they go after the actors, top folder first.
+  FolderStates states;
 };
 
 /// The first actor of class T in the registry that has not been retired, or null: how the dumps

@@ -2,35 +2,12 @@
 
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
-#include "platform/Mixer.h"
-
-namespace {
-
-/// What every busy channel plays: its file, volume and place between the speakers.
-JsonValue DumpSounds(const Game& g) {
-  const SoundBank& s = g.sound;
-  JsonValue sounds = JsonValue::Array();
-  for (int c = 1; c <= MixerChannels; ++c) {
-    const SoundBank::ChannelPlay& p = s.channelPlays[size_t(c)];
-    if (!p.clip || !g.mixer.Busy(c)) continue;
-    const std::string& path = p.clip->Name();
-    const double volume = c == s.track1Chan ? s.track1Volume : c == s.track2Chan ? s.track2Volume : p.volume;
-    JsonValue one = JsonValue::Object();
-    one.Set("channel", c);
-    one.Set("file", path.substr(path.find_last_of('/') + 1));
-    one.Set("volume", volume);
-    one.Set("pan", p.pan);
-    sounds.Push(one);
-  }
-  return sounds;
-}
-
-}  // namespace
 
 JsonValue DumpState(const Game& g) {
   JsonValue s = JsonValue::Object();
   s.Set("frames", JsonValue(static_cast<double>(g.frames)));
   s.Set("gtime", JsonValue(g.gtime));
+  s.Set("roundsPlayed", JsonValue(static_cast<double>(g.roundsPlayed)));
   const DeviceProfile& p = g.profile;
   s.Set("W", p.W);
   s.Set("H", p.H);
@@ -54,6 +31,5 @@ JsonValue DumpState(const Game& g) {
   s.Set("CurrentLevel", g.CurrentLevel);
   s.Set("spawningCars", g.spawningCars);
   s.Set("dropped", g.dropped);
-  s.Set("sounds", DumpSounds(g));
   return s;
 }

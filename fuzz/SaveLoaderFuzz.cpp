@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "progression/Economy.h"
 #include "progression/GiftSchedule.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 #include "screens/NextDeposit.h"
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The rules that read the record.
   Game& g = *game;
-  g.saveData = d.record;
+  Progression(g).saveData = d.record;
   Check(GetExpNeeded(g) >= ExpNeeded0 && GetExpNeeded(g) <= ExpNeeded1);
   const int highest = GetCurrentUnlockedLevel(g);
   Check(highest >= 1 && highest <= 5);
@@ -53,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int n = GetNumUnlockedItemsForThisLevel(g, area);
     Check(n >= 0 && n <= 3);
   }
-  if (g.saveData.charlevel < MaxLevel) Check(Unlocks[static_cast<size_t>(g.saveData.charlevel - 1)] > 0);
-  Check(!DepositText(g.saveData.nextDeposit - Now).empty());
-  Check(DepositWait(g.saveData.numTimesDeposited + 1) > 0);
+  if (Progression(g).saveData.charlevel < MaxLevel) Check(Unlocks[static_cast<size_t>(Progression(g).saveData.charlevel - 1)] > 0);
+  Check(!DepositText(Progression(g).saveData.nextDeposit - Now).empty());
+  Check(DepositWait(Progression(g).saveData.numTimesDeposited + 1) > 0);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "frame/Constants.h"
+#include "main/AimPlan.h"
+#include "main/ReturnTable.h"
 #include "platform/Display.h"
 #include "platform/FrameRate.h"
 
@@ -31,6 +33,9 @@ constexpr double HitShare = 0.8;
 constexpr int DragGapMin = 3, DragGapMax = 8;
 /// A finger's drag speed at its fastest, in content widths per second.
 constexpr double DragSpeedMin = 1.1, DragSpeedMax = 1.6;
+/// The skilled player's hand is quicker, and it lifts its finger between drags only briefly.
+constexpr double SkilledSpeedMin = 1.7, SkilledSpeedMax = 1.9;
+constexpr int SkilledGap = DragGapMin;
 /// What playing teaches: the objects fall this many frames after the drop; a tray box fades out
 /// in about this many frames once its object has left it.
 constexpr int FallFrames = 24;  // they land in the 25th frame counting the drop's own
@@ -46,6 +51,9 @@ constexpr double TapSpread = 0.2;
 constexpr double AimMarginX = 0.05, AimTop = 0.1, AimBottom = 0.8, AimAboveBridge = 0.03;
 /// A higher area is played again once the coins pay for this many of its rounds.
 constexpr int RicherShare = 2;
+/// The skilled player plays a round that costs more than it pays only while its coins hold this
+/// much beyond the round's cost.
+constexpr double LossReserve = 4000;
 /// A car too far ahead by the drop has an object put this share of the way to where it leaves.
 constexpr double LaneShare = 0.6;
 /// Objects on one car stand this share of the content width apart along its way.
@@ -84,8 +92,8 @@ long long CountdownSeconds(const std::string& text) {
 }
 }  // namespace
 
-Autoplay::Autoplay(const Display& display, uint64_t seed, int untilLevel)
-    : display_(display), untilLevel_(untilLevel), dice_(seed), finger_(PlayerFinger) {}
+Autoplay::Autoplay(const Display& display, uint64_t seed, int untilLevel, bool plain)
+    : display_(display), untilLevel_(untilLevel), plain_(plain), dice_(seed), finger_(PlayerFinger) {}
 
 int Autoplay::Reaction() { return dice_.Whole(ReactionMin, ReactionMax); }
 
@@ -228,8 +236,12 @@ bool Autoplay::OnShop() {
     }
     const bool giftDue = giftDue_ >= 0 && now_ >= giftDue_;
     const auto cost = roundCost_.find(highest_);
-    const bool higher = highest_ > area_ && (cost == roundCost_.end() || coins >= RicherShare * cost->second);
-    if (back && (higher || giftDue)) {
+    bool elsewhere = highest_ > area_ && (cost == roundCost_.end() || coins >= RicherShare * cost->second);
+    if (!plain_) {
+      const int best = BestArea(coins);
+      elsewhere = best != 0 && best != area_;
+    }
+    if (back && (elsewhere || giftDue)) {
       TapOn(*back, ReactionMin, ReactionMax);
       return true;
     }
@@ -261,6 +273,7 @@ bool Autoplay::OnShop() {
     }
   }
   if (tiles.empty()) return true;
+  if (!plain_) return BuyByTable(tiles, chosen, open, ticked, coins, back);
 
   // The dearest object the coins allow while every box can still be filled with the cheapest.
   int cheapest = 1 << 30;
@@ -290,10 +303,132 @@ bool Autoplay::OnShop() {
   return true;
 }
 
+std::vector<int> Autoplay::OpenKinds(int area) const {
+  std::vector<int> kinds;
+  if (area < 1 || area > NumAreas) return kinds;
+  // Below the highest open area every object is open; there, the first ones and one more for
+  // every level the area has seen.
+  int open = ItemsPerArea;
+  if (area >= highest_) open = OpenItemsPerArea + std::clamp(level_ - 1 - LevelsPerArea * (area - 1), 0, ItemsPerArea - OpenItemsPerArea);
+  for (int i = 0; i < open; ++i) kinds.push_back(LevelItems[static_cast<size_t>(area - 1)][static_cast<size_t>(i)]);
+  return kinds;
+}
+
+int Autoplay::BestArea(int coins) const {
+  // Done with the levels: the highest area, where the run ends.
+  if (untilLevel_ > 0 && level_ >= untilLevel_) return highest_;
+  const auto price = [this](int kind) {
+    const auto p = prices_.find("Prop" + std::to_string(kind));
+    return p == prices_.end() ? -1 : p->second;
+  };
+  // Prices not yet read in a shop are those the table was measured at.
+  int best = 0, losing = 0;
+  double bestScore = -1, losingScore = -1;
+  for (int a = 1; a <= highest_; ++a) {
+    const RoundReturn* row = nullptr;
+    for (const RoundReturn& r : ReturnTable::Rows()) {
+      if (r.area != a) continue;
+      const RoundReturn* b = ReturnTable::Best(
+          a, OpenKinds(a), coins,
+          [&](int kind) {
+            const int p = price(kind);
+            return p >= 0 ? p : static_cast<int>(r.spent / std::max(1, r.Count()));
+          },
+          ReturnTable::Rows());
+      row = b;
+      break;
+    }
+    double score = 0;
+    if (row) {
+      // A round that costs more than it pays is played only while the coins can take the loss
+      // several times over.
+      score = row->bill * ExpMultiplierByLevel[static_cast<size_t>(a - 1)];
+      if (row->bill < row->spent && coins < row->spent + LossReserve) {
+        // Unless no round anywhere pays for itself yet.
+        if (score > losingScore) {
+          losingScore = score;
+          losing = a;
+        }
+        continue;
+      }
+    } else {
+      // Nothing measured for it, or nothing measured that the coins pay for: the highest such
+      // area whose cheapest round the coins pay for, as far as it has seen.
+      const auto cost = roundCost_.find(a);
+      if (cost != roundCost_.end() && cost->second > coins) continue;
+      bool measured = false;
+      for (const RoundReturn& r : ReturnTable::Rows()) measured = measured || r.area == a;
+      if (measured) continue;
+      score = a * 1e-3;
+    }
+    if (score > bestScore) {
+      bestScore = score;
+      best = a;
+    }
+  }
+  return best != 0 ? best : losing;
+}
+
+bool Autoplay::BuyByTable(const std::vector<std::pair<const SceneView::Thing*, int>>& tiles,
+                          const SceneView::Thing* chosen, int open, int ticked, int coins,
+                          const SceneView::Thing* back) {
+  const int boxes = open + ticked;
+  if (ticked == 0 || static_cast<int>(shopping_.size()) != boxes) {
+    // The set for this shop: the measured one that pays best among the offered kinds, within the
+    // coins; without one, the cheapest object in every box.
+    std::vector<int> offered;
+    for (const auto& [t, n] : tiles) offered.push_back(n);
+    const auto price = [this](int kind) {
+      const auto p = prices_.find("Prop" + std::to_string(kind));
+      return p == prices_.end() ? -1 : p->second;
+    };
+    shopping_.clear();
+    int least = 0;
+    for (int k : offered) least = least == 0 ? price(k) : std::min(least, price(k));
+    roundCost_[area_] = least * boxes;
+    const RoundReturn* row =
+        ticked == 0 ? ReturnTable::Best(area_, offered, coins, price) : nullptr;
+    if (row && row->Count() == boxes) {
+      for (int k : row->kinds) {
+        if (k != 0) shopping_.push_back(k);
+      }
+    } else {
+      int cheapest = 0;
+      for (int k : offered) {
+        if (cheapest == 0 || price(k) < price(cheapest)) cheapest = k;
+      }
+      if (cheapest == 0 || price(cheapest) * open > coins) {
+        // Too poor for this round: back to the menu (refunding any purchase), for a cheaper area
+        // or the gift.
+        if (back) TapOn(*back, ReactionMin, ReactionMax);
+        return true;
+      }
+      shopping_.assign(static_cast<size_t>(boxes), cheapest);
+    }
+  }
+  const int next = shopping_[static_cast<size_t>(ticked)];
+  const SceneView::Thing* tile = nullptr;
+  for (const auto& [t, n] : tiles) {
+    if (n == next) tile = t;
+  }
+  const SceneView::Thing* buy = view_.Top("_BuyButton");
+  if (!tile) return true;
+  if (chosen && chosen == tile && buy) {
+    TapOn(*buy, ReactionMin, ReactionMax);
+  } else {
+    TapOn(*tile, ReactionMin, ReactionMax);
+  }
+  return true;
+}
+
 std::vector<Autoplay::CarSight> Autoplay::CarsNow() const {
   std::vector<CarSight> cars;
   for (const SceneView::Thing& t : view_.Things()) {
     if (t.picture || t.frame < CarFrameFirst || t.frame > CarFrameLast || *t.name != "_Solids") continue;
+    // The skilled player counts only what the screen shows.
+    if (!plain_ && (t.box.x + t.box.w < 0 || t.box.x > view_.ContentW() || t.box.y + t.box.h < 0 ||
+                    t.box.y > view_.ContentH()))
+      continue;
     cars.push_back(CarSight{t.frame, t.x, t.y, 0, 0, t.box.w, t.box.h});
   }
   return cars;
@@ -338,21 +473,32 @@ std::vector<Autoplay::CarSight> Autoplay::WatchTraffic() {
 
 bool Autoplay::OnTray() {
   // Objects waiting on their tray boxes, in tray order.
-  std::vector<const SceneView::Thing*> waiting;
+  std::vector<std::pair<const SceneView::Thing*, int>> onBoxes;
   const std::vector<const SceneView::Thing*> boxes = view_.All("_Solids", TrayBoxFrame);
   for (const auto& [t, n] : view_.Numbered("_Prop")) {
     for (const SceneView::Thing* b : boxes) {
       if (std::hypot(t->x - b->CentreX(), t->y - b->CentreY()) < b->box.w / 2) {
-        waiting.push_back(t);
+        onBoxes.emplace_back(t, n);
         break;
       }
     }
   }
-  std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+  std::stable_sort(onBoxes.begin(), onBoxes.end(), [](const auto& a, const auto& b) { return a.first->x < b.first->x; });
+  std::vector<const SceneView::Thing*> waiting;
+  std::vector<int> kinds;
+  for (const auto& [t, n] : onBoxes) {
+    waiting.push_back(t);
+    kinds.push_back(n);
+  }
   const SceneView::Thing* drop = view_.Top("_DropButton");
   if (!drop && waiting.empty()) {
     sightings_.clear();
-    placed_.clear();
+    // The plain player forgot here where it had put the objects, so it dropped them as soon as
+    // the button came; the skilled one keeps them in mind for the drop.
+    if (plain_) {
+      placed_.clear();
+      onCar_.clear();
+    }
     return !boxes.empty();  // a box still fading: the button comes soon
   }
   const std::vector<CarSight> moving = WatchTraffic();
@@ -361,13 +507,19 @@ bool Autoplay::OnTray() {
     LookAgainIn(WatchFrames);  // watching the road before aiming
     return true;
   }
-  PlanDrags(waiting, moving);
+  if (plain_) {
+    PlanDrags(waiting, moving);
+  } else {
+    PlanAimedDrags(waiting, kinds, moving);
+  }
   return true;
 }
 
 int Autoplay::HitsAt(const std::vector<CarSight>& cars, double ahead) const {
   int hits = 0;
-  for (const auto& [x, y] : placed_) {
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    if (!onCar_[i]) continue;
+    const auto [x, y] = placed_[i];
     for (const CarSight& c : cars) {
       const double cx = c.x + c.vx * ahead, cy = c.y + c.vy * ahead;
       if (std::fabs(cx - x) < c.w * HitShare / 2 && std::fabs(cy - y) < c.h * HitShare / 2) {
@@ -385,7 +537,7 @@ bool Autoplay::TimeTheDrop(const SceneView::Thing& drop, const std::vector<CarSi
   // longer the wait.
   if (timingSince_ < 0) timingSince_ = now_;
   const int64_t waited = now_ - timingSince_;
-  const int n = static_cast<int>(placed_.size());
+  const int n = static_cast<int>(std::count(onCar_.begin(), onCar_.end(), true));
   const double ahead = TouchLead + FallFrames;
   const int hits = HitsAt(cars, ahead), hitsNext = HitsAt(cars, ahead + 1);
   const bool atBest = hits > 0 && hitsNext < hits;
@@ -400,30 +552,40 @@ bool Autoplay::TimeTheDrop(const SceneView::Thing& drop, const std::vector<CarSi
   TapAt(x, y, TouchLead);
   timingSince_ = -1;
   placed_.clear();
+  onCar_.clear();
   sightings_.clear();
   return true;
 }
 
-void Autoplay::PlanDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<CarSight>& cars) {
+Rect Autoplay::AimField() const {
   const double w = view_.ContentW(), h = view_.ContentH();
   double bottom = h * AimBottom;
   for (const SceneView::Thing* b : view_.All("Bridge1")) bottom = std::min(bottom, b->box.y - h * AimAboveBridge);
-  const Rect field{w * AimMarginX, h * AimTop, w * (1 - 2 * AimMarginX), bottom - h * AimTop};
-  const double speed = w * dice_.Between(DragSpeedMin, DragSpeedMax);
+  return Rect{w * AimMarginX, h * AimTop, w * (1 - 2 * AimMarginX), bottom - h * AimTop};
+}
 
+void Autoplay::Schedule(const std::vector<const SceneView::Thing*>& waiting,
+                        const std::vector<std::pair<double, double>>& targets, double speed,
+                        std::vector<int64_t>& starts, int64_t& drop) const {
   // When the objects will fall if all goes to plan: after the drags, the last box's fade and a
-  // reaction. Each object is put where a car will be then, so the drop can catch them all.
+  // reaction.
+  int64_t t = now_ + ReactionMin;
+  starts.clear();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    starts.push_back(t);
+    const double d = std::hypot(targets[i].first - waiting[i]->x, targets[i].second - waiting[i]->y);
+    t += Finger::DragFrames(d, speed) + (plain_ ? DragGapMax : SkilledGap);
+  }
+  drop = std::max(t + ReactionMin, starts.back() + TrayFadeFrames + ReactionMin);
+}
+
+void Autoplay::PlanDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<CarSight>& cars) {
+  const double w = view_.ContentW(), h = view_.ContentH();
+  const Rect field = AimField();
+  const double speed = w * dice_.Between(DragSpeedMin, DragSpeedMax);
+  // Each object is put where a car will be when the objects fall, so the drop can catch them all.
   auto schedule = [&](const std::vector<std::pair<double, double>>& targets, std::vector<int64_t>& starts,
-                      int64_t& drop) {
-    int64_t t = now_ + ReactionMin;
-    starts.clear();
-    for (size_t i = 0; i < waiting.size(); ++i) {
-      starts.push_back(t);
-      const double d = std::hypot(targets[i].first - waiting[i]->x, targets[i].second - waiting[i]->y);
-      t += Finger::DragFrames(d, speed) + DragGapMax;
-    }
-    drop = std::max(t + ReactionMin, starts.back() + TrayFadeFrames + ReactionMin);
-  };
+                      int64_t& drop) { Schedule(waiting, targets, speed, starts, drop); };
   // Each object takes the car least aimed at so far, among those that will still be in view.
   std::vector<std::pair<double, double>> targets(waiting.size(), {w / 2, h / 2});
   std::vector<int64_t> starts;
@@ -473,6 +635,49 @@ void Autoplay::PlanDrags(const std::vector<const SceneView::Thing*>& waiting, co
     const int64_t start = std::max(starts[i], release + DragGapMin);
     release = finger_.Drag(start, waiting[i]->x, waiting[i]->y, targets[i].first, targets[i].second, speed, dice_);
     placed_.push_back(targets[i]);
+    onCar_.push_back(true);
+  }
+  timingSince_ = -1;
+  nextLook_ = release + 1;
+}
+
+void Autoplay::PlanAimedDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<int>& kinds,
+                              const std::vector<CarSight>& cars) {
+  const Rect field = AimField();
+  const double speed = view_.ContentW() * dice_.Between(SkilledSpeedMin, SkilledSpeedMax);
+  std::vector<AimPlan::Car> seen;
+  double carLength = 0;
+  for (const CarSight& c : cars) {
+    seen.push_back(AimPlan::Car{c.x, c.y, c.vx, c.vy});
+    carLength = std::max(carLength, std::max(c.w, c.h));
+  }
+  // Twice: the drags' lengths depend on the targets, and the landing on the drags.
+  std::vector<std::pair<double, double>> targets(waiting.size(), {field.x + field.w / 2, field.y + field.h / 2});
+  std::vector<int64_t> starts;
+  int64_t drop = 0;
+  std::vector<AimPlan::Aim> aims;
+  for (int pass = 0; pass < 2; ++pass) {
+    Schedule(waiting, targets, speed, starts, drop);
+    const double ahead = static_cast<double>(drop + TouchLead + FallFrames - now_);
+    aims = AimPlan::Plan(seen, kinds, field, ahead, carLength);
+    for (size_t i = 0; i < aims.size(); ++i) {
+      if (aims[i].found) targets[i] = {aims[i].x, aims[i].y};
+    }
+  }
+  if (std::any_of(aims.begin(), aims.end(), [](const AimPlan::Aim& a) { return !a.found; })) {
+    // No car to aim at for every object yet: watch the road again a little later.
+    LookAgainIn(Reaction());
+    return;
+  }
+  Schedule(waiting, targets, speed, starts, drop);
+  int64_t release = now_;
+  placed_.clear();
+  onCar_.clear();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    const int64_t start = std::max(starts[i], release + DragGapMin);
+    release = finger_.Drag(start, waiting[i]->x, waiting[i]->y, targets[i].first, targets[i].second, speed, dice_);
+    placed_.push_back(targets[i]);
+    onCar_.push_back(aims[i].onCar);
   }
   timingSince_ = -1;
   nextLook_ = release + 1;
@@ -530,9 +735,13 @@ bool Autoplay::OnMenu() {
   // none, it waits for the gift.
   const int coins = CoinsShown();
   int target = 0;
-  for (int a = highest_; a >= 1 && target == 0; --a) {
-    const auto cost = roundCost_.find(a);
-    if (cost == roundCost_.end() || cost->second <= coins) target = a;
+  if (plain_) {
+    for (int a = highest_; a >= 1 && target == 0; --a) {
+      const auto cost = roundCost_.find(a);
+      if (cost == roundCost_.end() || cost->second <= coins) target = a;
+    }
+  } else {
+    target = BestArea(coins);
   }
   if (target == 0) {
     waitingForGift_ = true;

@@ -34,7 +34,9 @@ class Autoplay {
  public:
   /// `untilLevel` > 0: the player is finished once the character has reached that level and it
   /// has come to a shop of the highest open area (so the story of that level has been read).
-  Autoplay(const Display& display, uint64_t seed, int untilLevel);
+  /// `plain`: the first player of the program, kept for comparison: it buys the dearest objects
+  /// its coins allow and spreads them over the cars it sees.
+  Autoplay(const Display& display, uint64_t seed, int untilLevel, bool plain = false);
 
   /// The main loop's input source: looks when it is time to and appends this frame's touches.
   void Poll(int64_t frame, std::vector<ScriptedTouch>& touches);
@@ -84,6 +86,20 @@ class Autoplay {
   int CoinsShown() const;
   void ReadCountdown();
   void PlanDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<CarSight>& cars);
+  /// The skilled player's drags: each object aimed by AimPlan (kinds in tray order).
+  void PlanAimedDrags(const std::vector<const SceneView::Thing*>& waiting, const std::vector<int>& kinds,
+                      const std::vector<CarSight>& cars);
+  /// When the objects will fall if the drags go to plan, and when each drag starts.
+  void Schedule(const std::vector<const SceneView::Thing*>& waiting, const std::vector<std::pair<double, double>>& targets,
+                double speed, std::vector<int64_t>& starts, int64_t& drop) const;
+  Rect AimField() const;
+  /// The skilled player's shop: buys the set it has chosen for this visit.
+  bool BuyByTable(const std::vector<std::pair<const SceneView::Thing*, int>>& tiles, const SceneView::Thing* chosen,
+                  int open, int ticked, int coins, const SceneView::Thing* back);
+  /// The area whose round pays the most experience among those the coins allow, 0 if none.
+  int BestArea(int coins) const;
+  /// The kinds open in an area at the level the player knows.
+  std::vector<int> OpenKinds(int area) const;
   bool TimeTheDrop(const SceneView::Thing& drop, const std::vector<CarSight>& cars);
   /// How many placed objects would land on a car `ahead` frames from now.
   int HitsAt(const std::vector<CarSight>& cars, double ahead) const;
@@ -94,6 +110,7 @@ class Autoplay {
 
   const Display& display_;
   int untilLevel_;
+  bool plain_;
   AutoplayDice dice_;
   Finger finger_;
   SceneView view_;
@@ -119,6 +136,8 @@ class Autoplay {
   std::map<std::string, int> prices_;  ///< shop picture set -> price read off the shop
   std::deque<Sighting> sightings_;     ///< the traffic at the last few looks
   std::vector<std::pair<double, double>> placed_;  ///< where the objects were put
+  std::vector<bool> onCar_;                        ///< which of them must land on a car
+  std::vector<int> shopping_;  ///< the skilled player's set for the shop on screen (item ids)
   int64_t timingSince_ = -1;           ///< since when the drop button has been watched
   int rounds_ = 0, dialogsRead_ = 0, gifts_ = 0;
 };

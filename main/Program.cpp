@@ -5,16 +5,18 @@
 #include <memory>
 #include <stdexcept>
 
+#include "assets/AssetsDump.h"
 #include "assets/Gallery.h"
+#include "assets/SpriteSheets.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
-#include "frame/SpriteSheets.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
 #include "main/GameAssembly.h"
 #include "objects/ObjectsDump.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
@@ -23,6 +25,7 @@
 #include "platform/Options.h"
 #include "platform/Texture.h"
 #include "progression/ProgressionDump.h"
+#include "progression/ProgressionState.h"
 #include "screens/PauseNotice.h"
 #include "screens/ScreensDump.h"
 #include "screens/Splash.h"
@@ -66,7 +69,7 @@ JsonValue DumpGame(const Game& g) {
   JsonValue s = DumpState(g);
   // Each folder writes its own part into a fresh object; no part may take another's name, or
   // what the first wrote would silently be lost from the dump.
-  for (void (*part)(const Game&, JsonValue&) : {DumpTraffic, DumpObjects, DumpProgression, DumpScreens}) {
+  for (void (*part)(const Game&, JsonValue&) : {DumpAssets, DumpTraffic, DumpObjects, DumpProgression, DumpScreens}) {
     JsonValue piece = JsonValue::Object();
     part(g, piece);
     for (const auto& [key, value] : piece.Items()) {
@@ -95,7 +98,7 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   auto run = std::make_shared<GameRun>(app, options, seed);
   Game& game = run->game;
-  game.calm = options.calm;
+  Objects(game).calm = options.calm;
   GameAssembly parts = GameAssembly::Whole();
   parts.trayProps = trayProps;
   parts.area = options.area;
@@ -112,7 +115,8 @@ std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::
   }
 
   // The program's own player sees what is drawn and touches where a finger would.
-  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel);
+  if (options.autoplay) run->player = std::make_unique<Autoplay>(app.platform().display, seed, options.untilLevel,
+                                                                   options.autoplayPlain);
   run->watcher = watcher;
 
   App::Handlers& handlers = run->handlers;
@@ -141,7 +145,10 @@ int FinishGame(GameRun& run, int code) {
   const Options& options = run.options;
   const Game& game = run.game;
   // Play went on, but what was played is not in the save file (the console said why at the time).
-  if (code == Code(ExitCode::Ok) && (game.savesFailing || game.storeFailing || game.savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
+  if (code == Code(ExitCode::Ok) && (Progression(game).savesFailing || Progression(game).storeFailing ||
+                                      Progression(game).savesBlocked)) {
+    code = Code(ExitCode::ProgressUnsaved);
+  }
   if (run.player && run.player->Stuck()) {
     ErrorLine("zibb: the autoplay player is stuck at " + run.player->StuckOn());
     code = Code(ExitCode::PlayerStuck);

@@ -1,12 +1,15 @@
 #include "objects/DropButton.h"
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Prop.h"
 #include "platform/Group.h"
+#include "traffic/TrafficState.h"
 
 DropButton* NewDropButton(Game& g) {
   DropButton* b = NewActor<DropButton>(g, g);
@@ -26,13 +29,16 @@ void DropButton::Touch(const TouchEvent& ev) {
   // A second touch before the button goes at the start of the next frame must not drop again.
   if (killed) return;
   // The finger that is dragging an object carries it across the button; only a free finger drops.
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     if (p->isFocus && p->focusTouch == ev.id) return;
   }
-  for (Prop* p : g.props) p->Drop();
+  for (Prop* p : Objects(g).props) p->Drop();
   StartRoundTimers(g);
+  // The show counts the round's hits and its latest impact from the drop.
+  Traffic(g).roundHits = 0;
+  Objects(g).lastImpact = g.gtime;
   KillActor(g, this);
-  PlaySound(g, g.sound.snd_whistle);
+  PlaySound(g, Assets(g).sound.snd_whistle);
 }
 
 void DropButton::Kill() {

@@ -12,6 +12,7 @@
 #include "platform/Group.h"
 #include "platform/Log.h"
 #include "traffic/Car.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 enum class Anim { Once, Still, Loop };
@@ -125,7 +126,7 @@ void Effect::Tick() {
       const double before = c->craze;
       (c->*k.reaction)();
       // A car the puddle or the cat has just reached counts as one of the round's hits.
-      if (c->craze > before) ++g.roundHits;
+      if (c->craze > before) ++Traffic(g).roundHits;
     }
   }
   // 2. Fading, or the end of an impact animation.
@@ -149,7 +150,7 @@ std::vector<Car*> Effect::CarsReached() {
   // closer than the reach to the check point. A car not seen before is tested where it is.
   const double reach = EffectReach * scale * 0.5 * g.profile.hdmod;
   std::vector<Car*> out;
-  for (Car* c : g.cars) {
+  for (Car* c : Traffic(g).cars) {
     if (!c->group) continue;
     const double cx = c->group->x, cy = c->group->y;
     const auto seen = seenAt.find(c);
@@ -181,7 +182,7 @@ std::vector<Car*> CarsInRadius(const Game& g, double x, double y, double r) {
   const double reach = r * g.profile.hdmod;
   const double reach2 = reach * reach;
   std::vector<Car*> out;
-  for (Car* c : g.cars) {
+  for (Car* c : Traffic(g).cars) {
     if (c->group && Distance2(c->group->x, c->group->y, x, y) < reach2) out.push_back(c);
   }
   return out;

@@ -4,6 +4,8 @@
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "platform/Affine.h"
 #include "platform/Group.h"
@@ -54,4 +56,18 @@ void FlashText::Tick() {
 void FlashText::Kill() {
   if (clip) clip->RemoveSelf();
   clip = nullptr;
+}
+
+void QueueFlashText(Game& g, int caption, double x, double y) { Objects(g).flashQueue.push_back(FlashEntry{caption, x, y}); }
+
+bool TakeQueuedCaption(Game& g, FlashEntry& due) {
+  ObjectsState& o = Objects(g);
+  if (!(o.nextFlashQueue < g.gtime) || o.flashQueue.empty()) return false;
+  due = PickAndRemoveFromTable(o.flashQueue);
+  o.nextFlashQueue = TimeAfter(g.gtime, FlashTextGap);
+  return true;
+}
+
+void ShowQueuedCaption(Game& g) {
+  if (FlashEntry e; TakeQueuedCaption(g, e)) NewFlashText(g, e.id, e.x, e.y);
 }

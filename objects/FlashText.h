@@ -2,6 +2,7 @@
 #include "frame/Actor.h"
 
 struct Game;
+struct FlashEntry;
 class Sprite;
 
 /// A caption (hit or miss) that floats up from a landing point: fully visible for FlashHold
@@ -19,6 +20,14 @@ class FlashText : public Actor {
 };
 
 /// A caption of the caption set (flash_hit or flash_miss) at (x, y) in layerUI, moved just inside
-/// the visible screen where it would leave it on the way up. Made by the frame loop from its queue
-/// of captions.
+/// the visible screen where it would leave it on the way up. Made from the queue of captions.
 FlashText* NewFlashText(Game& g, int caption, double x, double y);
+
+/// Appends a floating caption to the queue (caption is flash_hit or flash_miss). A flush leaves the
+/// queue alone.
+void QueueFlashText(Game& g, int caption, double x, double y);
+/// Takes the caption due off the queue into `due`: at most one per frame, the last queued first,
+/// FlashTextGap apart. False when none is due.
+bool TakeQueuedCaption(Game& g, FlashEntry& due);
+/// Step 7 of the frame: shows the caption due off the queue, if any.
+void ShowQueuedCaption(Game& g);

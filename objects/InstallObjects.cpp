@@ -7,25 +7,23 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "objects/Blast.h"
 #include "objects/FlashText.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "traffic/TrafficState.h"
 
 namespace {
-class Captions : public CaptionMaker {
- public:
-  explicit Captions(Game& game) : g(game) {}
-  void NewFlashText(int id, double x, double y) override { ::NewFlashText(g, id, x, y); }
-
- private:
-  Game& g;
-};
-
 class FireBursts : public ExplosionMaker {
  public:
   explicit FireBursts(Game& game) : g(game) {}
-  void ExplosionPeff(double x, double y) override { ::ExplosionPeff(g, x, y); }
+  /// The fire burst, and over it the blast's flash, ring and fireball, with its scorch mark.
+  void ExplosionPeff(double x, double y) override {
+    ::ExplosionPeff(g, x, y);
+    NewBlast(g, x, y);
+  }
 
  private:
   Game& g;
@@ -65,7 +63,11 @@ int ItemOf(const std::string& entry) {
 }  // namespace
 
 void InstallObjects(Game& g) {
-  g.captionMaker = std::make_unique<Captions>(g);
+  g.entries.showQueuedCaption = [&g] { ShowQueuedCaption(g); };
+  g.entries.clearRound = [&g] {
+    Objects(g).props.clear();
+    Traffic(g).roundHits = 0;
+  };
   g.explosionMaker = std::make_unique<FireBursts>(g);
 }
 

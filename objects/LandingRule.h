@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "assets/SoundBank.h"
 #include "frame/BodyKind.h"
-#include "frame/SoundBank.h"
 
 struct Game;
 class Group;

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "frame/Game.h"
+#include "objects/Blast.h"
 #include "objects/BouncingBody.h"
 #include "objects/Effect.h"
 #include "objects/FlashText.h"
 #include "objects/InstallObjects.h"
+#include "objects/ObjectsState.h"
 #include "objects/Peff.h"
 #include "objects/Prop.h"
+#include "objects/Scorch.h"
 #include "objects/ScreenShake.h"
+#include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 
@@ -34,23 +39,29 @@ JsonValue Place(const char* key, const char* kind, double x, double y) {
 
 void DumpObjects(const Game& g, JsonValue& s) {
   JsonValue props = JsonValue::Array();
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     JsonValue v = Place("kind", PropName(p->type->index), p->icon ? p->icon->x : 0, p->icon ? p->icon->y : 0);
     v.Set("state", PropState(*p));
-    if (p->ShadowShown()) v.Set("shadow", true);
+    if (p->ShadowShown()) {
+      v.Set("shadow", true);
+      v.Set("shadowWidth", p->shadow->Width() * p->shadow->xScale);
+      v.Set("width", p->icon->Width() * p->icon->xScale);
+    }
     props.Push(std::move(v));
   }
   s.Set("props", props);
 
   JsonValue effects = JsonValue::Array();
   JsonValue bodies = JsonValue::Array();
+  JsonValue blasts = JsonValue::Array();
+  JsonValue scorches = JsonValue::Array();
   int particles = 0, flashTexts = 0;
   for (const auto& a : g.actors) {
     if (a->killed) continue;
     if (const auto* e = dynamic_cast<const Effect*>(a.get())) {
       JsonValue v = Place("kind", EffectKindName(e->type), e->x, e->y);
-      const auto it = std::find(g.cars.begin(), g.cars.end(), e->car);
-      v.Set("car", e->car && it != g.cars.end() ? JsonValue(static_cast<int>(it - g.cars.begin())) : JsonValue());
+      const auto it = std::find(Traffic(g).cars.begin(), Traffic(g).cars.end(), e->car);
+      v.Set("car", e->car && it != Traffic(g).cars.end() ? JsonValue(static_cast<int>(it - Traffic(g).cars.begin())) : JsonValue());
       effects.Push(std::move(v));
     } else if (const auto* b = dynamic_cast<const BouncingBody*>(a.get()); b && b->clip) {
       JsonValue v = Place("kind", BodyKindName(b->kind), b->clip->x, b->clip->y);
@@ -60,10 +71,21 @@ void DumpObjects(const Game& g, JsonValue& s) {
       for (const PeffParticle& pp : pe->particles) particles += pp.Alive() ? 1 : 0;
     } else if (dynamic_cast<const FlashText*>(a.get())) {
       ++flashTexts;
+    } else if (const auto* bl = dynamic_cast<const Blast*>(a.get()); bl && bl->group) {
+      // What of the blast is on show: the flash, the ring, and how many puffs of its fireball.
+      JsonValue v = Place("kind", "blast", bl->group->x, bl->group->y);
+      v.Set("flash", bl->flash->isVisible);
+      v.Set("ring", bl->ring->isVisible);
+      int puffs = 0;
+      for (const Sprite* p : bl->puffs) puffs += p->isVisible ? 1 : 0;
+      v.Set("puffs", puffs);
+      blasts.Push(std::move(v));
+    } else if (const auto* sc = dynamic_cast<const Scorch*>(a.get()); sc && sc->clip) {
+      scorches.Push(Place("kind", "scorch", sc->clip->x, sc->clip->y));
     }
   }
   // The landed objects that are bodies themselves.
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     if (!p->landed || p->killed || !p->icon || !p->icon->body()) continue;
     JsonValue v = Place("kind", BodyKindName(p->Kind()), p->icon->x, p->icon->y);
     v.Set("angle", p->icon->rotation);
@@ -73,7 +95,9 @@ void DumpObjects(const Game& g, JsonValue& s) {
   s.Set("bodies", bodies);
   s.Set("particles", particles);
   s.Set("flashTexts", flashTexts);
-  s.Set("flashQueue", static_cast<int>(g.flashQueue.size()));
+  s.Set("blasts", blasts);
+  s.Set("scorches", scorches);
+  s.Set("flashQueue", static_cast<int>(Objects(g).flashQueue.size()));
 
   JsonValue round = JsonValue::Object();
   round.Set("dropped", g.dropped);

@@ -29,14 +29,19 @@ constexpr double GrenadeFuseMin = 2, GrenadeFuseMax = 2.2;  ///< seconds after l
 constexpr double PropEffectScale = 0.5;  ///< every effect but the fire lies at half size
 constexpr double FireEffectScale = 1;
 
-// The screen's shake after a heavy landing (base units of the first wobble, by kind).
+// The screen's shake after a heavy landing (base units of the first wobble, by kind; the first
+// frame of the tank's moves the road some 8 units, the grenade's 7.5).
 constexpr int ShakeFrames = 12;  ///< frames until the screen is still again
 constexpr double ShakeBeatX = 2.3, ShakeBeatY = 3.1;  ///< radians per frame of the two wobbles
-constexpr double ShakePropaneTank = 7, ShakeGrenade = 6, ShakeAnvil = 4, ShakeBowlingBall = 3;
+constexpr double ShakePropaneTank = 9, ShakeGrenade = 8.5, ShakeAnvil = 4, ShakeBowlingBall = 3;
 
-// The landing marker: a soft shadow under a waiting object, this much wider than the object.
+// The landing marker: a ring under a placed object, this much wider than the object, swelling and
+// shrinking by LandingPulse of its size every LandingPulsePeriod seconds while the object waits, and
+// shrinking with it as it falls.
 constexpr double LandingShadowSize = 1.7;
-constexpr double LandingShadowAlpha = 0.8;
+constexpr double LandingShadowAlpha = 1;
+constexpr double LandingPulse = 0.07;
+constexpr double LandingPulsePeriod = 0.9;
 
 // Ground and car effects.
 constexpr double EffectSearchPeriod = 0.2;  ///< seconds between two searches for cars
@@ -60,3 +65,18 @@ constexpr double FlashRise = 5;      ///< content units per second, the same on 
 constexpr double FlashHold = 2;      ///< seconds fully visible
 constexpr double FlashFadeRate = 2;  ///< opacity per second
 constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retired
+
+// An explosion's look (frames are frames of the game, 1/30 s; lengths base units).
+constexpr int BlastPuffs = 7;            ///< six around and one in the middle
+constexpr int BlastFlashFrames = 2;      ///< the white flash
+constexpr double BlastFlashScale = 1.1;  ///< of its 120-unit picture, in its first frame
+constexpr int BlastRingFrames = 10;      ///< the shock ring's run outwards
+constexpr double BlastRingFrom = 0.25, BlastRingTo = 1.35;  ///< its scale, of a 100-unit ring
+constexpr int BlastPuffLife = 30;        ///< frames of the shortest-lived puff; the others up to 6 more
+constexpr double BlastPuffOut = 15;      ///< how far the outer puffs roll out
+constexpr double BlastPuffRise = 12;     ///< how far the smoke drifts up the screen
+constexpr double BlastPuffFrom = 0.55, BlastPuffTo = 1.45;  ///< a puff's scale as it grows
+constexpr double BlastMiddlePuff = 1.5;  ///< the middle puff is this much bigger
+constexpr double BlastPuffHold = 0.55;   ///< share of its life a puff stays opaque
+constexpr double ScorchAlpha = 0.85;
+constexpr int ScorchDarken = 6;          ///< frames the mark takes to darken in

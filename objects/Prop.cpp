@@ -1,5 +1,8 @@
 #include "objects/Prop.h"
 
+#include <cmath>
+
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/AudioRamps.h"
@@ -10,7 +13,9 @@
 #include "objects/BouncingBody.h"
 #include "objects/DropButton.h"
 #include "objects/Effect.h"
+#include "objects/FlashText.h"
 #include "objects/LandingRule.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
 #include "objects/ScreenShake.h"
@@ -18,6 +23,7 @@
 #include "platform/Group.h"
 #include "platform/TouchEvent.h"
 #include "traffic/Car.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 /// Where the four tennis balls lie around the landing point, base units.
@@ -37,7 +43,7 @@ Prop* NewProp(Game& g, const ShopItem& row) {
   p->box = CreateSolid(g, TrayBoxFrame);
 
   double x, y;
-  Prop::TrayPosition(g, static_cast<int>(g.props.size()), x, y);
+  Prop::TrayPosition(g, static_cast<int>(Objects(g).props.size()), x, y);
   p->box->x = p->icon->x = x;
   p->box->y = p->icon->y = y;
 
@@ -53,7 +59,7 @@ Prop* NewProp(Game& g, const ShopItem& row) {
   p->group->Insert(p->box);
   p->group->Insert(p->shadow);
   p->group->Insert(p->icon);
-  g.props.push_back(p);
+  Objects(g).props.push_back(p);
   g.layerUI->Insert(p->group);
   p->nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   return p;
@@ -62,7 +68,7 @@ Prop* NewProp(Game& g, const ShopItem& row) {
 Prop* NewProp(Game& g, int id) { return NewProp(g, g.catalogue.Item(id)); }
 
 bool PropsSettled(const Game& g) {
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     if (p->killed) continue;
     if (!p->landed || p->type->index == prop_grenade) return false;
   }
@@ -73,7 +79,7 @@ void Prop::Touch(const TouchEvent& ev) {
   if (dropping || landed) return;
   if (ev.phase == TouchPhase::Began) {
     // One finger drags one object: an object under another one that is already taken stays put.
-    for (const Prop* other : g.props) {
+    for (const Prop* other : Objects(g).props) {
       if (other != this && other->isFocus && other->focusTouch == ev.id) return;
     }
     g.display.SetFocus(icon, ev.id);
@@ -102,13 +108,12 @@ void Prop::Drop() {
   // A drag under way ends here: the object falls where it is.
   if (isFocus) g.display.SetFocus(nullptr, focusTouch);
   isFocus = false;
-  if (shadow) shadow->isVisible = false;
 }
 
 void Prop::Tick() {
   FadeTray();
-  MarkLanding();
   Fall();
+  MarkLanding();
   if (landed) LandedBehaviour();
 }
 
@@ -121,7 +126,7 @@ void Prop::FadeTray() {
   }
   ready = true;
   box->isVisible = false;
-  for (const Prop* p : g.props) {
+  for (const Prop* p : Objects(g).props) {
     if (!p->ready) return;
   }
   NewDropButton(g);
@@ -132,12 +137,20 @@ bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
 
 void Prop::MarkLanding() {
   if (!shadow) return;
-  shadow->isVisible = ready && !dropping && !landed;
+  // From the moment the object is dragged off its tray box until it lands.
+  shadow->isVisible = fading && !landed;
   if (!shadow->isVisible) return;
   shadow->x = icon->x;
   shadow->y = icon->y;
   const double w = shadow->Width();
-  const double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  double s = w > 0 ? icon->Width() * LandingShadowSize / w : 1;
+  if (dropping) {
+    // It shrinks with the falling object down to the spot it lands on.
+    s *= icon->xScale;
+  } else {
+    // A gentle pulse while the object waits, on the game clock.
+    s *= 1 + LandingPulse * std::sin(2 * M_PI * g.gtime / LandingPulsePeriod);
+  }
   shadow->xScale = shadow->yScale = s;
 }
 
@@ -169,14 +182,14 @@ void Prop::HitGround() {
 
   // 6. The first car under the landing box, oldest first, is the only one hit.
   Car* hit = nullptr;
-  for (Car* c : g.cars) {
+  for (Car* c : Traffic(g).cars) {
     if (c->group && c->CheckAABB(landing)) {
       hit = c;
       break;
     }
   }
-  if (hit) ++g.roundHits;
-  g.lastImpact = g.gtime;
+  if (hit) ++Traffic(g).roundHits;
+  Objects(g).lastImpact = g.gtime;
   if (hit && item.damage > 0) hit->TakeDamage(item.damage);
   // 7.
   if (item.crazeHit > 0) {
@@ -191,7 +204,7 @@ void Prop::HitGround() {
   // 8. The kind's own rule.
   // The landing is heard where it lands.
   const double pan = PanAt(g, x);
-  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, g.sound.*s, 1, pan);
+  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, Assets(g).sound.*s, 1, pan);
   if (rule.effect) {
     Effect* e = NewEffect(g, rule.effect, x, y, g.*rule.effectLayer, rule.effectScale, icon->rotation);
     if (hit && rule.attachOnHit) e->AttachToCar(hit);
@@ -199,7 +212,7 @@ void Prop::HitGround() {
   if (rule.crazeAround > 0) {
     for (Car* c : CarsInRadius(g, x, y, rule.crazeAround)) {
       c->Craze(item.crazeHit);
-      ++g.roundHits;
+      ++Traffic(g).roundHits;
     }
   }
   if (rule.burst == LandingBurst::Fire) ExplosionPeff(g, x, y);
@@ -221,7 +234,7 @@ void Prop::HitGround() {
   if (rule.body != BodyKind::Grenade) ShakeScreen(g, rule.shake);
 
   if (!rule.stays) KillActor(g, this);
-  if (rule.explodes) g.roundHits += ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);
+  if (rule.explodes) Traffic(g).roundHits += ExplodeWithDamage(g, x, y, item.damage, item.radius, ExplosionCraze);
 }
 
 void Prop::LandedBehaviour() {
@@ -237,21 +250,21 @@ void Prop::LandedBehaviour() {
           c->Ignite(type->damage);
         }
         // A car that has just run over the nails or into the fire counts as one of the round's hits.
-        if (c->craze > before) ++g.roundHits;
+        if (c->craze > before) ++Traffic(g).roundHits;
       }
     }
     nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   }
   // 2. The grenade's fuse.
   if (type->index == prop_grenade && nextGrenadeExplode < g.gtime) {
-    PlaySound(g, g.sound.arrBoom, 1, PanAt(g, icon->x));
+    PlaySound(g, Assets(g).sound.arrBoom, 1, PanAt(g, icon->x));
     KillActor(g, this);
-    g.lastImpact = g.gtime;
+    Objects(g).lastImpact = g.gtime;
     ShakeScreen(g, rule.shake);
-    g.roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
+    Traffic(g).roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
   }
   // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
-  if (rule.landedSound) PlaySound(g, g.sound.*rule.landedSound, 1, PanAt(g, icon->x));
+  if (rule.landedSound) PlaySound(g, Assets(g).sound.*rule.landedSound, 1, PanAt(g, icon->x));
 }
 
 void Prop::Kill() {
@@ -261,7 +274,7 @@ void Prop::Kill() {
   if (group) group->RemoveSelf();
   icon = box = shadow = nullptr;
   group = nullptr;
-  RemoveFromTable(g.props, this);
+  RemoveFromTable(Objects(g).props, this);
 }
 
 void Prop::OnResetLevel() { KillActor(g, this); }

@@ -20,7 +20,7 @@ class Prop : public Actor {
   Group* group = nullptr;   ///< holds box and icon; in layerUI
   Sprite* icon = nullptr;   ///< the object itself; moves to layerBG when it lands
   Sprite* box = nullptr;    ///< the tray box
-  Sprite* shadow = nullptr; ///< the landing marker under the icon, shown while it waits on the road
+  Sprite* shadow = nullptr; ///< the landing marker under the icon, from leaving the tray to landing
   double nextCheck = 0;     ///< next periodic test of the landed behaviour
   bool isFocus = false;     ///< a drag is under way
   int focusTouch = 0;       ///< the finger that drags it
@@ -45,7 +45,7 @@ class Prop : public Actor {
   void Kill() override;
   void OnResetLevel() override;
 
-  /// Whether the landing marker shows: the object waits on the road, placed and not yet dropped.
+  /// Whether the landing marker shows: the object has left its tray box and not yet landed.
   bool ShadowShown() const;
 
   /// Where the tray box of the n-th prop of a round (from 0) is centred, content units.

@@ -5,6 +5,7 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "platform/Group.h"
 
@@ -56,7 +57,7 @@ void ScreenShake::Kill() {
 void ScreenShake::OnResetLevel() { KillActor(g, this); }
 
 void ShakeScreen(Game& g, double strength) {
-  if (g.calm || strength <= 0) return;
+  if (Objects(g).calm || strength <= 0) return;
   ScreenShake* s = FirstLive<ScreenShake>(g);
   if (!s) s = NewActor<ScreenShake>(g, g);
   s->Kick(strength);

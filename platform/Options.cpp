@@ -76,6 +76,7 @@ std::string Options::HelpText() {
          "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
          "                      window; headless as fast as possible, until --frames N or --until-level)\n"
+         "  --autoplay=plain    the same with the first, plainer player (the dearest objects, spread)\n"
          "  --until-level L     with --autoplay: stop once the character has reached level L (1 to " + levels + ")\n"
          "  --help              this text\n";
 }
@@ -191,6 +192,12 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       }
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a.rfind("--autoplay=", 0) == 0) {
+      if (a != "--autoplay=plain") {
+        error = "bad player '" + a.substr(11) + "' (--autoplay or --autoplay=plain)";
+        return false;
+      }
+      o.autoplay = o.autoplayPlain = true;
     } else if (a == "--until-level") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > OptionLevels) {

@@ -40,6 +40,7 @@ struct Options {
   // The program's own player (main/Autoplay): plays through touches until the character reaches
   // untilLevel (0: no such stop).
   bool autoplay = false;
+  bool autoplayPlain = false;  ///< --autoplay=plain: the first, plainer player
   int untilLevel = 0;
 
   /// Parses argv. On a bad option or value returns false with a one-line message in error.

@@ -5,8 +5,8 @@
 
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
-#include "progression/SaveFile.h"
 #include "progression/ProgressionState.h"
+#include "progression/SaveFile.h"
 
 namespace {
 /// Items of an area that are unlocked one per level; the others are always offered.
@@ -18,28 +18,28 @@ double ExpForCoins(int area, int64_t amount) {
 }
 
 void GiveMoney(Game& g, int64_t amount, bool withExp) {
-  g.saveData.coins += amount;
+  Progression(g).saveData.coins += amount;
   if (withExp) {
-    g.saveData.exp += ExpForCoins(g.CurrentLevel, amount);
+    Progression(g).saveData.exp += ExpForCoins(g.CurrentLevel, amount);
     if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
   }
   SaveGame(g);
 }
 
-void SpendMoney(Game& g, int64_t amount) { g.saveData.coins -= amount; }
+void SpendMoney(Game& g, int64_t amount) { Progression(g).saveData.coins -= amount; }
 
-bool CanAfford(const Game& g, int64_t cost) { return cost <= g.saveData.coins; }
+bool CanAfford(const Game& g, int64_t cost) { return cost <= Progression(g).saveData.coins; }
 
-double GetLevelT(const Game& g) { return Saturate(double(g.saveData.charlevel - 1) / double(MaxLevel - 1)); }
+double GetLevelT(const Game& g) { return Saturate(double(Progression(g).saveData.charlevel - 1) / double(MaxLevel - 1)); }
 
 int GetExpNeeded(const Game& g) {
   return static_cast<int>(ExpNeeded0 + (ExpNeeded1 - ExpNeeded0) * std::pow(GetLevelT(g), ExpNeededPow));
 }
 
-int GetCurrentUnlockedLevel(const Game& g) { return (g.saveData.charlevel - 1) / LevelsPerArea + 1; }
+int GetCurrentUnlockedLevel(const Game& g) { return (Progression(g).saveData.charlevel - 1) / LevelsPerArea + 1; }
 
 std::optional<int> TakeLevelUp(Game& g) {
-  SaveData& s = g.saveData;
+  SaveData& s = Progression(g).saveData;
   if (!(s.charlevel < MaxLevel && s.exp > GetExpNeeded(g))) return std::nullopt;
   s.exp = 0;
   const int unlocked = Unlocks[static_cast<size_t>(s.charlevel - 1)];
@@ -51,6 +51,6 @@ std::optional<int> TakeLevelUp(Game& g) {
 int GetNumUnlockedItemsForThisLevel(const Game& g, int area) {
   const int highest = GetCurrentUnlockedLevel(g);
   if (area > highest) return 0;
-  if (area == highest) return g.saveData.charlevel - 1 - LevelsPerArea * (highest - 1);
+  if (area == highest) return Progression(g).saveData.charlevel - 1 - LevelsPerArea * (highest - 1);
   return UnlockableItemsPerArea;
 }

@@ -4,6 +4,7 @@
 #include "frame/MathUtil.h"
 #include "platform/WallClock.h"
 #include "progression/Economy.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 
 int64_t DepositWait(int64_t n) {
@@ -14,7 +15,7 @@ int64_t DepositWait(int64_t n) {
 }
 
 int64_t TakeFreeGift(Game& g) {
-  SaveData& s = g.saveData;
+  SaveData& s = Progression(g).saveData;
   ++s.numTimesDeposited;
   s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
   const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);

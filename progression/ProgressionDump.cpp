@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "platform/JsonValue.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 
 namespace {
@@ -14,10 +15,10 @@ JsonValue Record(const SaveData& s) {
 }  // namespace
 
 void DumpProgression(const Game& g, JsonValue& s) {
-  s.Set("saveData", Record(g.saveData));
-  s.Set("saveDataLoaded", Record(g.saveDataLoaded));
+  s.Set("saveData", Record(Progression(g).saveData));
+  s.Set("saveDataLoaded", Record(Progression(g).saveDataLoaded));
   JsonValue saves = JsonValue::Object();
-  saves.Set("failing", g.savesFailing || g.storeFailing);
-  saves.Set("blocked", g.savesBlocked);
+  saves.Set("failing", Progression(g).savesFailing || Progression(g).storeFailing);
+  saves.Set("blocked", Progression(g).savesBlocked);
   s.Set("saves", saves);
 }

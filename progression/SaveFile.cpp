@@ -9,6 +9,7 @@
 #include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 
 namespace {
@@ -119,18 +120,18 @@ void ReplaceUnusable(Game& g, const std::string& name, const std::string& what) 
     return;
   }
   ErrorLine("zibb: " + what + " " + name + " cannot be kept aside; progress is not being saved over it");
-  g.savesBlocked = true;
+  Progression(g).savesBlocked = true;
   ConsoleLine("creating new game");
-  g.saveData = NewRecord(g);
+  Progression(g).saveData = NewRecord(g);
 }
 
 /// Shortens a gift wait of three whole hours or more, as left by a clock that was set back.
 void ClampDeposit(Game& g) {
   const int64_t now = g.clock.Now();
-  const int64_t wait = g.saveData.nextDeposit - now;
+  const int64_t wait = Progression(g).saveData.nextDeposit - now;
   if (wait > 0 && wait / SecondsPerHour > static_cast<int64_t>(HoursForNextDeposit)) {
     ConsoleLine("exceeded max");
-    g.saveData.nextDeposit = now + static_cast<int64_t>(SecondsForNextDeposit);
+    Progression(g).saveData.nextDeposit = now + static_cast<int64_t>(SecondsForNextDeposit);
     SaveGame(g);
   }
 }
@@ -187,38 +188,39 @@ bool SaveDataInRange(const SaveData& record) {
 }
 
 void SaveGame(Game& g) {
-  if (g.savesBlocked) return;  // said once at start-up; the notice stays up
+  if (Progression(g).savesBlocked) return;  // said once at start-up; the notice stays up
   // A failed write leaves the old file as it was; the record in memory goes on, unsaved, and the
   // player is told once, until a save succeeds again.
   const std::string name = SlotFileName(SaveFileSlot);
   std::string why;
-  if (g.docs.Write(name, EncodeSaveData(g.saveData), why)) {
-    if (g.savesFailing && !g.storeFailing) ConsoleLine("progress is being saved again");
-    g.savesFailing = false;
+  if (g.docs.Write(name, EncodeSaveData(Progression(g).saveData), why)) {
+    if (Progression(g).savesFailing && !Progression(g).storeFailing) ConsoleLine("progress is being saved again");
+    Progression(g).savesFailing = false;
   } else {
-    if (!g.savesFailing) {
+    if (!Progression(g).savesFailing) {
       ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(name) + ": " + why);
     }
-    g.savesFailing = true;
+    Progression(g).savesFailing = true;
   }
 }
 
 void StoreResult(Game& g, bool stored, const std::string& why) {
+  ProgressionState& p = Progression(g);
   if (stored) {
-    if (g.storeFailing && !g.savesFailing) ConsoleLine("progress is being saved again");
-    g.storeFailing = false;
+    if (p.storeFailing && !p.savesFailing) ConsoleLine("progress is being saved again");
+    p.storeFailing = false;
     return;
   }
-  if (!g.storeFailing && !g.savesFailing) {
+  if (!p.storeFailing && !p.savesFailing) {
     ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(SlotFileName(SaveFileSlot)) +
               " to the browser's storage: " + why);
   }
-  g.storeFailing = true;
+  p.storeFailing = true;
 }
 
 void NewSaveData(Game& g) {
   ConsoleLine("creating new game");
-  g.saveData = NewRecord(g);
+  Progression(g).saveData = NewRecord(g);
   SaveGame(g);
 }
 
@@ -235,11 +237,11 @@ void LoadSaveData(Game& g) {
   } else {
     const DecodedSave d = DecodeSaveData(text, NewRecord(g));
     switch (d.kind) {
-      case SaveTextKind::Record: g.saveData = d.record; break;
+      case SaveTextKind::Record: Progression(g).saveData = d.record; break;
       case SaveTextKind::OtherVersion: ReplaceUnusable(g, name, "save of another version"); break;
       case SaveTextKind::Unusable: ReplaceUnusable(g, name, "damaged save"); break;
     }
   }
   ClampDeposit(g);
-  g.saveDataLoaded = g.saveData;
+  Progression(g).saveDataLoaded = Progression(g).saveData;
 }

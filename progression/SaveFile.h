@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/SaveData.h"
+#include "progression/SaveData.h"
 
 struct Game;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -10,12 +11,13 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 #include "screens/Boss.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Shop.h"
 #include "widgets/UICharText.h"
-#include "screens/ScreensState.h"
 
 Dialog::~Dialog() = default;
 
@@ -47,8 +49,8 @@ Dialog* NewDialog(Game& g, int number) {
 
 bool OpenDueDialog(Game& g) {
   if (!DialogDue(g)) return false;
-  NewDialog(g, g.saveData.currDialog);
-  ++g.saveData.currDialog;
+  NewDialog(g, Progression(g).saveData.currDialog);
+  ++Progression(g).saveData.currDialog;
   SaveGame(g);
   return true;
 }
@@ -58,7 +60,7 @@ int Dialog::TextLines(const std::string& s) {
 }
 
 void Dialog::Next() {
-  PlaySound(g, g.sound.arrBip);
+  PlaySound(g, Assets(g).sound.arrBip);
   animSpasm = 0;
   ++currIndex;
   if (currIndex > static_cast<int>(dialog->size())) {

@@ -1,6 +1,7 @@
 #include "screens/DialogText.h"
 
 #include "frame/Game.h"
+#include "progression/ProgressionState.h"
 #include "screens/ScreensTuning.h"
 
 namespace {
@@ -80,7 +81,7 @@ const std::array<DialogScript, NumDialogs> DialogText = {{
 const std::array<int, NumDialogs> DialogMinLevel = {1, 2, 2, 3, 5, 6, 9, 11, 13, 14, 15, 17, 20};
 
 bool DialogDue(const Game& g) {
-  const SaveData& s = g.saveData;
+  const SaveData& s = Progression(g).saveData;
   if (s.currDialog < 1 || s.currDialog > NumDialogs) return false;
   if (s.charlevel >= DialogMinLevel[static_cast<size_t>(s.currDialog - 1)]) return true;
   return s.currDialog == FirstPraiseDialog && s.exp > 0;

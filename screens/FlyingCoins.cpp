@@ -103,7 +103,7 @@ void FlyingCoins::Tick() {
     if (Fly(i, t, x1, y1)) {
       c.arrived = true;
       c.sprite->isVisible = false;
-      g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+      Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
       if (counter) counter->Swell();
       continue;
     }
@@ -114,7 +114,7 @@ void FlyingCoins::Tick() {
 
 void FlyingCoins::Kill() {
   for (Coin& c : coins) {
-    if (!c.arrived) g.coinsInFlight = std::max<int64_t>(0, g.coinsInFlight - c.value);
+    if (!c.arrived) Screens(g).coinsInFlight = std::max<int64_t>(0, Screens(g).coinsInFlight - c.value);
     c.arrived = true;
     if (c.sprite) c.sprite->RemoveSelf();
     c.sprite = nullptr;
@@ -140,7 +140,7 @@ void FlyCoins(Game& g, double x, double y, int64_t amount, int most, CoinPath pa
     c.value = amount / n + (i == n - 1 ? amount % n : 0);
     f->coins.push_back(c);
   }
-  g.coinsInFlight += amount;
+  Screens(g).coinsInFlight += amount;
 }
 
 void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most) {

@@ -18,7 +18,7 @@ enum class CoinPath { Arc, Fan };
 /// Coins on their way to the coin counter after a payment: they leave a point one after another,
 /// spinning, and each adds its share to what the counter shows when it arrives (the counter swells
 /// as it takes one in). The payment itself was made at once (the save record holds it); only the
-/// counter waits for the coins, through the game's coinsInFlight. Their paths follow a fixed
+/// counter waits for the coins, through the screens' coinsInFlight. Their paths follow a fixed
 /// pattern (no random draws) and they are drawn at their own size on whole pixels, so their edges
 /// stay as clean as the counter's coin. They fly on over a reset; whatever has not arrived when
 /// they are retired is shown at once.

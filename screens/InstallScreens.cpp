@@ -10,8 +10,8 @@
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/Progress.h"
 #include "screens/Results.h"
-#include "screens/ScreensState.h"
 #include "screens/SaveNotice.h"
+#include "screens/ScreensState.h"
 #include "screens/Select.h"
 #include "screens/Shop.h"
 #include "screens/Tutorial.h"
@@ -81,7 +81,9 @@ class PlayWidgets : public WidgetsMaker {
  public:
   explicit PlayWidgets(Game& game) : g(game) {}
   void NewWidgets() override {
-    Screens(g).coinAmount = NewCoinAmount(g);
+    CoinAmount* coins = NewCoinAmount(g);
+    coins->heldBack = [&g = g] { return Screens(g).coinsInFlight; };
+    Screens(g).coinAmount = coins;
     NewProgress(g);
   }
 

@@ -9,17 +9,18 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "screens/NextDeposit.h"
-#include "widgets/Picture.h"
-#include "screens/Progress.h"
 #include "screens/Bridge.h"
-#include "widgets/Button.h"
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/MenuTraffic.h"
+#include "screens/NextDeposit.h"
+#include "screens/Progress.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Select.h"
 #include "screens/Tutorial.h"
-#include "screens/ScreensState.h"
+#include "traffic/TrafficState.h"
+#include "widgets/Button.h"
+#include "widgets/Picture.h"
 
 DisplayObject* NewBackground(Game& g, const std::string& file, Group* parent) {
   Image* img = NewPicture(g, file, parent);
@@ -61,9 +62,9 @@ void ReturnToMainMenu(Game& g) {
   // the menu (a flush alone leaves the scheduled results standing).
   g.showResults = false;
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnGoToMM();
-  if (g.bg) {
-    g.bg->RemoveSelf();
-    g.bg = nullptr;
+  if (Traffic(g).bg) {
+    Traffic(g).bg->RemoveSelf();
+    Traffic(g).bg = nullptr;
   }
   Screens(g).mm.Get(g)->group->isVisible = true;
   ShowLevelSelect(g);

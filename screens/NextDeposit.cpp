@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
@@ -11,15 +12,16 @@
 #include "platform/WallClock.h"
 #include "progression/Economy.h"
 #include "progression/GiftSchedule.h"
-#include "widgets/Picture.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
-#include "screens/ScreensTuning.h"
 #include "progression/SaveFile.h"
-#include "widgets/Button.h"
-#include "widgets/UICharText.h"
 #include "screens/FlyingCoins.h"
 #include "screens/GiftReward.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "widgets/Button.h"
+#include "widgets/Picture.h"
+#include "widgets/UICharText.h"
 
 std::string DepositText(int64_t secondsLeft) {
   // A wait already over reads as none left, not as a count down from the hour before.
@@ -56,7 +58,7 @@ NextDeposit* NewNextDeposit(Game& g) {
 
 void NextDeposit::Tick() {
   if (!nextText->group->isVisible) return;
-  const int64_t r = g.saveData.nextDeposit - g.clock.Now();
+  const int64_t r = Progression(g).saveData.nextDeposit - g.clock.Now();
   nextText->SetText(DepositText(r));
   if (r <= 0) {
     nextText->group->isVisible = false;
@@ -71,5 +73,5 @@ void NextDepositGetFree(Game& g, NextDeposit* widget) {
   // which counts them in as they arrive.
   widget->reward = NewGiftReward(g, TakeFreeGift(g));
   widget->Tick();
-  PlaySound(g, g.sound.snd_coinreturn);
+  PlaySound(g, Assets(g).sound.snd_coinreturn);
 }

@@ -10,13 +10,15 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "platform/Texture.h"
 #include "progression/Economy.h"
-#include "widgets/Picture.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
-#include "screens/ScreensTuning.h"
 #include "progression/SaveFile.h"
-#include "screens/UnlockDialog.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "screens/UnlockDialog.h"
+#include "widgets/Picture.h"
 #include "widgets/UICharText.h"
 
 Progress::Progress(Game& game) : g(game) {}
@@ -75,7 +77,7 @@ void Progress::Set(double fraction) {
 }
 
 void Progress::ShowNextUnlock() {
-  const int level = g.saveData.charlevel;
+  const int level = Progression(g).saveData.charlevel;
   const int id = level >= 1 && level < MaxLevel ? Unlocks[static_cast<size_t>(level - 1)] : 0;
   if (id == nextUnlockId && nextUnlockIcon) return;
   nextUnlockId = id;
@@ -102,10 +104,10 @@ void Progress::ShowNextUnlock() {
 
 void Progress::Update() {
   ShowNextUnlock();
-  level = g.saveData.charlevel;
+  level = Progression(g).saveData.charlevel;
   levelText->SetText(std::to_string(level), true);
-  if (g.saveData.charlevel < MaxLevel) {
-    Set(g.saveData.exp / GetExpNeeded(g));
+  if (Progression(g).saveData.charlevel < MaxLevel) {
+    Set(Progression(g).saveData.exp / GetExpNeeded(g));
     group->isVisible = true;
   } else {
     Set(0);

@@ -1,5 +1,6 @@
 #include "screens/ResultSlot.h"
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -7,10 +8,10 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
 #include "screens/FlyingCoins.h"
 #include "screens/ScreensTuning.h"
+#include "widgets/Picture.h"
 #include "widgets/UICharText.h"
 
 ResultSlot::ResultSlot(Game& game) : g(game) {}
@@ -49,7 +50,7 @@ ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, c
 void ResultSlot::Tick() {
   if (!(shouldShow && nextShow < g.gtime)) return;
   shouldShow = false;
-  PlaySound(g, g.sound.snd_coin1);
+  PlaySound(g, Assets(g).sound.snd_coin1);
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
   // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.

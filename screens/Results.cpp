@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
@@ -12,18 +13,20 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "progression/Pricing.h"
+#include "progression/ProgressionState.h"
+#include "progression/ProgressionTuning.h"
+#include "progression/SaveFile.h"
+#include "screens/Progress.h"
+#include "screens/ResultSlot.h"
+#include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "traffic/Car.h"
+#include "traffic/TrafficState.h"
+#include "widgets/Button.h"
 #include "widgets/Clipboard.h"
 #include "widgets/Picture.h"
-#include "screens/Progress.h"
-#include "progression/Pricing.h"
-#include "progression/ProgressionTuning.h"
-#include "screens/ScreensTuning.h"
-#include "screens/ResultSlot.h"
-#include "progression/SaveFile.h"
-#include "widgets/Button.h"
 #include "widgets/UICharText.h"
-#include "traffic/Car.h"
-#include "screens/ScreensState.h"
 
 Results::Results(Game& game) : g(game) {}
 Results::~Results() = default;
@@ -34,7 +37,7 @@ Results* NewResults(Game& g) {
   r->group = NewClipboardGroup(g, r->clipboard);
 
   // The rows, priced in screen order; the random additions are drawn row by row.
-  const std::array<int64_t, NumResultCategories> priced = PriceDamage(g.cars);
+  const std::array<int64_t, NumResultCategories> priced = PriceDamage(Traffic(g).cars);
   double rowY = ResultFirstRowY * hdmod;
   for (size_t i = 0; i < priced.size(); ++i) {
     int64_t amount = priced[i];
@@ -75,7 +78,7 @@ Results* NewResults(Game& g) {
   r->okbutton->group->isVisible = false;
 
   r->nextTotalShow = TimeAfter(g.gtime, ResultTotalDelay);
-  const std::optional<int64_t>& stored = g.saveData.best;
+  const std::optional<int64_t>& stored = Progression(g).saveData.best;
   if ((!stored || *stored < r->sum) && r->sum > 0) {
     r->best = CreateSolid(g, 1, ResultBestSet);
     r->group->Insert(r->best);
@@ -92,12 +95,12 @@ void Results::Tick() {
     totalGroup->isVisible = true;
     okbutton->group->isVisible = true;
     if (auto* progress = Screens(g).progress.Get(g)) progress->CheckLevelUp();
-    PlaySound(g, g.sound.snd_coinreturn);
+    PlaySound(g, Assets(g).sound.snd_coinreturn);
   }
   if (nextBest && *nextBest < g.gtime) {
     nextBest.reset();
     best->isVisible = true;
-    g.saveData.best = sum;
+    Progression(g).saveData.best = sum;
     SaveGame(g);
   }
 }

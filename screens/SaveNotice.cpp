@@ -6,6 +6,7 @@
 #include "platform/Group.h"
 #include "platform/Rect.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Splash.h"
@@ -18,7 +19,8 @@ SaveNotice::~SaveNotice() = default;
 bool SaveNotice::Shown() const { return text->group->isVisible; }
 
 void SaveNotice::Tick() {
-  text->group->isVisible = g.savesFailing || g.storeFailing || g.savesBlocked;
+  const ProgressionState& p = Progression(g);
+  text->group->isVisible = p.savesFailing || p.storeFailing || p.savesBlocked;
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "frame/ActorHandle.h"
 #include "frame/FolderState.h"
 #include "frame/Game.h"
@@ -21,6 +23,7 @@ class Zibb;
 /// What the screens keep of the game: the single instances of the screens and characters, each
 /// absent until made and gone from the frame that finalizes it. This is the one list of them.
 struct ScreensState {
+  static constexpr StateSlot slot = StateSlot::screens;
   ActorHandle<Splash> splash;
   ActorHandle<MainMenu> mm;
   ActorHandle<Select> levelSelect;
@@ -35,9 +38,10 @@ struct ScreensState {
   ActorHandle<Boss> boss;
   ActorHandle<SaveNotice> saveNotice;
   ActorHandle<PauseNotice> pauseNotice;  ///< while the program is in the background
+  int64_t coinsInFlight = 0;  ///< coins paid but still flying to the counter, which holds them back
 };
 
 /// The screens' state of a game, made with the first use.
-inline ScreensState& Screens(Game& g) { return g.screens ? *g.screens : g.screens.Make(); }
+inline ScreensState& Screens(Game& g) { return g.states.Get<ScreensState>(); }
 /// The screens' state of a game, or null while the screens have kept nothing.
-inline const ScreensState* ScreensKept(const Game& g) { return g.screens.get(); }
+inline const ScreensState* ScreensKept(const Game& g) { return g.states.Find<ScreensState>(); }

@@ -4,22 +4,25 @@
 #include <cmath>
 #include <string>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "widgets/Picture.h"
-#include "widgets/Button.h"
+#include "progression/ProgressionState.h"
 #include "screens/GoBackToLevelSelect.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Tutorial.h"
+#include "widgets/Button.h"
+#include "widgets/Picture.h"
 #include "widgets/UICharText.h"
-#include "screens/ScreensState.h"
 
 namespace {
 const char* const PriceFont = "_TahomaBold18Blue";
@@ -140,7 +143,7 @@ void Shop::Tick() {
       if (auto* tutorial = Screens(g).tutorial.Get(g)) {
         // A tray the player has already emptied during the shrink needs no hint: the objects
         // switched it off then, and the drop button is up.
-        const bool waiting = std::any_of(g.props.begin(), g.props.end(), [](const Prop* p) { return !p->ready; });
+        const bool waiting = std::any_of(Objects(g).props.begin(), Objects(g).props.end(), [](const Prop* p) { return !p->ready; });
         tutorial->SetShouldShow(g.CurrentLevel == 1 && waiting);
         tutorial->nextShowDrag = TimeAfter(g.gtime, DragHintDelay);
       }
@@ -150,7 +153,7 @@ void Shop::Tick() {
     }
   }
   if (currItem && cannotAfford->group->isVisible) {
-    cannotAfford->SetText("(You need " + std::to_string(currItem->cost - g.saveData.coins) + " tokens)", true);
+    cannotAfford->SetText("(You need " + std::to_string(currItem->cost - Progression(g).saveData.coins) + " tokens)", true);
   }
 }
 
@@ -162,7 +165,7 @@ void TouchBuyButton(Shop& s) {
   // same frame must not buy what the first one already took the coins for.
   if (!CanAfford(s.g, s.currItem->cost)) return;
   s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
-  SoundBank& snd = s.g.sound;
+  SoundBank& snd = Assets(s.g).sound;
   const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};
   PlaySound(s.g, *buySounds[std::min(bought, 4)]);
   s.selections.push_back(s.currItem->row);

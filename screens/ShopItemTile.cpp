@@ -1,5 +1,6 @@
 #include "screens/ShopItemTile.h"
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -34,7 +35,7 @@ ShopItemTile* NewShopItem(Game& g, double x, double y, int id, Shop& shop) {
 
 bool ShopItemTile::Touch(const TouchEvent& ev) {
   if (ev.phase == TouchPhase::Began && !shop->killed) {
-    PlaySound(g, g.sound.arrBip);
+    PlaySound(g, Assets(g).sound.arrBip);
     shop->Setup(typeObj, *this);
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AssetsState.h"
 #include "assets/PictureCache.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
@@ -13,13 +14,13 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "widgets/Picture.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuTraffic.h"
-#include "screens/ScreensTuning.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
 #include "screens/Tutorial.h"
 #include "traffic/AreaLoader.h"
+#include "widgets/Picture.h"
 
 namespace {
 bool OnRetina(const Game& g) { return g.profile.checks.Check_iPadRetina; }
@@ -117,7 +118,7 @@ void TouchSplash(Game& g) {
   if ((!s || s->killed) && g.solidsInitialized) return;
   PlayTrack1(g);
   PlayTrack2(g);
-  PlaySound(g, g.sound.snd_startup);
+  PlaySound(g, Assets(g).sound.snd_startup);
   if (s) {
     // The pictures go at once, not at the next frame: the menu opens in their place now.
     s->Kill();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -12,11 +13,11 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
-#include "widgets/Clipboard.h"
-#include "widgets/Picture.h"
 #include "progression/ProgressionTuning.h"
 #include "screens/ScreensTuning.h"
 #include "widgets/Button.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Picture.h"
 #include "widgets/UICharText.h"
 
 namespace {
@@ -111,7 +112,7 @@ UnlockDialog* NewUnlockDialog(Game& g, int id) {
   UnlockDialog* d = NewActor<UnlockDialog>(g, g);
   const double hdmod = g.profile.hdmod;
   d->group = NewClipboardGroup(g, d->clipboard);
-  PlaySound(g, g.sound.snd_chime2);
+  PlaySound(g, Assets(g).sound.snd_chime2);
 
   const bool area = id >= level_1;
   d->logo = CreateText(g, area ? UnlockAreaHeadingFrame : UnlockItemHeadingFrame);

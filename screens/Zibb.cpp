@@ -2,14 +2,16 @@
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "screens/Bridge.h"
 #include "screens/Keyframes.h"
-#include "screens/ScreensTuning.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "traffic/TrafficState.h"
 
 Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
@@ -47,12 +49,12 @@ void Zibb::React() {
     winced = false;
     return;
   }
-  if (g.roundHits > hitsSeen) {
-    hitsSeen = g.roundHits;
+  if (Traffic(g).roundHits > hitsSeen) {
+    hitsSeen = Traffic(g).roundHits;
     if (pose != ZibbPose::Cheer) Start(ZibbPose::Cheer);
     return;
   }
-  if (!winced && g.roundHits == 0 && PropsSettled(g) && g.lastImpact + WinceDelay < g.gtime) {
+  if (!winced && Traffic(g).roundHits == 0 && PropsSettled(g) && Objects(g).lastImpact + WinceDelay < g.gtime) {
     winced = true;
     Start(ZibbPose::Wince);
   }

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "traffic/CarSpawn.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 /// The area background is drawn at least this share wider than the visible screen.
@@ -96,11 +97,11 @@ void LoadLevel(Game& g, int area) {
   AreaEntrance& entrance = Need(g.areaEntrance, "the screens around the road");
   entrance.LeaveSelect();
 
-  if (g.bg) {
-    g.bg->RemoveSelf();
-    g.bg = nullptr;
+  if (Traffic(g).bg) {
+    Traffic(g).bg->RemoveSelf();
+    Traffic(g).bg = nullptr;
   }
-  if (const Texture* tex = LoadPicture(g, LevelBackgroundName(g, def.layout))) g.bg = NewAreaBackground(g, *tex);
+  if (const Texture* tex = LoadPicture(g, LevelBackgroundName(g, def.layout))) Traffic(g).bg = NewAreaBackground(g, *tex);
   ForgetUnshownPictures(g);  // the area left behind takes its picture along
 
   for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -11,6 +12,7 @@
 #include "platform/Display.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Sprite.h"
+#include "traffic/TrafficState.h"
 
 
 Car::Car(Game& game) : g(game) {}
@@ -26,7 +28,8 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->group->y = y;
   c->group->rotation = heading;
 
-  c->clip = CreateSolid(g, RandomInt(g.rng, 1, CarModels));
+  c->model = RandomInt(g.rng, 1, CarModels);
+  c->clip = CreateSolid(g, c->model);
   c->group->Insert(c->clip);
   // Fire and smoke sit along the car's axis and stand upright on the car's side.
   Sprite* flame = CreateSolid(g, 1, "_Flame");
@@ -46,7 +49,7 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->damage = CreateSolid(g, 1, "_CarDamage");
   c->damage->isVisible = false;
   c->group->Insert(2, c->damage);
-  c->hitFlash = CreateSolid(g, 4, "_CarDamage");
+  c->hitFlash = CreateSolid(g, CarHitFlashFrame, "_CarDamage");
   c->hitFlash->isVisible = false;
   c->group->Insert(3, c->hitFlash);
 
@@ -73,14 +76,60 @@ Car* NewCar(Game& g, double x, double y, double heading, double speed) {
   c->group->actor = c;
 
   c->distTraveled = 0;
-  g.cars.push_back(c);
+  Traffic(g).cars.push_back(c);
   return c;
 }
 
+const char* CarLookName(CarLook look) {
+  switch (look) {
+    case CarLook::Dented:
+      return "dented";
+    case CarLook::Crumpled:
+      return "crumpled";
+    case CarLook::Wrecked:
+      return "wrecked";
+    case CarLook::Whole:
+      break;
+  }
+  return "whole";
+}
+
+CarLook CarLookAt(double share) {
+  if (share <= CarWreckHealth) return CarLook::Wrecked;
+  if (share <= CarCrumpleHealth) return CarLook::Crumpled;
+  if (share <= CarDentHealth) return CarLook::Dented;
+  return CarLook::Whole;
+}
+
+void Car::ShowLook() {
+  const CarLook now = CarLookAt(health / maxHealth);
+  if (now <= look) return;
+  // A new stage: its damage on the picture, and a pop of bits flying off where the car is now.
+  look = now;
+  const int stage = static_cast<int>(look);
+  damage->SetFrame((model - 1) * 3 + stage);
+  damage->isVisible = true;
+  if (!debris) debris = CreateSolid(g, 1, "_CarDebris");
+  g.layerCars->Insert(debris);
+  debris->isVisible = true;
+  debrisFrame = 1;
+  debris->SetFrame((stage - 1) * CarDebrisFrames + debrisFrame);
+  debris->x = group->x;
+  debris->y = group->y;
+  debris->rotation = group->rotation;
+}
+
 void Car::ShowHurt() {
-  const double h = health / maxHealth;
-  damage->isVisible = h < CarDentHealth;
-  if (damage->isVisible) damage->SetFrame(h < CarWreckHealth ? 3 : h < CarCrackHealth ? 2 : 1);
+  ShowLook();
+  if (debris && debris->isVisible) {
+    // The pop plays once through its frames and is gone.
+    if (debrisFrame < CarDebrisFrames) {
+      ++debrisFrame;
+      debris->SetFrame((static_cast<int>(look) - 1) * CarDebrisFrames + debrisFrame);
+    } else {
+      debris->isVisible = false;
+    }
+  }
   const double k = static_cast<double>(hitFrames) / CarHitFrames;
   hitFlash->isVisible = hitFrames > 0;
   hitFlash->alpha = CarHitFlash * k;
@@ -214,21 +263,21 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
     case BodyKind::BeachBall:
       if (s > BallSoundSpeed) {
         damage = BeachBallDamage;
-        PlaySound(g, g.sound.arrBounce, 1, pan);
+        PlaySound(g, Assets(g).sound.arrBounce, 1, pan);
       }
       break;
     case BodyKind::BowlingBall:
       damage = BowlingBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
+      if (s > BallSoundSpeed) PlaySound(g, Assets(g).sound.arrThud, 1, pan);
       break;
     case BodyKind::TennisBall:
       damage = TennisBallDamage;
-      if (s > BallSoundSpeed) PlaySound(g, g.sound.arrThud, 1, pan);
+      if (s > BallSoundSpeed) PlaySound(g, Assets(g).sound.arrThud, 1, pan);
       break;
     case BodyKind::Car:
       if (s > CrashSoundSpeed) {
         PlayHitSound(g, CrashVolume(s), pan);
-        if (g.rng.Next() < GlassChance) PlaySound(g, g.sound.arrGlass, 1, pan);
+        if (g.rng.Next() < GlassChance) PlaySound(g, Assets(g).sound.arrGlass, 1, pan);
       }
       break;
     case BodyKind::Bumper:
@@ -248,7 +297,7 @@ void Car::OnCollision(double relativeSpeed, Actor* other) {
   // round's hits.
   const BodyKind by = other ? other->Kind() : BodyKind::None;
   if (by != BodyKind::None && by != BodyKind::Car) {
-    if (g.dropped) ++g.roundHits;
+    if (g.dropped) ++Traffic(g).roundHits;
     hitFrames = CarHitFrames;
   }
   if (health > 0) health -= damage;
@@ -264,7 +313,9 @@ void Car::Kill() {
   group = nullptr;
   clip = flame = smoke = nullptr;
   damage = hitFlash = nullptr;
-  RemoveFromTable(g.cars, this);
+  if (debris) debris->RemoveSelf();
+  debris = nullptr;
+  RemoveFromTable(Traffic(g).cars, this);
   if (oilLine1) oilLine1->RemoveSelf();
   if (oilLine2) oilLine2->RemoveSelf();
   oilLine1 = oilLine2 = nullptr;
@@ -277,6 +328,7 @@ void Car::OnDamage() {
     if (h < FlameHealth) ShowFlame();
   }
   if (health < 0) health = 0;
+  ShowLook();
 }
 
 void Car::TakeDamage(double amount) {
@@ -289,7 +341,7 @@ void Car::TakeDamage(double amount) {
 
 void Car::ShowFlame() {
   if (flame->isVisible) return;
-  PlaySound(g, g.sound.arrFlame, 1, Pan());
+  PlaySound(g, Assets(g).sound.arrFlame, 1, Pan());
   flame->isVisible = true;
 }
 
@@ -297,6 +349,7 @@ void Car::Ignite(double amount) {
   if (flame->isVisible) return;
   Craze(IgnitionCraze);
   health = std::max(0.0, health - amount);
+  ShowLook();
   ShowFlame();
 }
 
@@ -329,7 +382,7 @@ void Car::Oil() {
 
 void Car::PopTires() {
   if (flatTires) return;
-  PlaySound(g, g.sound.arrTirePop, 1, Pan());
+  PlaySound(g, Assets(g).sound.arrTirePop, 1, Pan());
   TakeDamage(FlatTireDamage);
   flatTires = true;
   Craze(BumpCraze);
@@ -349,8 +402,8 @@ int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius,
   Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
   const double r2 = radius * radius;
   int reached = 0;
-  for (size_t i = 0; i < g.cars.size(); ++i) {
-    Car* c = g.cars[i];
+  for (size_t i = 0; i < Traffic(g).cars.size(); ++i) {
+    Car* c = Traffic(g).cars[i];
     if (!c->group || Distance2(c->group->x, c->group->y, x, y) > r2) continue;
     c->TakeDamage(damage);
     c->Ignite(0);

@@ -11,6 +11,14 @@ class DisplayObject;
 class Group;
 class Sprite;
 
+/// How hurt a car looks, from its share of health left: 80 %, 50 % and 25 % or less.
+enum class CarLook { Whole, Dented, Crumpled, Wrecked };
+
+/// "whole", "dented", "crumpled" or "wrecked".
+const char* CarLookName(CarLook look);
+/// The look of a car with `share` of its full health left (0 to 1).
+CarLook CarLookAt(double share);
+
 /// A car: a rectangular physics body driving along its lane, the target of everything thrown.
 /// It holds its lane by pulling its velocity onto its heading every frame; once crazed it swerves
 /// and is never retired for leaving the screen; it smokes below 40 % health and burns below 5 %.
@@ -22,11 +30,15 @@ class Car : public Actor {
   Game& g;
   Group* group = nullptr;         ///< carries the body; in layerCars
   DisplayObject* clip = nullptr;  ///< the car's picture, first child of group
-  Sprite* damage = nullptr;       ///< dents and cracks over the picture as health falls, second child
+  int model = 1;                  ///< which of the CarModels pictures it is
+  Sprite* damage = nullptr;       ///< this picture's dents, crumples and soot as health falls, second child
   Sprite* hitFlash = nullptr;     ///< the car's shape in white for a moment after a blow, third child
   DisplayObject* flame = nullptr; ///< fire, fourth child, hidden until the car burns
   DisplayObject* smoke = nullptr; ///< smoke, fifth child, hidden until health is below 40 %
   int hitFrames = 0;              ///< frames left of the hit's flash and swell
+  CarLook look = CarLook::Whole;  ///< the stage of damage on show
+  Sprite* debris = nullptr;       ///< the pop of bits thrown off at the latest stage; in layerCars
+  int debrisFrame = 0;            ///< frames of that pop shown so far
 
   double maxHealth = CarHealth;
   double health = CarHealth;
@@ -78,6 +90,9 @@ class Car : public Actor {
   static double TireVolume(double s);
 
  private:
+  /// Shows the stage of damage the health has come to, with its pop of debris when it is new.
+  void ShowLook();
+  /// The look, the pop's next frame, and the flash and swell of a blow.
   void ShowHurt();
   void Swerve(double turnRate);
   void PreventSideVel();

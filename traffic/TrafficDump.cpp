@@ -5,10 +5,11 @@
 #include "platform/JsonValue.h"
 #include "traffic/Car.h"
 #include "traffic/CarSpawn.h"
+#include "traffic/TrafficState.h"
 
 void DumpTraffic(const Game& g, JsonValue& s) {
   JsonValue cars = JsonValue::Array();
-  for (const Car* c : g.cars) {
+  for (const Car* c : Traffic(g).cars) {
     JsonValue car = JsonValue::Object();
     car.Set("x", c->group ? c->group->x : 0.0);
     car.Set("y", c->group ? c->group->y : 0.0);
@@ -21,6 +22,7 @@ void DumpTraffic(const Game& g, JsonValue& s) {
     car.Set("burning", c->flame && c->flame->isVisible);
     car.Set("oiled", c->oiled);
     car.Set("flatTires", c->flatTires);
+    car.Set("look", CarLookName(c->look));
     cars.Push(std::move(car));
   }
   s.Set("cars", cars);

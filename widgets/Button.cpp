@@ -1,5 +1,6 @@
 #include "widgets/Button.h"
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
@@ -36,13 +37,13 @@ bool Button::Touch(const TouchEvent& ev) {
   if (!enabled) return true;
   if (ev.phase == TouchPhase::Began) {
     if (toggled) {
-      PlaySound(g, g.sound.snd_clickdown);
+      PlaySound(g, Assets(g).sound.snd_clickdown);
       beingPressed = true;
       base->SetFrame(frames[1]);
     }
   } else if (ev.phase == TouchPhase::Ended) {
     if (beingPressed) {
-      PlaySound(g, g.sound.snd_clickup);
+      PlaySound(g, Assets(g).sound.snd_clickup);
       beingPressed = false;
       Toggle(toggled);
       // The callback may retire this button or its screen; nothing of the button is used after it.

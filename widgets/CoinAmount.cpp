@@ -9,6 +9,7 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "widgets/UICharText.h"
 
 CoinAmount::CoinAmount(Game& game) : g(game) {}
@@ -39,7 +40,7 @@ void CoinAmount::Swell() { swellLeft = CoinSwellFrames; }
 void CoinAmount::Tick() {
   // Coins still flying to the counter are not shown yet: it counts them in as they arrive, rolling
   // up to each new balance over a few frames; a payment out shows at once.
-  const int64_t balance = std::max<int64_t>(0, g.saveData.coins - g.coinsInFlight);
+  const int64_t balance = std::max<int64_t>(0, Progression(g).saveData.coins - (heldBack ? heldBack() : 0));
   if (shown < balance && counted) {
     const auto step = static_cast<int64_t>(std::ceil(static_cast<double>(balance - shown) * CoinCountShare));
     shown = std::min(balance, shown + std::max<int64_t>(1, step));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "frame/Actor.h"
@@ -41,6 +42,9 @@ class CoinAmount : public Actor {
   int64_t shown = 0;        ///< the balance on show
   int swellLeft = 0;        ///< frames the coin stays swollen
   bool counted = false;     ///< the first frame shows the balance at once
+  /// The coins paid but still flying to the counter, which it holds back (none when unset): the
+  /// screens' flight of coins counts them.
+  std::function<int64_t()> heldBack;
 
   /// Rolls the number shown towards `coins` of the save record less the coins still flying to it.
   void Tick() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/AssetsState.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
@@ -18,7 +19,7 @@ constexpr unsigned char TokenByte = ';';
 }  // namespace
 
 double FontLineHeight(const Game& g, const std::string& font) {
-  const SpriteSheet* sheet = g.sprites.sf_solids.get();
+  const SpriteSheet* sheet = Assets(g).sprites.sf_solids.get();
   const SpriteSet* set = sheet ? sheet->FindSet(font) : nullptr;
   if (!set) throw DataError("sprite sheet solids has no font " + font);
   return sheet->FrameOf(*set, 1).textureRect.h;

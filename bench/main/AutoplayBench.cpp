@@ -20,11 +20,12 @@ struct Session {
 };
 
 /// A headless autoplay from a new save until `rounds` results are confirmed, or until the level.
-Session Play(int rounds, int untilLevel) {
+Session Play(int rounds, int untilLevel, bool plain = false) {
   TempDir dir;
   Options options;
   options.headless = true;
   options.autoplay = true;
+  options.autoplayPlain = plain;
   options.seed = 7;
   options.wallClock = 1700000000;
   options.untilLevel = untilLevel;
@@ -73,14 +74,15 @@ static void BM_AutoplayHundredRounds(benchmark::State& state) {
 BENCHMARK(BM_AutoplayHundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A balance figure: the rounds and game hours the player needs from a new save to level 20, of
-// which the hours spent in rounds, and the free gifts it took on the way.
+// which the hours spent in rounds, and the free gifts it took on the way; also for the first,
+// plain player (argument 1).
 static void BM_AutoplayNewSaveToLevel20(benchmark::State& state) {
   Session s;
-  for (auto _ : state) s = Play(0, 20);
+  for (auto _ : state) s = Play(0, 20, state.range(0) == 1);
   state.counters["level"] = s.level;
   state.counters["rounds"] = s.rounds;
   state.counters["game_hours"] = s.frames / 30.0 / 3600;
   state.counters["hours_in_rounds"] = s.playFrames / 30.0 / 3600;
   state.counters["gifts"] = s.gifts;
 }
-BENCHMARK(BM_AutoplayNewSaveToLevel20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayNewSaveToLevel20)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

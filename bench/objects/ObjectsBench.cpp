@@ -11,14 +11,16 @@
 #include <map>
 #include <vector>
 
-#include "tests/support/TestGame.h"
+#include "assets/AssetsState.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "tests/support/TestGame.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/Car.h"
 
@@ -51,7 +53,7 @@ struct Area5 {
       p->box->isVisible = false;
     }
     // As the drop button does: spawning goes on until 2 s after the landing, as in a played round.
-    for (Prop* p : g.props) p->Drop();
+    for (Prop* p : Objects(g).props) p->Drop();
     StartRoundTimers(g);
     for (int i = 0; i < FallFrames; ++i) Step();
   }
@@ -119,7 +121,7 @@ struct Run {
 
 /// The sheet that holds a sprite's set.
 const SpriteSheet* SheetOf(const Game& g, const Sprite& s) {
-  const SpriteSheets& sh = g.sprites;
+  const SpriteSheets& sh = Assets(g).sprites;
   for (const SpriteSheet* sheet : {sh.sf_solids.get(), sh.sf_alphas.get(), sh.sf_text.get(), sh.sf_select.get(),
                                    sh.sf_props.get(), sh.sf_buttons.get(), sh.sf_narrative.get()}) {
     if (sheet && !sheet->Sets().empty() && &s.Set() >= &sheet->Sets().front() && &s.Set() <= &sheet->Sets().back())

@@ -10,34 +10,36 @@
 #include <map>
 #include <vector>
 
-#include "platform/ExitCode.h"
-#include "tests/support/TestGame.h"
+#include "assets/AssetsState.h"
 #include "assets/SpriteFactory.h"
 #include "frame/MathUtil.h"
 #include "platform/Body.h"
+#include "platform/ExitCode.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "tests/support/TestGame.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/Car.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 constexpr int RoundFrames = 240;  // frames between two resets of the field, as rounds do
 constexpr int WarmUpFrames = 150;
 
 /// Area 5 on a 1136 × 640 phone with the sprite data, its lanes running.
-struct Traffic {
+struct BusyRoad {
   TestGame t{TestDevice("iPhone", 1136, 640), 7, nullptr, GameAssembly{.art = true}};
   Game& g = t.g();
   int frame = 0;
-  Traffic() {
+  BusyRoad() {
     StartRoad(g, 5);
   }
   /// Frightens every third car once it is on the screen, so that some swerve into the others.
   void Frighten() {
-    for (size_t i = 0; i < g.cars.size(); ++i) {
-      Car* c = g.cars[i];
+    for (size_t i = 0; i < Traffic(g).cars.size(); ++i) {
+      Car* c = Traffic(g).cars[i];
       if (c->craze == 0 && i % 3 == 0 && c->group->x > 200 && c->group->x < g.profile.W - 200) c->Craze(1.5);
     }
   }
@@ -59,7 +61,7 @@ struct BareWorld {
   b2World world{b2Vec2(0, 0)};
   explicit BareWorld(const Game& g) {
     const double scale = g.physics.Scale();
-    for (const Car* c : g.cars) {
+    for (const Car* c : Traffic(g).cars) {
       const Body* src = c->body();
       b2BodyDef bd;
       bd.type = b2_dynamicBody;
@@ -88,7 +90,7 @@ struct BareWorld {
 // One frame of steady area-5 traffic: the game's frame (every actor's tick) and the physics step.
 // physics_ms is the part spent in the physics step; game_over_physics the rest relative to it.
 static void BM_Area5TrafficFrame(benchmark::State& state) {
-  Traffic tr;
+  BusyRoad tr;
   tr.WarmUp();
   double physicsSeconds = 0, totalSeconds = 0, cars = 0;
   int64_t frames = 0;
@@ -113,7 +115,7 @@ static void BM_Area5TrafficFrame(benchmark::State& state) {
     ++tr.frame;
     physicsSeconds += std::chrono::duration<double>(t2 - t1).count();
     totalSeconds += std::chrono::duration<double>((t1 - t0) + (t3 - t1)).count();
-    cars += static_cast<double>(tr.g.cars.size());
+    cars += static_cast<double>(Traffic(tr.g).cars.size());
     ++frames;
   }
   if (frames > 0) {
@@ -130,7 +132,7 @@ BENCHMARK(BM_Area5TrafficFrame)->Unit(benchmark::kMicrosecond);
 // traffic the game's frames see; in between it steps on its own.
 static void BM_Area5TrafficBareBox2D(benchmark::State& state) {
   constexpr int SnapshotFrames = 30;
-  Traffic tr;
+  BusyRoad tr;
   tr.WarmUp();
   std::unique_ptr<BareWorld> bare;
   double bodies = 0;
@@ -161,11 +163,11 @@ BENCHMARK(BM_Area5TrafficBareBox2D)->Unit(benchmark::kMicrosecond);
 // Headless frames of `zibb --headless --area 5`, run in-process: the spawn points send cars, the
 // cars cross and leave; nothing is drawn.
 static void BM_HeadlessArea5Throughput(benchmark::State& state) {
-  Traffic tr;
+  BusyRoad tr;
   for (int i = 0; i < WarmUpFrames; ++i) tr.Step();
   for (auto _ : state) tr.Step();
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["cars"] = static_cast<double>(tr.g.cars.size());
+  state.counters["cars"] = static_cast<double>(Traffic(tr.g).cars.size());
 }
 BENCHMARK(BM_HeadlessArea5Throughput)->Unit(benchmark::kMicrosecond);
 
@@ -186,7 +188,7 @@ void CollectQuads(const DisplayObject& obj, const Affine& parent, double parentA
   const Texture* tex = nullptr;
   Rect src, dst;
   if (const auto* s = dynamic_cast<const Sprite*>(&obj)) {
-    const SpriteSheet& sheet = *g.sprites.sf_solids;
+    const SpriteSheet& sheet = *Assets(g).sprites.sf_solids;
     const SpriteFrame& f = sheet.FrameOf(s->Set(), s->Frame());
     tex = &sheet.Page(f.page);
     src = f.textureRect;
@@ -219,12 +221,12 @@ void CollectQuads(const DisplayObject& obj, const Affine& parent, double parentA
 }
 
 /// Traffic after warm-up with some cars smoking and burning, for the drawing benchmarks.
-struct DrawnTraffic : Traffic {
+struct DrawnTraffic : BusyRoad {
   DrawnTraffic() {
     WarmUp();
-    for (size_t i = 0; i < g.cars.size(); ++i) {
-      if (i % 4 == 1) g.cars[i]->TakeDamage(200);
-      if (i % 4 == 2) g.cars[i]->Ignite(0);
+    for (size_t i = 0; i < Traffic(g).cars.size(); ++i) {
+      if (i % 4 == 1) Traffic(g).cars[i]->TakeDamage(200);
+      if (i % 4 == 2) Traffic(g).cars[i]->Ignite(0);
     }
   }
 };

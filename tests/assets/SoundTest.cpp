@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "frame/AudioRamps.h"
 #include "platform/RecordingMixer.h"
@@ -33,8 +34,8 @@ class SoundTest : public ::testing::Test {
 };
 
 TEST_F(SoundTest, NoEffectBeforeTheMusicHoldsChannelOne) {
-  PlaySound(g, g.sound.snd_bip);
-  PlaySound(g, g.sound.arrBoom);
+  PlaySound(g, Assets(g).sound.snd_bip);
+  PlaySound(g, Assets(g).sound.arrBoom);
   PlayHitSound(g);
   EXPECT_EQ(Plays(), 0u);
 
@@ -48,12 +49,12 @@ TEST_F(SoundTest, NoEffectBeforeTheMusicHoldsChannelOne) {
   EXPECT_EQ(mixer->Plays()[1].loops, -1);
   EXPECT_DOUBLE_EQ(mixer->Plays()[1].volume, 0);  // silent from its first sample
   EXPECT_TRUE(mixer->Plays()[1].volumes.empty());
-  EXPECT_EQ(g.sound.track1Chan, 1);
-  EXPECT_EQ(g.sound.track2Chan, 2);
+  EXPECT_EQ(g.audio.track1Chan, 1);
+  EXPECT_EQ(g.audio.track2Chan, 2);
 
   // Several effects in one frame each take the next free channel, at their own volume.
-  PlaySound(g, g.sound.snd_startup);
-  PlaySound(g, g.sound.snd_bip, 0.3);
+  PlaySound(g, Assets(g).sound.snd_startup);
+  PlaySound(g, Assets(g).sound.snd_bip, 0.3);
   ASSERT_EQ(Plays(), 4u);
   EXPECT_EQ(mixer->Plays()[2].channel, 3);
   EXPECT_EQ(mixer->Plays()[2].file, "startup.mp3");
@@ -67,11 +68,11 @@ TEST_F(SoundTest, EveryChannelBusyDropsTheRequest) {
   StartTracks();
   for (int c = 3; c <= mixer->ChannelCount(); ++c) mixer->SetBusy(c, true);
   EXPECT_EQ(FindChannel(g), 0);
-  PlaySound(g, g.sound.snd_pot);
+  PlaySound(g, Assets(g).sound.snd_pot);
   EXPECT_EQ(Plays(), 2u);
   mixer->SetBusy(9, false);
   EXPECT_EQ(FindChannel(g), 9);
-  PlaySound(g, g.sound.snd_pot);
+  PlaySound(g, Assets(g).sound.snd_pot);
   EXPECT_EQ(Last().channel, 9);
 }
 
@@ -147,8 +148,8 @@ TEST_F(SoundTest, MutedMusicKeepsItsChannelAndEffectsStillPlay) {
   t.RunFrames(1);
   EXPECT_DOUBLE_EQ(mixer->Volume(1), 0);
   EXPECT_TRUE(mixer->Busy(1));
-  PlaySound(g, g.sound.snd_clickdown);
-  PlaySound(g, g.sound.arrBip);
+  PlaySound(g, Assets(g).sound.snd_clickdown);
+  PlaySound(g, Assets(g).sound.arrBip);
   ASSERT_EQ(Plays(), 4u);
   EXPECT_EQ(mixer->Plays()[2].channel, 3);
   EXPECT_EQ(mixer->Plays()[3].channel, 4);
@@ -167,7 +168,7 @@ TEST_F(SoundTest, AmbienceRampsUpInTwoAndAHalfSecondsAndReversesFromWhereItStand
   t.RunFrames(4);  // 2.53 s
   EXPECT_DOUBLE_EQ(mixer->Volume(2), 1);
   t.RunFrames(30);
-  EXPECT_DOUBLE_EQ(g.sound.track2Volume, 1);  // saturated, not above
+  EXPECT_DOUBLE_EQ(g.audio.track2Volume, 1);  // saturated, not above
 
   // Down for 2 s (0.3), then up again for 0.5 s (0.2): the ramp turns where it stands.
   FadeTrafficNoises(g, false);
@@ -184,13 +185,13 @@ TEST_F(SoundTest, AmbienceRampsUpInTwoAndAHalfSecondsAndReversesFromWhereItStand
   EXPECT_GT(mixer->Volume(2), 0);
   t.RunFrames(20);
   EXPECT_DOUBLE_EQ(mixer->Volume(2), 0);
-  EXPECT_DOUBLE_EQ(g.sound.track2Volume, 0);
+  EXPECT_DOUBLE_EQ(g.audio.track2Volume, 0);
 }
 
 TEST_F(SoundTest, RampRunsBeforeTheTracksStartButTouchesNoChannel) {
   FadeTrafficNoises(g, true);
   t.RunFrames(30);
-  EXPECT_NEAR(g.sound.track2Volume, 0.4, 1e-9);
+  EXPECT_NEAR(g.audio.track2Volume, 0.4, 1e-9);
   EXPECT_TRUE(mixer->Plays().empty());
   EXPECT_DOUBLE_EQ(mixer->Volume(1), 1);  // untouched
   EXPECT_DOUBLE_EQ(mixer->Volume(2), 1);
@@ -201,7 +202,7 @@ TEST_F(SoundTest, GlassGroupPlaysTheThirdCrashAboutOneTimeInThree) {
   std::map<std::string, int> counts;
   const int n = 3000;
   for (int i = 0; i < n; ++i) {
-    PlaySound(g, g.sound.arrGlass);
+    PlaySound(g, Assets(g).sound.arrGlass);
     ++counts[Last().file];
     Drain();
   }
@@ -213,7 +214,7 @@ TEST_F(SoundTest, GlassGroupPlaysTheThirdCrashAboutOneTimeInThree) {
 
 TEST_F(SoundTest, EveryGroupPlaysOnlyItsOwnMembers) {
   StartTracks();
-  const SoundBank& s = g.sound;
+  const SoundBank& s = Assets(g).sound;
   const std::pair<const SoundRef*, std::vector<std::string>> groups[] = {
       {&s.arrTires, {"tire1", "tire2", "tire3", "tire4", "tire5", "tire6", "tire7", "tire8"}},
       {&s.arrBubble, {"bubble", "bubble2"}},
@@ -247,7 +248,7 @@ TEST_F(SoundTest, EverySingleSoundPlaysItsOwnFile) {
   LoadSounds(g);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   StartTracks();
-  const SoundBank& s = g.sound;
+  const SoundBank& s = Assets(g).sound;
   const std::pair<const SoundRef*, const char*> singles[] = {
       {&s.snd_clickdown, "clickdown"}, {&s.snd_clickup, "clickup"},   {&s.snd_coinreturn, "coinreturn"},
       {&s.snd_tire1, "tire1"},         {&s.snd_tire2, "tire2"},       {&s.snd_tire3, "tire3"},
@@ -293,18 +294,18 @@ TEST(SoundMissingTest, MissingFileIsSilentAloneAndInAGroup) {
   LoadSounds(g);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "could not load sound hit3.mp3\ncould not load sound cat2.mp3\n");
-  EXPECT_EQ(g.sound.snd_cat2.clips, std::vector<SoundClip*>{nullptr});
-  EXPECT_EQ(g.sound.snd_glassbreak3.clips, std::vector<SoundClip*>{nullptr});
+  EXPECT_EQ(Assets(g).sound.snd_cat2.clips, std::vector<SoundClip*>{nullptr});
+  EXPECT_EQ(Assets(g).sound.snd_glassbreak3.clips, std::vector<SoundClip*>{nullptr});
 
   PlayTrack1(g);
   PlayTrack2(g);
-  PlaySound(g, g.sound.snd_cat2);
+  PlaySound(g, Assets(g).sound.snd_cat2);
   EXPECT_EQ(mixer->Plays().size(), 2u);
   int silent = 0;
   for (int i = 0; i < 300; ++i) {
     const size_t before = mixer->Plays().size();
-    PlaySound(g, g.sound.arrCat);
-    PlaySound(g, g.sound.arrGlass);
+    PlaySound(g, Assets(g).sound.arrCat);
+    PlaySound(g, Assets(g).sound.arrGlass);
     silent += int(before + 2 - mixer->Plays().size());
     for (size_t k = before; k < mixer->Plays().size(); ++k) {
       EXPECT_NE(mixer->Plays()[k].file, "cat2.mp3");
@@ -337,7 +338,7 @@ TEST(SoundMissingTest, MissingMusicFileLeavesTheAmbienceOnChannelOne) {
   FadeTrafficNoises(g, true);
   t.RunFrames(15);
   EXPECT_NEAR(mixer->Volume(1), 0.2, 1e-9);  // the ambience's ramp, applied after the music's
-  PlaySound(g, g.sound.snd_bip);
+  PlaySound(g, Assets(g).sound.snd_bip);
   ASSERT_EQ(mixer->Plays().size(), 2u);
   EXPECT_EQ(mixer->Plays()[1].channel, 2);
 }

@@ -9,13 +9,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/TestGame.h"
+#include "assets/AssetsState.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
 #include "platform/Texture.h"
+#include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
 
@@ -145,12 +146,12 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
     props.push_back({"Prop" + std::to_string(n), 1});
     if (n == 16 || n == 18) props.push_back({"Prop" + std::to_string(n) + "Effect", 1});
   }
-  props.push_back({"_LandingShadow", 1});
+  props.insert(props.end(), {{"_LandingShadow", 1}, {"_BlastFlash", 1}, {"_BlastRing", 1}, {"_BlastPuff", 6}, {"_Scorch", 1}});
   SetList solids;
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
                            "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 4}, {"_MenuCar", 6}, {"_NewBest", 1}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",
@@ -158,7 +159,8 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
         {"GoBack", 2}, {"StartLevel", 2}, {"_GetFreeButton", 2}, {"_AudioButton", 2}, {"_AudioButtonDisabled", 2}}},
       {"hands", {{"Hand1", 1}, {"Hand2", 1}}},
       {"narrative",
-       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1}}},
+       {{"_BossParts", 2}, {"_ZibbParts", 3}, {"SpeechBubble1", 1}, {"SpeechBubble2", 1}, {"TapToContinue", 1},
+        {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1}, {"_ZibbBody", 3}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},
@@ -250,7 +252,7 @@ TEST(SpriteSheets, FactoriesMakeTheAskedSetAndFrame) {
   FactoryGame fg;
   ASSERT_TRUE(fg.open);
   Game& g = fg.g;
-  const SpriteSheet& solids = *g.sprites.sf_solids;
+  const SpriteSheet& solids = *Assets(g).sprites.sf_solids;
 
   Sprite* car = CreateSolid(g, 1);
   EXPECT_EQ(car->SetName(), "_Solids");
@@ -290,7 +292,7 @@ TEST(SpriteSheets, FactoriesOpenTheProfilesResolution) {
     Game& g = t.g();
     std::string error;
     ASSERT_TRUE(OpenSpriteFactories(g, error)) << error;
-    const SpriteSheets& f = g.sprites;
+    const SpriteSheets& f = Assets(g).sprites;
     const std::pair<const SpriteSheet*, const char*> opened[] = {
         {f.sf_solids.get(), "solids"}, {f.sf_alphas.get(), "alphas"},   {f.sf_text.get(), "text"},
         {f.sf_select.get(), "select"}, {f.sf_props.get(), "props"},     {f.sf_buttons.get(), "buttons"},
@@ -493,12 +495,12 @@ TEST(SpriteSheets, BrokenDataNamesTheFile) {
   CopyData(data, {".json", ".png"});
   const std::string solids = (data.path / ("solids" + fg.g.profile.hdStr + ".json")).string();
   std::ofstream(solids, std::ios::binary | std::ios::trunc) << "{ \"pages\": [";
-  fg.g.sprites = SpriteSheets{};
+  Assets(fg.g).sprites = SpriteSheets{};
   fg.g.dataDir = data.path.string();
   std::string error;
   EXPECT_FALSE(OpenSpriteFactories(fg.g, error));
   EXPECT_NE(error.find(solids), std::string::npos) << error;
-  EXPECT_FALSE(fg.g.sprites.IsOpen());
+  EXPECT_FALSE(Assets(fg.g).sprites.IsOpen());
 }
 
 // The area backgrounds come in the two capped resolutions, and the record of their lanes lists a

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "objects/FlashText.h"
+#include "objects/ObjectsState.h"
 #include "platform/App.h"
-#include "tests/support/TestGame.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Texture.h"
 #include "platform/TouchEvent.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 // An actor that writes what happens to it into a shared log.
@@ -32,20 +34,13 @@ struct Probe : Actor {
   void OnTouchSomethingElse() override { log->push_back(name + ".OnTouchSomethingElse"); }
 };
 
-// Stands in for the floating captions: hands each caption the frame loop starts to a function.
-struct CaptionLog : CaptionMaker {
-  std::function<void(int, double, double)> shown;
-  explicit CaptionLog(std::function<void(int, double, double)> f) : shown(std::move(f)) {}
-  void NewFlashText(int id, double x, double y) override { shown(id, x, y); }
-};
-
 // Stands in for the screens: writes what the frame loop and the area loader ask of them.
 struct LoggedRoundScreen : RoundScreen {
   Game& g;
   std::vector<std::string>& log;
   LoggedRoundScreen(Game& game, std::vector<std::string>& l) : g(game), log(l) {}
   void OpenRoundScreen() override {
-    log.push_back(std::string("round screen, traffic ") + (g.sound.playingTrack2 ? "in" : "out"));
+    log.push_back(std::string("round screen, traffic ") + (g.audio.playingTrack2 ? "in" : "out"));
   }
 };
 struct LoggedCharacters : CharactersMaker {
@@ -226,7 +221,9 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
       log->push_back("tick at " + std::to_string(g->gtime) + " spawning " + (g->spawningCars ? "on" : "off"));
     }
   };
-  g.captionMaker = std::make_unique<CaptionLog>([&](int id, double, double) { log.push_back("flash " + std::to_string(id)); });
+  g.entries.showQueuedCaption = [&] {
+    if (g.frames == 1) log.push_back("captions");
+  };
   g.resultsMaker = std::make_unique<ResultsCall>([&] { log.push_back("results at " + std::to_string(g.gtime)); });
   NewActor<Clocked>(g, &g, &log);
   // Dropped at time 0: spawning stops once the clock passes 3, the results once it passes 9.
@@ -234,9 +231,8 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
   g.nextStopSpawningCars = 3;
   g.showResults = true;
   g.nextResults = 9;
-  QueueFlashText(g, flash_hit, 1, 2);
   t.RunFrames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"flash 2", "tick at 0.033333 spawning on"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"captions", "tick at 0.033333 spawning on"}));
   log.clear();
   t.RunFrames(90);  // to 3.0333: stopped exactly once past 3
   EXPECT_EQ(log.back(), "tick at 3.033333 spawning off");
@@ -268,7 +264,9 @@ TEST(FrameLoop, RoundTimersAndCaptionsFireOnTheirFrameWhateverTheDropFrame) {
       int64_t results = -1, spawningOff = -1;
       std::vector<int64_t> captions;
       g.resultsMaker = std::make_unique<ResultsCall>([&] { results = g.frames; });
-      g.captionMaker = std::make_unique<CaptionLog>([&](int, double, double) { captions.push_back(g.frames); });
+      g.entries.showQueuedCaption = [&] {
+        if (FlashEntry e; TakeQueuedCaption(g, e)) captions.push_back(g.frames);
+      };
       t.RunFrames(drop);
       // The drop, between frames as a touch is; the landing happens in a tick.
       StartRoundTimers(g);
@@ -288,23 +286,6 @@ TEST(FrameLoop, RoundTimersAndCaptionsFireOnTheirFrameWhateverTheDropFrame) {
   }
 }
 
-TEST(FrameLoop, FloatingTextsShowLastQueuedFirstAtMostOneEveryTenthOfASecond) {
-  TestGame t;
-  Game& g = t.g();
-  std::vector<std::pair<int, double>> shown;  // (x, time)
-  g.captionMaker = std::make_unique<CaptionLog>([&](int, double x, double) { shown.emplace_back(static_cast<int>(x), g.gtime); });
-  QueueFlashText(g, flash_hit, 1, 0);
-  QueueFlashText(g, flash_miss, 2, 0);
-  QueueFlashText(g, flash_hit, 3, 0);
-  FlushLevel(g);  // a flush leaves the queue alone
-  t.RunFrames(12);
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].first, 3);
-  EXPECT_EQ(shown[1].first, 2);
-  EXPECT_EQ(shown[2].first, 1);
-  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i].second - shown[i - 1].second, 0.1 - 1e-9);
-}
-
 TEST(FrameLoop, FlushResetsEveryActorAndTheRound) {
   TestGame t;
   Game& g = t.g();
@@ -315,14 +296,14 @@ TEST(FrameLoop, FlushResetsEveryActorAndTheRound) {
   g.spawningCars = false;
   g.showResults = true;
   g.nextResults = 42;
-  g.props.push_back(nullptr);  // the list is emptied, whatever it holds
-  g.sound.playingTrack2 = true;
+  Objects(g).props.push_back(nullptr);  // the list is emptied, whatever it holds
+  g.audio.playingTrack2 = true;
   FlushLevel(g);
-  EXPECT_FALSE(g.sound.playingTrack2);  // the traffic fades out
+  EXPECT_FALSE(g.audio.playingTrack2);  // the traffic fades out
   EXPECT_EQ(log, (std::vector<std::string>{"a.OnResetLevel", "b.OnResetLevel"}));
   EXPECT_FALSE(g.dropped);
   EXPECT_TRUE(g.spawningCars);
-  EXPECT_TRUE(g.props.empty());
+  EXPECT_TRUE(Objects(g).props.empty());
   EXPECT_TRUE(g.showResults);  // the results schedule survives a flush
   EXPECT_EQ(g.nextResults, 42);
 }
@@ -338,7 +319,7 @@ TEST(FrameLoop, ResetLevelOpensTheDueDialogElseTheShop) {
   ResetLevel(g);
   EXPECT_EQ(log, (std::vector<std::string>{"car.OnResetLevel", "round screen, traffic in", "car.OnResetLevel",
                                            "round screen, traffic in"}));
-  EXPECT_TRUE(g.sound.playingTrack2);
+  EXPECT_TRUE(g.audio.playingTrack2);
 }
 
 TEST(FrameLoop, ActorRetiredTheFrameBeforeTheResultsIsGoneWhenTheyOpen) {
@@ -455,6 +436,7 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
         ASSERT_TRUE(app) << error;
         Game g(app->platform(), 1);
         StartUp(g);
+        g.entries.showQueuedCaption = [] {};
         std::vector<std::string> log;
         Image* button = g.display.NewImage(*tex, g.layerUI);
         button->x = under ? 110 : 300;

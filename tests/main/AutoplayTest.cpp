@@ -43,6 +43,16 @@ TEST(Autoplay, FromANewSaveToLevelFiveItOpensAreaTwoAfterItsStory) {
   EXPECT_EQ(Number(d, "CurrentLevel"), 2);
   EXPECT_EQ(d["show"]["name"].AsString(), "shop");
   EXPECT_EQ(Number(d["show"]["shop"], "bought"), 0);
+  // The bills it confirmed are the rounds the game played.
+  EXPECT_GT(Number(d, "roundsPlayed"), 0);
+}
+
+TEST(Autoplay, ThePlainPlayerIsStillThereForComparison) {
+  TempDir dir;
+  const auto dump = dir.path / "d.json";
+  const Outcome r = Zibb(Pinned + "--autoplay=plain --until-level 3 --dump-state " + dump.string(), dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Number(Dump(dump)["saveData"], "charlevel"), 3);
 }
 
 TEST(Autoplay, ARecordedSessionReplaysToTheSameDumpByteForByte) {
@@ -141,7 +151,8 @@ TEST(Autoplay, ItsTouchesAreOnesAHandMakes) {
 
 TEST(Autoplay, ItsOptionsAreCheckedInOneLine) {
   for (const char* args : {"--headless --until-level 3", "--headless --autoplay --until-level 21",
-                           "--headless --autoplay --until-level x", "--headless --autoplay --replay r.txt"}) {
+                           "--headless --autoplay --until-level x", "--headless --autoplay --replay r.txt",
+                           "--headless --autoplay=wild"}) {
     TempDir dir;
     const Outcome r = Zibb(args, dir);
     EXPECT_EQ(r.code, 2) << args;

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "tests/objects/ObjectsField.h"
 #include "objects/ObjectsTuning.h"
+#include "tests/objects/ObjectsField.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 constexpr double X = 500, Y = 300;
@@ -156,6 +157,6 @@ TEST(Effect, AResetRemovesEveryEffectAndACarTakesItsSplatAlong) {
   FlushLevel(f.g);
   f.Run(1);
   EXPECT_TRUE(f.Live<Effect>().empty());
-  EXPECT_TRUE(f.g.cars.empty());
+  EXPECT_TRUE(Traffic(f.g).cars.empty());
   EXPECT_EQ(f.g.layerGround->NumChildren(), ground - 2);
 }

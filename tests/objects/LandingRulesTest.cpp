@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/objects/ObjectsField.h"
 #include "frame/Frame.h"
 #include "frame/MathUtil.h"
+#include "objects/FlashText.h"
 #include "objects/InstallObjects.h"
 #include "objects/LandingRule.h"
+#include "objects/ObjectsState.h"
 #include "objects/Peff.h"
 #include "platform/Body.h"
+#include "tests/objects/ObjectsField.h"
 
 namespace {
 constexpr double X = 500, Y = 300;  // the landing point and the car under it
@@ -87,11 +89,11 @@ TEST(LandingRules, EachKindOnACar) {
     EXPECT_DOUBLE_EQ(300 - car->health, c.damage);
     EXPECT_NEAR(car->craze, c.craze, 1e-9);
     if (c.caption) {
-      ASSERT_EQ(f.g.flashQueue.size(), 1u);
-      EXPECT_EQ(f.g.flashQueue[0].id, c.caption);
-      EXPECT_EQ(f.g.flashQueue[0].x, X);
+      ASSERT_EQ(Objects(f.g).flashQueue.size(), 1u);
+      EXPECT_EQ(Objects(f.g).flashQueue[0].id, c.caption);
+      EXPECT_EQ(Objects(f.g).flashQueue[0].x, X);
     } else {
-      EXPECT_TRUE(f.g.flashQueue.empty());
+      EXPECT_TRUE(Objects(f.g).flashQueue.empty());
     }
     EXPECT_TRUE(f.PlayedFrom(c.sounds));
     EXPECT_EQ(EffectKinds(f), c.effects);
@@ -136,9 +138,9 @@ TEST(LandingRules, OnAnEmptyRoadOnlyTheKindsThatFrightenShowTheMissCaptionAndThe
     Car* beside = f.MakeCar(X + 40 * f.hdmod(), Y);  // clear of every landing box and reach
     Land(f, id);
     const bool miss = f.g.catalogue.Item(id).crazeHit > 0 && id != prop_stuffedCat;
-    ASSERT_EQ(f.g.flashQueue.size(), miss ? 1u : 0u);
+    ASSERT_EQ(Objects(f.g).flashQueue.size(), miss ? 1u : 0u);
     if (miss) {
-      EXPECT_EQ(f.g.flashQueue[0].id, flash_miss);
+      EXPECT_EQ(Objects(f.g).flashQueue[0].id, flash_miss);
     }
     // Only the blast of the propane tank reaches a car 40 units away.
     EXPECT_EQ(beside->health < 300, id == prop_propaneTank);

@@ -3,9 +3,11 @@
 // cheer at a hit and wince at a miss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "platform/JsonValue.h"
@@ -38,26 +40,49 @@ double ShakeSize(const JsonValue& d) { return std::hypot(d["shake"]["x"].AsNumbe
 
 constexpr int Landing = 164;  ///< the frame a dropped object lands in with OneDrop's script
 
-TEST(LandingShow, EachPlacedObjectShowsItsMarkerAtItsLandingPointUntilTheDrop) {
+TEST(LandingShow, EachObjectShowsItsMarkerFromLeavingTheTrayUntilItLands) {
   TempDir dir;
   const std::string script = (std::filesystem::path(__FILE__).parent_path() / "data" / "drag.txt").string();
   const std::string args = "--props rock,grenade,oil,bumper --replay " + script;
-  // In the tray: no marker. Placed and faded: all four marked where they lie. Falling: none.
-  struct Case {
-    int frames;
-    bool marked;
-  };
-  for (const Case c : {Case{95, false}, Case{170, true}, Case{185, false}}) {
-    SCOPED_TRACE("frame " + std::to_string(c.frames));
-    const JsonValue d = DumpAfter(dir, args, c.frames);
-    ASSERT_EQ(d["props"].Size(), 4u);
+  // In the tray: none. Dragged off its box (the first one at frame 103, its box still fading):
+  // marked at once. Placed: marked, pulsing. Falling (dropped at 178): marked, shrinking with the
+  // object. Landed (at 203): none. The marker is always wider than the object.
+  std::map<std::string, double> waiting;  // the widest marker of each kind while it waits
+  for (const int frames : {95, 103, 160, 170, 186, 200, 204}) {
+    SCOPED_TRACE("frame " + std::to_string(frames));
+    const JsonValue d = DumpAfter(dir, args, frames);
     for (const JsonValue& p : d["props"].Elements()) {
-      EXPECT_EQ(p.Has("shadow") && p["shadow"].AsBool(), c.marked) << p["kind"].AsString();
-      if (c.marked) {
-        EXPECT_EQ(p["state"].AsString(), "ready");
+      const std::string state = p["state"].AsString(), kind = p["kind"].AsString();
+      const bool marked = p.Has("shadow") && p["shadow"].AsBool();
+      EXPECT_EQ(marked, state == "fading" || state == "ready" || state == "falling") << kind << " " << state;
+      if (!marked) continue;
+      const double width = p["shadowWidth"].AsNumber();
+      EXPECT_GT(width, 1.3 * p["width"].AsNumber()) << kind;
+      if (state == "falling") {
+        EXPECT_LT(width, 0.95 * waiting[kind]) << kind;
+      } else {
+        waiting[kind] = std::max(waiting[kind], width);
       }
     }
+    if (frames == 103) {
+      EXPECT_EQ(d["props"][0u]["state"].AsString(), "fading");
+    }
   }
+  EXPECT_EQ(waiting.size(), 4u);
+}
+
+TEST(LandingShow, APlacedObjectsMarkerPulsesGently) {
+  TempDir dir;
+  const std::string args = "--props rock --replay " + OneDrop(dir, 520, 280);
+  double least = 1e9, most = 0;
+  for (int frames = 111; frames < 140; frames += 3) {
+    const JsonValue d = DumpAfter(dir, args, frames);
+    const double w = d["props"][0u]["shadowWidth"].AsNumber();
+    least = std::min(least, w);
+    most = std::max(most, w);
+  }
+  EXPECT_GT(most, 1.08 * least);
+  EXPECT_LT(most, 1.25 * least);
 }
 
 TEST(LandingShow, APropaneTankShakesThePlayingFieldBrieflyAndCalmKeepsItStill) {

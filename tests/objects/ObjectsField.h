@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestGame.h"
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "objects/BouncingBody.h"
 #include "objects/DropButton.h"
@@ -17,6 +17,7 @@
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
 #include "platform/TouchDelivery.h"
+#include "tests/support/TestGame.h"
 #include "traffic/Car.h"
 
 struct ObjectsField {
@@ -94,7 +95,7 @@ struct ObjectsField {
     bool ok = plays.size() == expected.size();
     for (size_t i = 0; ok && i < plays.size(); ++i) {
       bool member = false;
-      for (const SoundClip* c : (g.sound.*expected[i]).clips) {
+      for (const SoundClip* c : (Assets(g).sound.*expected[i]).clips) {
         const std::string n = c ? c->Name() : std::string();
         member = member || (n.size() >= plays[i].file.size() && n.substr(n.size() - plays[i].file.size()) == plays[i].file);
       }

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "tests/objects/ObjectsField.h"
 #include "frame/TutorialHint.h"
 #include "objects/InstallObjects.h"
+#include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
+#include "tests/objects/ObjectsField.h"
 #include "tests/support/ScreenBox.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(PropTray, BoxesLieInARowAlongTheBottomOfTheVisibleScreen) {
       EXPECT_EQ(prop->icon->x, prop->box->x);
       EXPECT_EQ(prop->icon->y, prop->box->y);
     }
-    EXPECT_DOUBLE_EQ(f.g.props.back()->box->x, p.screen.x0 + 230 * p.hdmodx);
+    EXPECT_DOUBLE_EQ(Objects(f.g).props.back()->box->x, p.screen.x0 + 230 * p.hdmodx);
   }
 }
 
@@ -224,7 +225,7 @@ TEST(PropTray, AResetRetiresPropsInEveryState) {
   f.Place(fading, 400, 200);
   ASSERT_EQ(f.Live<Prop>().size(), 3u);
   FlushLevel(f.g);
-  EXPECT_TRUE(f.g.props.empty());
+  EXPECT_TRUE(Objects(f.g).props.empty());
   f.Run(1);
   EXPECT_TRUE(f.Live<Prop>().empty());
 }
@@ -276,10 +277,10 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
     SCOPED_TRACE(round);
     ResetLevel(f.g);
     f.Run(1);
-    ASSERT_EQ(f.g.props.size(), 3u);
-    EXPECT_EQ(f.g.props[0]->type->index, prop_rock);
-    EXPECT_EQ(f.g.props[1]->type->index, prop_balloon);
-    EXPECT_EQ(f.g.props[2]->type->index, prop_grenade);
+    ASSERT_EQ(Objects(f.g).props.size(), 3u);
+    EXPECT_EQ(Objects(f.g).props[0]->type->index, prop_rock);
+    EXPECT_EQ(Objects(f.g).props[1]->type->index, prop_balloon);
+    EXPECT_EQ(Objects(f.g).props[2]->type->index, prop_grenade);
     EXPECT_EQ(shopsOpened, 0);
     EXPECT_EQ(f.Live<Prop>().size(), 3u);  // the last round's props are gone
   }

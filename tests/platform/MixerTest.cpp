@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "platform/RecordingMixer.h"
 #include "platform/SdlMixer.h"
@@ -238,7 +239,7 @@ TEST(SilentMixerTest, AMutedGameDrawsTheSameRandomNumbersAsOneWithSound) {
     PlayTrack1(g);
     PlayTrack2(g);
     for (int frame = 0; frame < 60; ++frame) {
-      for (int i = 0; i < 3; ++i) PlaySound(g, g.sound.arrTires);
+      for (int i = 0; i < 3; ++i) PlaySound(g, Assets(g).sound.arrTires);
       t.RunFrames(1);
     }
     return g.rng.Next();

@@ -9,11 +9,12 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
+#include "progression/ProgressionState.h"
 #include "screens/Progress.h"
 #include "screens/UnlockDialog.h"
+#include "tests/progression/ProgressionField.h"
 #include "widgets/Button.h"
 #include "widgets/UICharText.h"
-#include "tests/progression/ProgressionField.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Economy, TheExperienceCurveRisesWithTheSquareOfTheLevel) {
                           1953, 2359, 2804, 3287, 3809, 4370, 4969, 5607, 6284, 7000};
   int total = 0;
   for (int level = 1; level <= 20; ++level) {
-    g.saveData.charlevel = level;
+    Progression(g).saveData.charlevel = level;
     EXPECT_EQ(GetExpNeeded(g), needed[level - 1]) << "level " << level;
     EXPECT_DOUBLE_EQ(GetLevelT(g), (level - 1) / 19.0);
     if (level < 20) total += GetExpNeeded(g);
@@ -46,7 +47,7 @@ TEST(Economy, AreasAndItemsUnlockByLevel) {
   TestGame t;
   Game& g = t.g();
   for (const Row& r : rows) {
-    g.saveData.charlevel = r.level;
+    Progression(g).saveData.charlevel = r.level;
     EXPECT_EQ(GetCurrentUnlockedLevel(g), r.highestArea) << "level " << r.level;
     for (int a = 1; a <= 5; ++a) EXPECT_EQ(GetNumUnlockedItemsForThisLevel(g, a), r.items[a - 1]) << "level " << r.level << " area " << a;
   }
@@ -58,11 +59,11 @@ TEST(Economy, EachLevelUpAnnouncesExactlyWhatTheRulesUnlock) {
   TestGame t;
   Game& g = t.g();
   for (int k = 1; k < MaxLevel; ++k) {
-    g.saveData.charlevel = k;
+    Progression(g).saveData.charlevel = k;
     const int areaBefore = GetCurrentUnlockedLevel(g);
     int itemsBefore[5];
     for (int a = 1; a <= 5; ++a) itemsBefore[a - 1] = GetNumUnlockedItemsForThisLevel(g, a);
-    g.saveData.charlevel = k + 1;
+    Progression(g).saveData.charlevel = k + 1;
     const int entry = Unlocks[static_cast<size_t>(k - 1)];
     SCOPED_TRACE("leaving level " + std::to_string(k));
     if (entry >= level_1) {
@@ -85,18 +86,18 @@ TEST(Economy, ExperienceIsTheAreasShareOfTheCoins) {
   const double share[5] = {0.7, 0.8, 0.9, 1, 1};
   for (int area = 1; area <= 5; ++area) {
     g.CurrentLevel = area;
-    g.saveData.coins = 500;
-    g.saveData.exp = 0;
+    Progression(g).saveData.coins = 500;
+    Progression(g).saveData.exp = 0;
     GiveMoney(g, 100, true);
-    EXPECT_EQ(g.saveData.coins, 600) << "area " << area;
-    EXPECT_DOUBLE_EQ(g.saveData.exp, 100 * share[area - 1]) << "area " << area;
+    EXPECT_EQ(Progression(g).saveData.coins, 600) << "area " << area;
+    EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 100 * share[area - 1]) << "area " << area;
     EXPECT_DOUBLE_EQ(f.Saved().exp, 100 * share[area - 1]) << "area " << area;
   }
   // Fractions are kept.
   g.CurrentLevel = 1;
-  g.saveData.exp = 0;
+  Progression(g).saveData.exp = 0;
   GiveMoney(g, 3, true);
-  EXPECT_DOUBLE_EQ(g.saveData.exp, 3 * 0.7);
+  EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 3 * 0.7);
 }
 
 TEST(Economy, EveryPaymentSavesButASpendingDoesNot) {
@@ -104,7 +105,7 @@ TEST(Economy, EveryPaymentSavesButASpendingDoesNot) {
   Game& g = f.g;
   Progress* meter = NewProgress(g);
   g.CurrentLevel = 2;
-  g.saveData.coins = 300;
+  Progression(g).saveData.coins = 300;
 
   f.ForgetSave();
   GiveMoney(g, 0, true);  // nothing paid: still a pulse and a save
@@ -115,13 +116,13 @@ TEST(Economy, EveryPaymentSavesButASpendingDoesNot) {
   f.ForgetSave();
   GiveMoney(g, 2500);  // a gift or a refund: no experience, no pulse
   EXPECT_EQ(f.Saved().coins, 2800);
-  EXPECT_DOUBLE_EQ(g.saveData.exp, 0);
+  EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 0);
   EXPECT_DOUBLE_EQ(meter->group->xScale, 0.75);
 
   EXPECT_TRUE(CanAfford(g, 2800));
   EXPECT_FALSE(CanAfford(g, 2801));
   SpendMoney(g, 2801);  // no refusal: the shop asks first
-  EXPECT_EQ(g.saveData.coins, -1);
+  EXPECT_EQ(Progression(g).saveData.coins, -1);
   EXPECT_EQ(f.Saved().coins, 2800);  // a run ending now starts the next with the coins unspent
 }
 
@@ -144,12 +145,12 @@ TEST_P(LevelUp, RaisesOneLevelAtMostWhenTheExperienceIsAboveTheRequirement) {
   ProgressionField f;
   Game& g = f.g;
   Progress* meter = NewProgress(g);
-  g.saveData.charlevel = c.level;
-  g.saveData.exp = c.exp;
+  Progression(g).saveData.charlevel = c.level;
+  Progression(g).saveData.exp = c.exp;
   f.ForgetSave();
   meter->CheckLevelUp();
-  EXPECT_EQ(g.saveData.charlevel, c.levelAfter);
-  EXPECT_DOUBLE_EQ(g.saveData.exp, c.expAfter);
+  EXPECT_EQ(Progression(g).saveData.charlevel, c.levelAfter);
+  EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, c.expAfter);
   const std::vector<UnlockDialog*> dialogs = f.Live<UnlockDialog>();
   if (c.announced == 0) {
     EXPECT_TRUE(dialogs.empty());

@@ -12,8 +12,9 @@
 #include "assets/Sound.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/RecordingMixer.h"
-#include "platform/TouchEvent.h"
 #include "platform/TouchDelivery.h"
+#include "platform/TouchEvent.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/TestGame.h"
@@ -29,7 +30,7 @@ struct ProgressionField {
     PlayTrack1(g);
     PlayTrack2(g);
     g.clock.Pin(T0);
-    g.saveData.nextDeposit = T0 + static_cast<int64_t>(SecondsForInitialNextDeposit);
+    Progression(g).saveData.nextDeposit = T0 + static_cast<int64_t>(SecondsForInitialNextDeposit);
     mixer->ClearPlays();
   }
   double hdmod() const { return g.profile.hdmod; }

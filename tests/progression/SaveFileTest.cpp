@@ -18,6 +18,7 @@
 
 #include "platform/DocumentsFolder.h"
 #include "platform/JsonValue.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "tests/support/TestGame.h"
@@ -86,8 +87,8 @@ class SaveFileTest : public ::testing::Test {
 
 TEST_F(SaveFileTest, FirstRunMakesAndWritesANewRecord) {
   EXPECT_EQ(Load(), "creating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
-  EXPECT_EQ(g.saveDataLoaded, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveDataLoaded, Fresh());
   JsonValue file;
   std::string error;
   ASSERT_TRUE(JsonValue::Parse(ReadFile(), file, error)) << error;
@@ -115,18 +116,18 @@ TEST_F(SaveFileTest, ARecordComesBackAsItWasSaved) {
     EXPECT_EQ(d.record, s);
     EXPECT_TRUE(d.repaired.empty());
   }
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
-  g.saveData = SaveData{};
+  Progression(g).saveData = SaveData{};
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 TEST_F(SaveFileTest, AnyKeyOrderFractionsOfWholeNumbersAndAnEmptyObjectCartAreRead) {
   WriteFile(R"({"best":250.0,"nextDeposit":1700000100,"cart":{},"exp":12.5,"coins":1234.0,
                "numTimesDeposited":3,"currDialog":5,"charlevel":7.0,"version":1.0})");
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 TEST_F(SaveFileTest, ARecordOfAnotherVersionIsKeptAsideBeforeANewGame) {
@@ -138,7 +139,7 @@ TEST_F(SaveFileTest, ARecordOfAnotherVersionIsKeptAsideBeforeANewGame) {
     SCOPED_TRACE(text);
     WriteFile(text);
     EXPECT_EQ(Load(), "save of another version kept as slot41.dat.bad\ncreating new game\n");
-    EXPECT_EQ(g.saveData, Fresh());
+    EXPECT_EQ(Progression(g).saveData, Fresh());
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());  // the file holds the new record
     EXPECT_EQ(ReadFile("slot41.dat.bad"), text);
     fs::remove(File("slot41.dat.bad"));
@@ -158,7 +159,7 @@ TEST_F(SaveFileTest, TheStartUpClampShortensAWaitOfThreeHoursOrMore) {
     s.nextDeposit = T0 + c.wait;
     WriteFile(EncodeSaveData(s));
     EXPECT_EQ(Load(), c.printed);
-    EXPECT_EQ(g.saveData.nextDeposit, T0 + c.after);
+    EXPECT_EQ(Progression(g).saveData.nextDeposit, T0 + c.after);
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record.nextDeposit, T0 + c.after);  // saved when shortened
   }
 }
@@ -176,7 +177,7 @@ class UnusableFile : public SaveFileTest, public ::testing::WithParamInterface<U
 TEST_P(UnusableFile, IsKeptAsideAndReplacedByANewRecord) {
   WriteFile(GetParam().text);
   EXPECT_EQ(Load(), "damaged save kept as slot41.dat.bad\ncreating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(ReadFile("slot41.dat.bad"), GetParam().text);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
   EXPECT_FALSE(fs::exists(File("slot41.dat.tmp")));
@@ -221,8 +222,8 @@ TEST_P(DamagedField, TakesTheNewRecordValueAndTheRestIsKept) {
   if (c.key == "numTimesDeposited") expected.numTimesDeposited = fresh.numTimesDeposited;
   if (c.key == "nextDeposit") expected.nextDeposit = fresh.nextDeposit;
   if (c.key == "best") expected.best.reset();
-  EXPECT_EQ(g.saveData, expected);
-  EXPECT_TRUE(SaveDataInRange(g.saveData));
+  EXPECT_EQ(Progression(g).saveData, expected);
+  EXPECT_TRUE(SaveDataInRange(Progression(g).saveData));
   EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
   const DecodedSave d = DecodeSaveData(PlayedWith(c.key, c.raw), Fresh());
   EXPECT_EQ(d.repaired, (std::vector<std::string>{c.key}));
@@ -259,7 +260,7 @@ TEST_F(SaveFileTest, EveryFieldDamagedStillGivesACompleteRecord) {
   WriteFile(R"({"version":1,"cart":"x","coins":"a","charlevel":-3,"exp":1e999,"currDialog":99,
                "numTimesDeposited":0.5,"nextDeposit":-1,"best":"b"})");
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(DecodeSaveData(ReadFile(), Fresh()).repaired.size(), 7u);
 }
 
@@ -285,7 +286,7 @@ TEST_F(SaveFileTest, ABoundaryValueIsKept) {
 // ---- Saving safely ----
 
 TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   // What a crash between writing the temporary file and renaming it leaves behind: the old file
   // and a new, possibly partial, temporary one.
@@ -293,10 +294,10 @@ TEST_F(SaveFileTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileLoadable) {
   newer.coins = 5000;
   const std::string text = EncodeSaveData(newer);
   WriteFile(text.substr(0, text.size() / 2), "slot41.dat.tmp.Ab12Cd");
-  g.saveData = SaveData{};
+  Progression(g).saveData = SaveData{};
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
-  g.saveData = newer;
+  EXPECT_EQ(Progression(g).saveData, Played());
+  Progression(g).saveData = newer;
   SaveGame(g);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, newer);
   // A leftover is another game's write in progress as long as it is young; one an hour old was
@@ -323,7 +324,7 @@ TEST_F(SaveFileTest, ASaveNeverTouchesAnotherGamesTemporaryFile) {
   for (const char* theirs : {"slot41.dat.tmp", "slot41.dat.tmp.Zz9Yy8"}) {
     SCOPED_TRACE(theirs);
     WriteFile("", theirs);
-    g.saveData = Played();
+    Progression(g).saveData = Played();
     SaveGame(g);
     EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
     ASSERT_TRUE(fs::exists(File(theirs)));
@@ -353,7 +354,7 @@ TEST_F(SaveFileTest, ALeftoverTemporaryLinkIsNeverWrittenThrough) {
   const fs::path elsewhere = dir / "elsewhere.txt";
   std::ofstream(elsewhere) << "untouched";
   fs::create_symlink(elsewhere, File("slot41.dat.tmp"));
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Played());
   std::ifstream in(elsewhere);
@@ -370,7 +371,7 @@ bool Writable(const fs::path& folder) {
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSucceeds) {
-  g.saveData = Played();
+  Progression(g).saveData = Played();
   SaveGame(g);
   const std::string before = ReadFile();
   struct Case {
@@ -407,7 +408,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
     SCOPED_TRACE(c.name);
     const bool spoiled = c.spoil();
     if (spoiled) {
-      g.saveData.coins += 100;
+      Progression(g).saveData.coins += 100;
       ::testing::internal::CaptureStdout();
       ::testing::internal::CaptureStderr();
       SaveGame(g);
@@ -417,10 +418,10 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
       EXPECT_EQ(Lines(err), 1) << err;
       EXPECT_NE(err.find("progress is not being saved"), std::string::npos) << err;
       EXPECT_NE(err.find(File().string()), std::string::npos) << err;
-      EXPECT_TRUE(g.savesFailing);
-      EXPECT_EQ(g.saveData.coins, 1334);  // the record goes on in memory
+      EXPECT_TRUE(Progression(g).savesFailing);
+      EXPECT_EQ(Progression(g).saveData.coins, 1334);  // the record goes on in memory
       t.RunFrames(2);                     // and so does the game
-      g.saveData.coins -= 100;
+      Progression(g).saveData.coins -= 100;
     }
     c.mend();
     EXPECT_EQ(ReadFile(), before);
@@ -430,7 +431,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOnUntilASaveSu
       ::testing::internal::CaptureStdout();
       SaveGame(g);
       EXPECT_EQ(::testing::internal::GetCapturedStdout(), "progress is being saved again\n");
-      EXPECT_FALSE(g.savesFailing);
+      EXPECT_FALSE(Progression(g).savesFailing);
     } else {
       std::printf("(%s: the folder stays writable for this user; not tried)\n", c.name);
     }
@@ -454,7 +455,7 @@ TEST_P(NotAFile, IsNeitherWaitedOnNorReadWithoutEndButKeptAside) {
   const PlaceCase& c = GetParam();
   c.make(File());
   EXPECT_EQ(Load(), std::string("unreadable save (") + c.reason + ") kept as slot41.dat.bad\ncreating new game\n");
-  EXPECT_EQ(g.saveData, Fresh());
+  EXPECT_EQ(Progression(g).saveData, Fresh());
   EXPECT_EQ(fs::symlink_status(File("slot41.dat.bad")).type(), c.kept);
   EXPECT_EQ(DecodeSaveData(ReadFile(), SaveData{}).record, Fresh());
 }
@@ -483,7 +484,7 @@ TEST_F(SaveFileTest, AFileAtTheSizeCapIsRead) {
   text.resize(DocumentsFolder::MaxFileBytes, ' ');
   WriteFile(text);
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(g.saveData, Played());
+  EXPECT_EQ(Progression(g).saveData, Played());
 }
 
 TEST_F(SaveFileTest, EveryUnusableFileIsKeptUnderANameOfItsOwn) {
@@ -511,9 +512,9 @@ TEST_F(SaveFileTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Lines(err), 1) << err;
   EXPECT_NE(err.find("cannot be kept aside; progress is not being saved"), std::string::npos) << err;
-  EXPECT_EQ(g.saveData, Fresh());
-  EXPECT_TRUE(g.savesBlocked);
-  g.saveData.coins = 5;
+  EXPECT_EQ(Progression(g).saveData, Fresh());
+  EXPECT_TRUE(Progression(g).savesBlocked);
+  Progression(g).saveData.coins = 5;
   SaveGame(g);
   NewSaveData(g);
   EXPECT_EQ(ReadFile(), theirs);

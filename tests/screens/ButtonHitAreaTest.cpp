@@ -6,6 +6,7 @@
 
 #include "objects/Prop.h"
 #include "platform/Options.h"
+#include "progression/ProgressionState.h"
 #include "screens/Select.h"
 #include "tests/screens/ScreensFixture.h"
 
@@ -52,8 +53,8 @@ TEST(ButtonHitArea, EveryButtonAnswersAFingertipOnThePhones) {
     Game& g = s.g;
     std::map<std::string, double> least;
     s.PastSplash();
-    g.saveData.charlevel = 20;
-    g.saveData.nextDeposit = g.clock.Now() - 1;  // the gift's button is up
+    Progression(g).saveData.charlevel = 20;
+    Progression(g).saveData.nextDeposit = g.clock.Now() - 1;  // the gift's button is up
     Screens(g).levelSelect.Get(g)->Show(3);      // both arrows
     s.t.RunFrames(31);
     ExpectFingerSized(s, p, "menu", least);

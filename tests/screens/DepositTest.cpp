@@ -3,14 +3,15 @@
 
 #include "platform/Group.h"
 #include "progression/GiftSchedule.h"
+#include "progression/ProgressionState.h"
+#include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"
 #include "screens/Progress.h"
-#include "screens/MainMenu.h"
-#include "widgets/Button.h"
-#include "widgets/UICharText.h"
+#include "screens/ScreensState.h"
 #include "tests/progression/ProgressionField.h"
 #include "tests/screens/ScreensFixture.h"
-#include "screens/ScreensState.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class DepositTest : public ::testing::Test {
 };
 
 TEST_F(DepositTest, CountsDownOnTheWallClockAndShowsTheButtonWhenDue) {
-  g.saveData.nextDeposit = ProgressionField::T0 + 62;
+  Progression(g).saveData.nextDeposit = ProgressionField::T0 + 62;
   d = NewNextDeposit(g);
   EXPECT_EQ(Screens(g).nextDeposit.Get(g), d);
   EXPECT_EQ(d->group->parent(), g.layerBG);
@@ -71,33 +72,33 @@ TEST_F(DepositTest, CountsDownOnTheWallClockAndShowsTheButtonWhenDue) {
 }
 
 TEST_F(DepositTest, AGiftThatFellDueWhileTheGameWasClosedShowsAtOnce) {
-  g.saveData.nextDeposit = ProgressionField::T0 - 3600;
+  Progression(g).saveData.nextDeposit = ProgressionField::T0 - 3600;
   d = NewNextDeposit(g);
   f.Run(1);
   EXPECT_TRUE(ButtonShown());
 }
 
 TEST_F(DepositTest, EachGiftPaysTwoToThreeThousandAndStartsALongerWait) {
-  g.saveData.nextDeposit = ProgressionField::T0;
-  g.saveData.exp = 5;
+  Progression(g).saveData.nextDeposit = ProgressionField::T0;
+  Progression(g).saveData.exp = 5;
   d = NewNextDeposit(g);
   const int64_t waits[] = {720, 1440, 2880, 4320, 5400, 5760, 7200, 7200};
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE("gift " + std::to_string(n));
     f.Run(1);
     ASSERT_TRUE(ButtonShown());
-    const int64_t before = g.saveData.coins;
+    const int64_t before = Progression(g).saveData.coins;
     f.mixer->ClearPlays();
     f.ForgetSave();
     f.Tap(*d->getFree->base);
-    const int64_t paid = g.saveData.coins - before;
+    const int64_t paid = Progression(g).saveData.coins - before;
     EXPECT_GE(paid, 2000);
     EXPECT_LE(paid, 3000);
-    EXPECT_DOUBLE_EQ(g.saveData.exp, 5);  // no experience
+    EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 5);  // no experience
     EXPECT_DOUBLE_EQ(meter->group->xScale, 0.75);  // and no pulse
-    EXPECT_EQ(g.saveData.numTimesDeposited, n);
-    EXPECT_EQ(g.saveData.nextDeposit, g.clock.Now() + waits[n - 1]);
-    EXPECT_EQ(f.Saved(), g.saveData);
+    EXPECT_EQ(Progression(g).saveData.numTimesDeposited, n);
+    EXPECT_EQ(Progression(g).saveData.nextDeposit, g.clock.Now() + waits[n - 1]);
+    EXPECT_EQ(f.Saved(), Progression(g).saveData);
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(CountdownShown());
     EXPECT_EQ(*d->nextText->text, DepositText(waits[n - 1]));  // the new wait shows at once
@@ -126,28 +127,28 @@ TEST(DepositInPlay, TheButtonTakesNoTouchWhileAnAreaCoversIt) {
     ScreensGame s;
     Game& g = s.g;
     g.clock.Pin(ProgressionField::T0);
-    g.saveData.nextDeposit = ProgressionField::T0;
+    Progression(g).saveData.nextDeposit = ProgressionField::T0;
     s.PastSplash();
     s.t.RunFrames(2);
     auto* d = Screens(g).nextDeposit.Get(g);
     ASSERT_TRUE(d->getFree->group->IsShown());
     double x, y;
     ProgressionField::Middle(*d->getFree->base, x, y);
-    g.saveData.nextDeposit = ProgressionField::T0 + dueIn;
+    Progression(g).saveData.nextDeposit = ProgressionField::T0 + dueIn;
     if (dueIn > 0) NextDepositGetFree(g, d);  // one taken: the next is pending
-    g.saveData.nextDeposit = g.clock.Now() + dueIn;
+    Progression(g).saveData.nextDeposit = g.clock.Now() + dueIn;
     InstallPropShortcut(g, {prop_rock});  // no shop, so nothing else over the corner
     s.StartArea(1);
     s.t.RunFrames(30 * 4);
-    const SaveData before = g.saveData;
+    const SaveData before = Progression(g).saveData;
     s.Tap(x, y);
-    EXPECT_EQ(g.saveData, before);
+    EXPECT_EQ(Progression(g).saveData, before);
     EXPECT_FALSE(d->getFree->group->IsShown());
     LoadMainMenu(g);
     s.t.RunFrames(1);
     ASSERT_TRUE(d->getFree->group->IsShown());
     s.Tap(x, y);
-    EXPECT_EQ(g.saveData.numTimesDeposited, before.numTimesDeposited + 1);
+    EXPECT_EQ(Progression(g).saveData.numTimesDeposited, before.numTimesDeposited + 1);
   }
 }
 

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "platform/Options.h"
+#include "progression/ProgressionState.h"
+#include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"
 #include "screens/Progress.h"
-#include "widgets/Button.h"
-#include "widgets/CoinAmount.h"
-#include "screens/MainMenu.h"
 #include "screens/SaveNotice.h"
+#include "screens/ScreensState.h"
 #include "screens/Select.h"
-#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
-#include "screens/ScreensState.h"
+#include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     const DeviceModel* m = FindDeviceModel(c.profile);
     ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
     Game& g = s.g;
-    g.saveData.charlevel = 1;
-    g.saveData.coins = 999999;  // as wide as the counter goes
+    Progression(g).saveData.charlevel = 1;
+    Progression(g).saveData.coins = 999999;  // as wide as the counter goes
     s.PastSplash();
-    g.savesFailing = true;  // the notice that progress is not being saved is up too
-    g.saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
+    Progression(g).savesFailing = true;  // the notice that progress is not being saved is up too
+    Progression(g).saveData.nextDeposit = c.giftDue ? g.clock.Now() - 1 : g.clock.Now() + 2 * 3600 - 1;
     auto* select = Screens(g).levelSelect.Get(g);
     select->Show(c.area);
     s.t.RunFrames(31);  // the countdown's text is rewritten once a second; the wobble is over

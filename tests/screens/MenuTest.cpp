@@ -3,16 +3,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/AssetsState.h"
 #include "objects/InstallObjects.h"
+#include "objects/ObjectsState.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
-#include "widgets/Button.h"
 #include "screens/Bridge.h"
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/MainMenu.h"
+#include "screens/ScreensState.h"
 #include "screens/Select.h"
 #include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
-#include "screens/ScreensState.h"
+#include "traffic/TrafficState.h"
+#include "widgets/Button.h"
 
 namespace {
 
@@ -55,13 +59,13 @@ TEST(Splash, ItsPicturesGoWithItButForTheMenusBackground) {
     s.t.RunFrames(2);
     const SplashFiles files = SplashFilesFor(g.profile);
     const std::string menu = "bg" + g.profile.hdStr + ".png";
-    for (const std::string& f : {files.background, files.title, files.zibb}) EXPECT_TRUE(g.textures.count(f)) << f;
+    for (const std::string& f : {files.background, files.title, files.zibb}) EXPECT_TRUE(Assets(g).textures.count(f)) << f;
     s.Deliver(TouchPhase::Began, 10, 10);
     s.t.RunFrames(2);
     EXPECT_EQ(s.ScreenName(), "menu");
-    EXPECT_TRUE(g.textures.count(menu));
+    EXPECT_TRUE(Assets(g).textures.count(menu));
     for (const std::string& f : {files.background, files.title, files.zibb}) {
-      EXPECT_EQ(g.textures.count(f), f == menu ? 1u : 0u) << device.screenW << " " << f;
+      EXPECT_EQ(Assets(g).textures.count(f), f == menu ? 1u : 0u) << device.screenW << " " << f;
     }
   }
 }
@@ -88,10 +92,10 @@ TEST(MainMenu, MusicSwitchMutesOnlyTheMusicAndBringsItBackAtItsVolume) {
   Game& g = s.g;
   s.PastSplash();
   s.Press("_AudioButton");
-  EXPECT_EQ(g.sound.track1Volume, 0);
+  EXPECT_EQ(g.audio.track1Volume, 0);
   EXPECT_TRUE(s.Shows("_AudioButtonDisabled"));
   s.Press("_AudioButtonDisabled");
-  EXPECT_DOUBLE_EQ(g.sound.track1Volume, Track1VolumeMax);
+  EXPECT_DOUBLE_EQ(g.audio.track1Volume, Track1VolumeMax);
   EXPECT_FALSE(s.Shows("_AudioButtonDisabled"));
 }
 
@@ -111,7 +115,7 @@ TEST(MainMenu, CoveredMenuButtonsTakeNoTouchesDuringPlay) {
   s.StartArea(1);
   s.t.RunFrames(2);
   s.Tap(mx, my);  // where the music switch lies under the area's background
-  EXPECT_DOUBLE_EQ(g.sound.track1Volume, Track1VolumeMax);
+  EXPECT_DOUBLE_EQ(g.audio.track1Volume, Track1VolumeMax);
   EXPECT_FALSE(s.Shows("_AudioButton"));
 }
 
@@ -129,7 +133,7 @@ TEST_P(AreaSelectAtLevel, ShowsTheAreaWithItsUnlocks) {
   const SelectCase& c = GetParam();
   ScreensGame s;
   Game& g = s.g;
-  g.saveData.charlevel = c.charlevel;
+  Progression(g).saveData.charlevel = c.charlevel;
   s.PastSplash();
   auto* sel = Screens(g).levelSelect.Get(g);
   sel->Show(c.area);
@@ -199,23 +203,23 @@ TEST_P(GoBack, RefundsWhatTheOpenShopTookAndReturnsToTheMenu) {
   SaveGame(g);
   const auto file = s.t.saves.path / "slot41.dat";
   const std::string saved = FileText(file);
-  const int64_t before = g.saveData.coins;
-  const double expBefore = g.saveData.exp;
+  const int64_t before = Progression(g).saveData.coins;
+  const double expBefore = Progression(g).saveData.exp;
   for (int tile : c.tiles) {
     s.ChooseTile(tile);
     s.t.RunFrames(1);
     s.Press("_BuyButton");
   }
   EXPECT_EQ(s.OpenShop()->moneySpent, c.refund);
-  EXPECT_EQ(g.saveData.coins, before - c.refund);
+  EXPECT_EQ(Progression(g).saveData.coins, before - c.refund);
   if (c.tiles.size() == 3) {
     s.t.RunFrames(5);  // still shrinking, the objects in the tray
     ASSERT_NE(s.OpenShop(), nullptr);
-    EXPECT_EQ(g.props.size(), 3u);
+    EXPECT_EQ(Objects(g).props.size(), 3u);
   }
   s.Press("GoBack");
-  EXPECT_EQ(g.saveData.coins, before);
-  EXPECT_EQ(g.saveData.exp, expBefore);  // a refund earns no experience
+  EXPECT_EQ(Progression(g).saveData.coins, before);
+  EXPECT_EQ(Progression(g).saveData.exp, expBefore);  // a refund earns no experience
   if (c.refund == 0) {
     EXPECT_EQ(FileText(file), saved);
   } else {
@@ -223,11 +227,11 @@ TEST_P(GoBack, RefundsWhatTheOpenShopTookAndReturnsToTheMenu) {
   }
   s.t.RunFrames(1);
   EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
-  EXPECT_TRUE(g.props.empty());
+  EXPECT_TRUE(Objects(g).props.empty());
   EXPECT_EQ(s.ScreenName(), "menu");
   EXPECT_EQ(Screens(g).levelSelect.Get(g)->currLevel, 1);  // the select was never moved
   EXPECT_FALSE(s.Shows("GoBack"));
-  EXPECT_EQ(g.bg, nullptr);
+  EXPECT_EQ(Traffic(g).bg, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchases, GoBack,
@@ -243,14 +247,14 @@ INSTANTIATE_TEST_SUITE_P(Purchases, GoBack,
 TEST(GoBack, AfterGoingBackTheSelectShowsTheAreaLeftWithItsUnlocks) {
   ScreensGame s;
   Game& g = s.g;
-  g.saveData.charlevel = 6;
+  Progression(g).saveData.charlevel = 6;
   s.PastSplash();
   s.Press("_RightButton");
-  g.saveData.currDialog = 14;
+  Progression(g).saveData.currDialog = 14;
   s.Press("StartLevel");
   s.t.RunFrames(2);
   ASSERT_EQ(g.CurrentLevel, 2);
-  g.saveData.charlevel = 7;  // an unlock earned in the area
+  Progression(g).saveData.charlevel = 7;  // an unlock earned in the area
   s.Press("GoBack");
   auto* sel = Screens(g).levelSelect.Get(g);
   EXPECT_EQ(sel->currLevel, 2);
@@ -286,7 +290,7 @@ TEST(GoBack, TheBridgeAndZibbSinkBehindTheMenuAndRiseOverTheNextArea) {
   const auto* menu = Screens(g).mm.Get(g);
   const Group& stage = g.display.Stage();
   ASSERT_EQ(bridge->yoffset, bridge->y0);
-  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, Traffic(g).bg));
   s.Press("GoBack");
   // Every frame of the slide down: both are drawn under the menu's picture.
   for (int frame = 0; frame < 20; ++frame) {
@@ -303,7 +307,7 @@ TEST(GoBack, TheBridgeAndZibbSinkBehindTheMenuAndRiseOverTheNextArea) {
   EXPECT_EQ(bridge->group->parent(), g.layerTop);
   EXPECT_EQ(g.layerTop->IndexOf(bridge->group), 1);
   EXPECT_EQ(g.layerTop->IndexOf(zibb->group), 2);
-  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, g.bg));
+  EXPECT_GT(DrawnAt(stage, bridge->group), DrawnAt(stage, Traffic(g).bg));
 }
 
 TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMenu) {
@@ -324,7 +328,7 @@ TEST(GoBack, LeavingRightAfterADropMadeWhileTheShopShrankOpensNoResultsOverTheMe
   s.t.RunFrames(12 * FramesPerSecond);
   EXPECT_EQ(s.ScreenName(), "menu");
   EXPECT_FALSE(g.showResults);
-  EXPECT_TRUE(g.props.empty());
+  EXPECT_TRUE(Objects(g).props.empty());
 }
 
 TEST(GoBack, TwoTapsBeforeTheNextFrameRefundOnceAndABuyReleasedAfterThemBuysNothing) {
@@ -332,12 +336,12 @@ TEST(GoBack, TwoTapsBeforeTheNextFrameRefundOnceAndABuyReleasedAfterThemBuysNoth
   Game& g = s.g;
   s.PastSplash();
   s.StartArea(1);  // two boxes: the held buy would be the last purchase
-  const int64_t before = g.saveData.coins;
+  const int64_t before = Progression(g).saveData.coins;
   s.ChooseTile(1);
   s.t.RunFrames(1);
   s.Press("_BuyButton");
   s.t.RunFrames(1);
-  ASSERT_LT(g.saveData.coins, before);
+  ASSERT_LT(Progression(g).saveData.coins, before);
   double buyX = 0, buyY = 0, backX = 0, backY = 0;
   s.Locate("_BuyButton", buyX, buyY);
   s.Locate("GoBack", backX, backY);
@@ -348,12 +352,12 @@ TEST(GoBack, TwoTapsBeforeTheNextFrameRefundOnceAndABuyReleasedAfterThemBuysNoth
     s.Deliver(TouchPhase::Began, backX, backY, 1);
     s.Deliver(TouchPhase::Ended, backX, backY, 1);
   }
-  EXPECT_EQ(g.saveData.coins, before) << "refunded once";
+  EXPECT_EQ(Progression(g).saveData.coins, before) << "refunded once";
   s.Deliver(TouchPhase::Ended, buyX, buyY, 0);
-  EXPECT_EQ(g.saveData.coins, before) << "nothing bought";
+  EXPECT_EQ(Progression(g).saveData.coins, before) << "nothing bought";
   s.t.RunFrames(2);
-  EXPECT_EQ(g.saveData.coins, before);
-  EXPECT_TRUE(g.props.empty());
+  EXPECT_EQ(Progression(g).saveData.coins, before);
+  EXPECT_TRUE(Objects(g).props.empty());
   EXPECT_EQ(s.ScreenName(), "menu");
 }
 
@@ -373,16 +377,16 @@ TEST_P(BackAndInAgain, BeforeTheNextFrameTheNewRoundKeepsItsWayBack) {
   const ComeBackCase& c = GetParam();
   ScreensGame s;
   Game& g = s.g;
-  g.saveData.charlevel = 20;
+  Progression(g).saveData.charlevel = 20;
   s.PastSplash();
-  g.saveData.currDialog = 14;
+  Progression(g).saveData.currDialog = 14;
   s.Press("StartLevel");
   s.t.RunFrames(2);
   ASSERT_EQ(s.ScreenName(), "shop");
   s.Press("GoBack");
   ASSERT_TRUE(s.Shows("StartLevel"));  // the menu is up at once; the shop goes at the next frame
   if (c.nextArea) s.Press("_RightButton");
-  g.saveData.currDialog = c.currDialog;
+  Progression(g).saveData.currDialog = c.currDialog;
   s.Press("StartLevel");
   for (int frame = 1; frame <= 3; ++frame) {
     s.t.RunFrames(1);

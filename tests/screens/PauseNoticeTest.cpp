@@ -7,9 +7,10 @@
 #include "platform/Options.h"
 #include "screens/Dialog.h"
 #include "screens/PauseNotice.h"
-#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "traffic/TrafficState.h"
+#include "widgets/UICharText.h"
 
 namespace {
 int LiveNotices(const Game& g) {
@@ -100,13 +101,13 @@ TEST(PauseNotice, ShowsOverARoundInPlayAndTheRoundGoesOnFromWhereItWas) {
   s.StartArea(1);
   s.t.RunFrames(30);
   const double gtime = g.gtime;
-  const size_t cars = g.cars.size();
+  const size_t cars = Traffic(g).cars.size();
   ShowPauseNotice(g, true);
   EXPECT_TRUE(s.Dump()["show"]["paused"].AsBool());
   // Showing and hiding the notice runs no frame: the game's clock and its traffic wait.
   ShowPauseNotice(g, false);
   EXPECT_EQ(g.gtime, gtime);
-  EXPECT_EQ(g.cars.size(), cars);
+  EXPECT_EQ(Traffic(g).cars.size(), cars);
   s.t.RunFrames(1);
   EXPECT_GT(g.gtime, gtime);
 }

@@ -1,7 +1,9 @@
 // A whole session played by touches alone, each one placed where the state dump says its button
 // is: splash, menu, area 1 with its story, the shop, dragging, the drop, the results, the next
 // round, an unlock, and going back with a refund.
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
+#include "progression/ProgressionState.h"
 #include "screens/Dialog.h"
 #include "tests/screens/ScreensFixture.h"
 
@@ -44,7 +46,7 @@ class PlayThrough : public ::testing::Test {
       s.t.RunFrames(1);
     }
     ASSERT_TRUE(RunUntil("play"));
-    for (const Prop* p : std::vector<Prop*>(g.props)) {
+    for (const Prop* p : std::vector<Prop*>(Objects(g).props)) {
       const double x = p->icon->x, y = p->icon->y, up = 150 * g.profile.hdmod;
       s.Deliver(TouchPhase::Began, x, y);
       for (int k = 1; k <= 5; ++k) s.Deliver(TouchPhase::Moved, x, y - up * k / 5);
@@ -79,18 +81,18 @@ TEST_F(PlayThrough, FromTheSplashToAnUnlockAndBackWithARefund) {
   EXPECT_TRUE(s.Shows("GoBack"));
 
   // The first round: two rocks, dragged over the road and dropped; the results pay out.
-  const int64_t coinsBefore = g.saveData.coins;
+  const int64_t coinsBefore = Progression(g).saveData.coins;
   PlayRound();
-  EXPECT_NE(g.saveData.coins, coinsBefore);  // the rocks are paid for, the damage paid out
+  EXPECT_NE(Progression(g).saveData.coins, coinsBefore);  // the rocks are paid for, the damage paid out
   s.Press("_OkayButton");
   s.t.RunFrames(1);
   // Any experience earned brings the second dialog; read it, then the next round's shop.
   if (s.ScreenName() == "dialog") {
     while (s.ScreenName() == "dialog") TapBubble();
   }
-  g.saveData.exp = 25;  // above the 20 that level 1 needs: these results raise the level
+  Progression(g).saveData.exp = 25;  // above the 20 that level 1 needs: these results raise the level
   PlayRound();
-  EXPECT_EQ(g.saveData.charlevel, 2);
+  EXPECT_EQ(Progression(g).saveData.charlevel, 2);
   // The unlock dialog's OK lies over the results' OK: the first tap closes the unlock dialog.
   s.Press("_OkayButton");
   s.t.RunFrames(1);
@@ -101,14 +103,14 @@ TEST_F(PlayThrough, FromTheSplashToAnUnlockAndBackWithARefund) {
   // The next round's shop: the board of nails is now open. Buy one, then go back for a refund.
   ASSERT_EQ(s.ScreenName(), "shop");
   EXPECT_EQ(s.Dump()["show"]["shop"]["tiles"][3]["name"].AsString(), "Board of Nails");
-  const int64_t beforeBuying = g.saveData.coins;
+  const int64_t beforeBuying = Progression(g).saveData.coins;
   s.ChooseTile(4);
   s.t.RunFrames(1);
   s.Press("_BuyButton");
-  EXPECT_EQ(g.saveData.coins, beforeBuying - 135);
+  EXPECT_EQ(Progression(g).saveData.coins, beforeBuying - 135);
   s.Press("GoBack");
   s.t.RunFrames(1);
-  EXPECT_EQ(g.saveData.coins, beforeBuying);
+  EXPECT_EQ(Progression(g).saveData.coins, beforeBuying);
   ASSERT_EQ(s.ScreenName(), "menu");
   const JsonValue icons = s.Dump()["show"]["areaSelect"]["icons"];
   EXPECT_EQ(icons[3].AsString(), "nails");

@@ -2,16 +2,17 @@
 // last level.
 #include <gtest/gtest.h>
 
+#include "frame/Frame.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
-#include "frame/Frame.h"
+#include "progression/ProgressionState.h"
 #include "screens/Progress.h"
-#include "tests/progression/ProgressionField.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
-#include "widgets/UICharText.h"
+#include "tests/progression/ProgressionField.h"
 #include "widgets/CoinAmount.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST(ProgressMeter, TheBarSlidesBehindAWindowThatStaysPut) {
   for (const Case& c : {Case{1, 10, 0}, Case{1, 0, -70}, Case{1, 20, 70}, Case{1, 25, 70}, Case{1, 5, -35},
                         Case{6, 503, 70}, Case{6, 251.5, 0}}) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.exp));
-    g.saveData.charlevel = c.level;
-    g.saveData.exp = c.exp;
+    Progression(g).saveData.charlevel = c.level;
+    Progression(g).saveData.exp = c.exp;
     p->Update();
     EXPECT_DOUBLE_EQ(p->bar->x, c.offset * u);
     EXPECT_NEAR(WindowX(*p), 0, 1e-9);
@@ -73,12 +74,12 @@ TEST(ProgressMeter, AFullBarBeforeTheCheckIsEmptyAtTheNewLevel) {
   ProgressionField f;
   Game& g = f.g;
   Progress* p = NewProgress(g);
-  g.saveData.exp = 25;
+  Progression(g).saveData.exp = 25;
   p->Update();
   EXPECT_DOUBLE_EQ(p->bar->x, 70 * g.profile.hdmodx);
   p->CheckLevelUp();
-  EXPECT_EQ(g.saveData.charlevel, 2);
-  EXPECT_DOUBLE_EQ(g.saveData.exp, 0);
+  EXPECT_EQ(Progression(g).saveData.charlevel, 2);
+  EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 0);
   EXPECT_DOUBLE_EQ(p->bar->x, -70 * g.profile.hdmodx);
 }
 
@@ -86,10 +87,10 @@ TEST(ProgressMeter, HidesForGoodAtTheLastLevel) {
   ProgressionField f;
   Game& g = f.g;
   Progress* p = NewProgress(g);
-  g.saveData.charlevel = 19;
-  g.saveData.exp = 7000;
+  Progression(g).saveData.charlevel = 19;
+  Progression(g).saveData.exp = 7000;
   p->CheckLevelUp();
-  EXPECT_EQ(g.saveData.charlevel, 20);
+  EXPECT_EQ(Progression(g).saveData.charlevel, 20);
   EXPECT_FALSE(p->group->isVisible);
   g.CurrentLevel = 5;
   for (int i = 0; i < 3; ++i) {
@@ -97,9 +98,9 @@ TEST(ProgressMeter, HidesForGoodAtTheLastLevel) {
     p->CheckLevelUp();
     f.Run(1);
     EXPECT_FALSE(p->group->isVisible);
-    EXPECT_EQ(g.saveData.charlevel, 20);
+    EXPECT_EQ(Progression(g).saveData.charlevel, 20);
   }
-  EXPECT_DOUBLE_EQ(g.saveData.exp, 900);  // experience keeps being added and saved
+  EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, 900);  // experience keeps being added and saved
   EXPECT_DOUBLE_EQ(f.Saved().exp, 900);
 }
 
@@ -110,7 +111,7 @@ TEST(ProgressMeter, TheBadgeWritesTheLevelLargeAndEachPaymentShowsXpForAMoment) 
     Game& g = f.g;
     Progress* p = NewProgress(g);
     for (int level : {1, 9, 19}) {
-      g.saveData.charlevel = level;
+      Progression(g).saveData.charlevel = level;
       p->Update();
       EXPECT_EQ(p->levelText->text.value_or(""), std::to_string(level));
     }
@@ -183,7 +184,7 @@ TEST(ProgressMeter, ItsPictureIsTheNextUnlockAndFollowsTheLevel) {
   } cases[] = {{1, "_Prop6"}, {4, "_MiniLevel"}, {5, "_Prop12"}, {19, "_Prop13"}, {MaxLevel, nullptr}, {2, "_Prop3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    g.saveData.charlevel = c.level;
+    Progression(g).saveData.charlevel = c.level;
     p->Update();
     if (!c.set) {
       EXPECT_EQ(p->nextUnlockIcon, nullptr);
@@ -195,7 +196,7 @@ TEST(ProgressMeter, ItsPictureIsTheNextUnlockAndFollowsTheLevel) {
     EXPECT_EQ(p->nextUnlockPic->NumChildren(), 2);  // the base and the picture, nothing left over
   }
   // An area's thumbnail is the one the area select shows for it.
-  g.saveData.charlevel = 4;
+  Progression(g).saveData.charlevel = 4;
   p->Update();
   EXPECT_EQ(p->nextUnlockIcon->Frame(), LevelRemap[1]);
 }

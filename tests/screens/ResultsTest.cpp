@@ -10,14 +10,16 @@
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Pricing.h"
+#include "progression/ProgressionState.h"
 #include "screens/Progress.h"
 #include "screens/ResultSlot.h"
 #include "screens/Results.h"
 #include "screens/UnlockDialog.h"
-#include "widgets/Button.h"
-#include "widgets/UICharText.h"
 #include "tests/progression/ProgressionField.h"
 #include "traffic/Car.h"
+#include "traffic/TrafficState.h"
+#include "widgets/Button.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -71,9 +73,9 @@ class ResultsTest : public ::testing::Test {
   /// Opens the screen over cars of the given healths, as the frame loop does.
   Results* Open(std::initializer_list<double> healths) {
     wrecks = std::make_unique<Wrecks>(g, healths);
-    g.cars = wrecks->cars;
+    Traffic(g).cars = wrecks->cars;
     Results* r = NewResults(g);
-    g.cars.clear();  // the stand-in cars take no part in play
+    Traffic(g).cars.clear();  // the stand-in cars take no part in play
     return r;
   }
   /// Runs until t seconds after the screen opened (t a whole number of frames).
@@ -85,8 +87,8 @@ class ResultsTest : public ::testing::Test {
 };
 
 TEST_F(ResultsTest, RowsShowAndPayOneByOneThenTheTotalAndOk) {
-  g.saveData.coins = 1000;
-  g.saveData.exp = 0;
+  Progression(g).saveData.coins = 1000;
+  Progression(g).saveData.exp = 0;
   opened = g.gtime;
   Results* r = Open({0});
   EXPECT_EQ(r->group->parent(), g.layerUI);
@@ -113,21 +115,21 @@ TEST_F(ResultsTest, RowsShowAndPayOneByOneThenTheTotalAndOk) {
     RunTo(0.4 * i);  // not yet: a row shows only once its time is strictly past
     EXPECT_FALSE(row->textAmount->group->isVisible);
     EXPECT_TRUE(row->line->isVisible);
-    const int64_t coins = g.saveData.coins;
-    const double exp = g.saveData.exp;
+    const int64_t coins = Progression(g).saveData.coins;
+    const double exp = Progression(g).saveData.exp;
     f.mixer->ClearPlays();
     f.ForgetSave();
     f.Run(1);
     EXPECT_TRUE(row->text->group->isVisible);
     EXPECT_TRUE(row->textAmount->group->isVisible);
     EXPECT_TRUE(row->dollar->isVisible);
-    EXPECT_EQ(g.saveData.coins, coins + row->amount);
-    EXPECT_DOUBLE_EQ(g.saveData.exp, exp + 0.7 * double(row->amount));
-    EXPECT_EQ(f.Saved().coins, g.saveData.coins);  // each row saves
+    EXPECT_EQ(Progression(g).saveData.coins, coins + row->amount);
+    EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, exp + 0.7 * double(row->amount));
+    EXPECT_EQ(f.Saved().coins, Progression(g).saveData.coins);  // each row saves
     EXPECT_EQ(f.Plays("coin1.mp3"), 1);
     EXPECT_DOUBLE_EQ(meter->group->xScale, 0.78);
   }
-  EXPECT_EQ(g.saveData.coins, 1000 + sum);
+  EXPECT_EQ(Progression(g).saveData.coins, 1000 + sum);
 
   RunTo(4);
   EXPECT_FALSE(r->totalGroup->isVisible);
@@ -139,25 +141,25 @@ TEST_F(ResultsTest, RowsShowAndPayOneByOneThenTheTotalAndOk) {
   EXPECT_EQ(*r->totalAmount->text, std::to_string(sum));
   EXPECT_EQ(f.Plays("coinreturn.mp3"), 1);
   // 0.7 × at least 218 is well above level 1's 20: the check has raised the level.
-  EXPECT_EQ(g.saveData.charlevel, 2);
+  EXPECT_EQ(Progression(g).saveData.charlevel, 2);
   EXPECT_EQ(f.Live<UnlockDialog>().size(), 1u);
 
   RunTo(4.5);
   EXPECT_FALSE(r->best->isVisible);
-  EXPECT_FALSE(g.saveData.best);
+  EXPECT_FALSE(Progression(g).saveData.best);
   f.Run(1);
   EXPECT_TRUE(r->best->isVisible);
-  EXPECT_EQ(g.saveData.best, sum);
+  EXPECT_EQ(Progression(g).saveData.best, sum);
   EXPECT_EQ(f.Saved().best, sum);
 }
 
 TEST_F(ResultsTest, EveryStepFallsOnTheFirstFrameStrictlyPastItsTime) {
   // Whatever frame the screen opens in, row i shows 12 i + 1 frames later, the total 121 and the
   // badge 136: a stamp that rounding puts a hair before its frame must not fire a frame early.
-  g.saveData.charlevel = MaxLevel;  // no unlock dialogs piling up
+  Progression(g).saveData.charlevel = MaxLevel;  // no unlock dialogs piling up
   for (int start = 0; start < 45; ++start) {
     SCOPED_TRACE("opened in frame " + std::to_string(g.frames));
-    g.saveData.best.reset();
+    Progression(g).saveData.best.reset();
     Results* r = Open({0});
     ASSERT_NE(r->best, nullptr);
     int rowsShown = 0;
@@ -177,7 +179,7 @@ TEST_F(ResultsTest, EveryStepFallsOnTheFirstFrameStrictlyPastItsTime) {
 
 TEST_F(ResultsTest, NoDamageStillShowsAndPaysEveryRowAndGivesNoBadge) {
   for (auto healths : {std::initializer_list<double>{}, std::initializer_list<double>{300, 300}}) {
-    g.saveData.best.reset();
+    Progression(g).saveData.best.reset();
     opened = g.gtime;
     Results* r = Open(healths);
     EXPECT_EQ(r->sum, 0);
@@ -191,7 +193,7 @@ TEST_F(ResultsTest, NoDamageStillShowsAndPaysEveryRowAndGivesNoBadge) {
     }
     EXPECT_EQ(saves, 9);
     RunTo(5);
-    EXPECT_FALSE(g.saveData.best);
+    EXPECT_FALSE(Progression(g).saveData.best);
     KillActor(g, r);
     f.Run(1);
   }
@@ -205,12 +207,12 @@ TEST_F(ResultsTest, TheBestIsStoredOnlyWhenTheBadgeShows) {
   // One wrecked car with no random additions possible below 11 coins: 3 + 5 + 10 from rows 1 to 3
   // and rows 4 to 9 each 20 to 59; the sum is at least 218, so a best of 10000 is never beaten.
   for (const Case& c : {Case{std::nullopt, true}, Case{10, true}, Case{10000, false}}) {
-    g.saveData.best = c.best;
+    Progression(g).saveData.best = c.best;
     opened = g.gtime;
     Results* r = Open({0});
     EXPECT_EQ(r->best != nullptr, c.badge);
     RunTo(5);
-    EXPECT_EQ(g.saveData.best, c.badge ? std::optional<int64_t>(r->sum) : c.best);
+    EXPECT_EQ(Progression(g).saveData.best, c.badge ? std::optional<int64_t>(r->sum) : c.best);
     KillActor(g, r);
     f.Run(1);
   }
@@ -220,13 +222,13 @@ TEST_F(ResultsTest, TheBestIsStoredOnlyWhenTheBadgeShows) {
   EXPECT_EQ(probe->sum, 20);
   KillActor(g, probe);
   f.Run(1);
-  g.saveData.best = 20;
+  Progression(g).saveData.best = 20;
   EXPECT_EQ(Open({150})->best, nullptr);
 }
 
 TEST_F(ResultsTest, OkBetweenTheTotalAndTheBadgeLeavesTheBestAlone) {
-  g.saveData.best = 5;
-  g.saveData.charlevel = MaxLevel;  // no unlock dialog over the OK button
+  Progression(g).saveData.best = 5;
+  Progression(g).saveData.charlevel = MaxLevel;  // no unlock dialog over the OK button
   opened = g.gtime;
   Results* r = Open({0});
   ASSERT_NE(r->best, nullptr);
@@ -240,7 +242,7 @@ TEST_F(ResultsTest, OkBetweenTheTotalAndTheBadgeLeavesTheBestAlone) {
   EXPECT_TRUE(r->killed);
   EXPECT_FALSE(g.dropped);  // the next round has started: the field is flushed
   f.Run(30);
-  EXPECT_EQ(g.saveData.best, 5);
+  EXPECT_EQ(Progression(g).saveData.best, 5);
   EXPECT_TRUE(f.Live<Results>().empty());
   EXPECT_TRUE(f.Live<ResultSlot>().empty());  // rows and button went with the screen, in one frame
   EXPECT_TRUE(f.Live<Button>().empty());
@@ -256,7 +258,7 @@ struct RoundStarts : RoundScreen {
 TEST_F(ResultsTest, TwoTapsOnOkBeforeTheNextFrameStartOneRound) {
   int rounds = 0;
   g.roundScreen = std::make_unique<RoundStarts>(rounds);
-  g.saveData.charlevel = MaxLevel;
+  Progression(g).saveData.charlevel = MaxLevel;
   opened = g.gtime;
   Results* r = Open({0});
   RunTo(4.1);
@@ -342,11 +344,11 @@ TEST(ResultsLayout, NothingOnTheClipboardOverlapsOnAnyScreen) {
     ProgressionField f(device);
     Game& g = f.g;
     NewProgress(g);
-    g.saveData.charlevel = MaxLevel;
+    Progression(g).saveData.charlevel = MaxLevel;
     Wrecks w(g, {0, 0, 0, 0, 0, 0, 0, 0});  // every amount, and the total, as wide as a round gives
-    g.cars = w.cars;
+    Traffic(g).cars = w.cars;
     Results* r = NewResults(g);
-    g.cars.clear();
+    Traffic(g).cars.clear();
     f.Run(30 * 5);
     ASSERT_TRUE(r->best && r->best->isVisible);
     struct Part {

@@ -8,14 +8,15 @@
 
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 #include "screens/SaveNotice.h"
 #include "screens/ScreensState.h"
 #include "screens/Splash.h"
-#include "widgets/UICharText.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "widgets/UICharText.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ TEST(SaveNotice, OnTheSplashItStandsAtTheTopClearOfEverySplashPictureThenGoesBac
     SCOPED_TRACE(device.model);
     ScreensGame f(device);
     Game& g = f.g;
-    g.savesFailing = true;
+    Progression(g).savesFailing = true;
     LoadSplash(g);
     f.t.RunFrames(1);
     const SaveNotice* n = NoticeOf(g);

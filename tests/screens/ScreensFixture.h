@@ -7,20 +7,22 @@
 #include <vector>
 
 #include "assets/Sound.h"
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/RecordingMixer.h"
 #include "platform/Sprite.h"
-#include "screens/InstallScreens.h"
 #include "platform/TouchDelivery.h"
+#include "progression/ProgressionState.h"
+#include "screens/InstallScreens.h"
 #include "screens/ScreensDump.h"
+#include "screens/ScreensState.h"
 #include "screens/Shop.h"
 #include "screens/Splash.h"
 #include "tests/support/TestGame.h"
 #include "traffic/AreaLoader.h"
-#include "screens/ScreensState.h"
 
 struct ScreensGame {
   RecordingMixer* mixer = nullptr;
@@ -99,7 +101,7 @@ struct ScreensGame {
   }
   /// Drags every object of the tray well off its box (their boxes then fade out).
   void DragAllOut() {
-    const std::vector<Prop*> waiting = g.props;
+    const std::vector<Prop*> waiting = Objects(g).props;
     for (const Prop* p : waiting) {
       const double x = p->icon->x, y = p->icon->y;
       const double up = 120 * g.profile.hdmod;
@@ -110,8 +112,8 @@ struct ScreensGame {
   }
   /// Into an area straight from the menu, as its start button does, with no story due.
   void StartArea(int area, int charlevel = 20) {
-    g.saveData.charlevel = charlevel;
-    g.saveData.currDialog = 14;
+    Progression(g).saveData.charlevel = charlevel;
+    Progression(g).saveData.currDialog = 14;
     LoadLevel(g, area);
   }
 

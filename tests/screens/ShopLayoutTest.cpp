@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/Options.h"
-#include "widgets/UICharText.h"
+#include "progression/ProgressionState.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ShopLayout, EveryObjectsTextsStayOnThePaperApartFromEachOtherOnEveryScreen)
       Game& g = s.g;
       s.PastSplash();
       s.StartArea(area);
-      g.saveData.coins = 0;  // every price too dear: the shortfall shows, in red
+      Progression(g).saveData.coins = 0;  // every price too dear: the shortfall shows, in red
       Shop* shop = s.OpenShop();
       ASSERT_NE(shop, nullptr);
       s.t.RunFrames(1);

@@ -1,10 +1,12 @@
 // The shop: its tiles by the unlocks, the chosen tile's texts, the buy button, the boxes, the buy
 // sounds and the hand-off to the tray.
+#include "objects/ObjectsState.h"
 #include "objects/Prop.h"
+#include "progression/ProgressionState.h"
+#include "screens/ScreensState.h"
+#include "tests/screens/ScreensFixture.h"
 #include "widgets/Button.h"
 #include "widgets/UICharText.h"
-#include "tests/screens/ScreensFixture.h"
-#include "screens/ScreensState.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST(Shop, ATooDearObjectShowsItsPriceInRedAndTheExactShortfall) {
   Game& g = s.g;
   s.PastSplash();
   s.StartArea(1, 1);
-  g.saveData.coins = 97;
+  Progression(g).saveData.coins = 97;
   Shop* shop = s.OpenShop();
   s.ChooseTile(3);  // the beach ball, 125
   s.t.RunFrames(1);
@@ -41,12 +43,12 @@ TEST(Shop, ATooDearObjectShowsItsPriceInRedAndTheExactShortfall) {
   EXPECT_TRUE(shop->cannotAfford->group->IsShown());
   EXPECT_EQ(*shop->cannotAfford->text, "(You need 28 tokens)");
   EXPECT_FALSE(s.Shows("_BuyButton"));
-  EXPECT_EQ(g.saveData.coins, 97);
+  EXPECT_EQ(Progression(g).saveData.coins, 97);
   // Within the balance again: blue, no shortfall, the buy button.
   s.ChooseTile(1);  // the rock, 100 ... still too dear by 3
   s.t.RunFrames(1);
   EXPECT_EQ(*shop->cannotAfford->text, "(You need 3 tokens)");
-  g.saveData.coins = 100;
+  Progression(g).saveData.coins = 100;
   s.t.RunFrames(1);
   EXPECT_EQ(shop->cost->font, "_TahomaBold18Blue");
   EXPECT_FALSE(shop->cannotAfford->group->IsShown());
@@ -71,15 +73,15 @@ TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
   EXPECT_EQ(shop->moneySpent, 290);
   ASSERT_EQ(shop->selections.size(), 2u);
   EXPECT_EQ(shop->selections[0], shop->selections[1]);
-  EXPECT_TRUE(g.props.empty());  // handed over only with the last box
+  EXPECT_TRUE(Objects(g).props.empty());  // handed over only with the last box
   s.ChooseTile(1);
   s.t.RunFrames(1);
   s.Press("_BuyButton");
   EXPECT_TRUE(shop->done);
-  ASSERT_EQ(g.props.size(), 3u);
-  EXPECT_EQ(g.props[0]->type->index, prop_egg);
-  EXPECT_EQ(g.props[1]->type->index, prop_egg);
-  EXPECT_EQ(g.props[2]->type->index, prop_nails);
+  ASSERT_EQ(Objects(g).props.size(), 3u);
+  EXPECT_EQ(Objects(g).props[0]->type->index, prop_egg);
+  EXPECT_EQ(Objects(g).props[1]->type->index, prop_egg);
+  EXPECT_EQ(Objects(g).props[2]->type->index, prop_nails);
   // The buy button goes at once though the tile stays chosen; the shop shrinks for 19 frames.
   s.t.RunFrames(1);
   EXPECT_FALSE(s.Shows("_BuyButton"));
@@ -106,7 +108,7 @@ TEST(Shop, TwoTapsOnBuyInOneFrameBuyOnlyWhatTheBalanceAffords) {
     Game& g = s.g;
     s.PastSplash();
     s.StartArea(1);
-    g.saveData.coins = c.coins;
+    Progression(g).saveData.coins = c.coins;
     s.ChooseTile(1);  // the rock, 100
     s.t.RunFrames(1);
     double x = -1, y = -1;
@@ -124,7 +126,7 @@ TEST(Shop, TwoTapsOnBuyInOneFrameBuyOnlyWhatTheBalanceAffords) {
     s.Deliver(TouchPhase::Began, x, y, 1);
     s.Deliver(TouchPhase::Ended, x, y, 1);
     EXPECT_EQ(s.OpenShop()->selections.size(), c.bought);
-    EXPECT_EQ(g.saveData.coins, c.left);
+    EXPECT_EQ(Progression(g).saveData.coins, c.left);
     EXPECT_EQ(s.OpenShop()->moneySpent, c.coins - c.left);
   }
 }
@@ -152,7 +154,7 @@ TEST(Shop, EachAreaTakesItsNumberOfObjectsAndTheKthPurchasePlaysTheKthBuySound) 
     std::vector<std::string> want;
     for (int k = 1; k <= shop->numChecks; ++k) want.push_back("buy" + std::to_string(k) + ".mp3");
     EXPECT_EQ(buys, want) << area;
-    EXPECT_EQ(g.props.size(), size_t(boxes[area - 1])) << area;
+    EXPECT_EQ(Objects(g).props.size(), size_t(boxes[area - 1])) << area;
   }
 }
 
@@ -163,7 +165,7 @@ TEST(Shop, ThePropsShortcutSkipsTheShop) {
   s.PastSplash();
   s.StartArea(1);
   EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
-  EXPECT_EQ(g.props.size(), 2u);
+  EXPECT_EQ(Objects(g).props.size(), 2u);
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 #include <fstream>
 
 #include "objects/InstallObjects.h"
+#include "progression/ProgressionState.h"
 #include "progression/SaveFile.h"
 #include "screens/Boss.h"
 #include "screens/Bridge.h"
 #include "screens/Dialog.h"
 #include "screens/Keyframes.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
-#include "widgets/UICharText.h"
 #include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
-#include "screens/ScreensState.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ TEST(DialogSchedule, ADialogIsDueAtItsLevelAndTheSecondAlsoAfterAnyExperience) {
   };
   ScreensGame s;
   for (const DueCase& c : cases) {
-    s.g.saveData.currDialog = c.currDialog;
-    s.g.saveData.charlevel = c.charlevel;
-    s.g.saveData.exp = c.exp;
+    Progression(s.g).saveData.currDialog = c.currDialog;
+    Progression(s.g).saveData.charlevel = c.charlevel;
+    Progression(s.g).saveData.exp = c.exp;
     EXPECT_EQ(DialogDue(s.g), c.due) << "dialog " << c.currDialog << " at level " << c.charlevel << " exp " << c.exp;
   }
 }
@@ -63,7 +64,7 @@ TEST(DialogSchedule, OneDialogPerRoundStartInOrderSavedAsSoonAsItOpens) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->number, 1);
   EXPECT_EQ(Screens(g).shop.Get(g), nullptr);
-  EXPECT_EQ(g.saveData.currDialog, 2);
+  EXPECT_EQ(Progression(g).saveData.currDialog, 2);
   std::ifstream saved(s.t.saves.path / "slot41.dat");
   std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"currDialog\":2"), std::string::npos) << text;
@@ -74,7 +75,7 @@ TEST(DialogSchedule, OneDialogPerRoundStartInOrderSavedAsSoonAsItOpens) {
   ResetLevel(g);
   EXPECT_EQ(OpenDialog(g), nullptr);
   // At level 2 dialogs 2 and 3 come at two consecutive round starts.
-  g.saveData.charlevel = 2;
+  Progression(g).saveData.charlevel = 2;
   for (int n : {2, 3}) {
     s.t.RunFrames(1);
     ResetLevel(g);
@@ -84,8 +85,8 @@ TEST(DialogSchedule, OneDialogPerRoundStartInOrderSavedAsSoonAsItOpens) {
     ReadThrough(s);
   }
   // After the last dialog none opens, whatever the level.
-  g.saveData.charlevel = 20;
-  g.saveData.currDialog = 13;
+  Progression(g).saveData.charlevel = 20;
+  Progression(g).saveData.currDialog = 13;
   s.t.RunFrames(1);
   ResetLevel(g);
   ASSERT_NE(OpenDialog(g), nullptr);
@@ -93,7 +94,7 @@ TEST(DialogSchedule, OneDialogPerRoundStartInOrderSavedAsSoonAsItOpens) {
   ResetLevel(g);
   s.t.RunFrames(1);
   EXPECT_EQ(OpenDialog(g), nullptr);
-  EXPECT_EQ(g.saveData.currDialog, 14);
+  EXPECT_EQ(Progression(g).saveData.currDialog, 14);
 }
 
 TEST(Dialog, EveryDialogFollowsItsOutlineAndEveryLineFitsItsBubbleOnEveryScreen) {

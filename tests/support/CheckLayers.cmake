@@ -1,16 +1,24 @@
-# Reads every source file of the game's folders and fails, naming the file and the line, where a
-# folder includes a folder above it, or where a folder other than platform/ includes SDL, Box2D
-# or nlohmann-json. Run by ctest with -DSOURCE_DIR=... -DLAYERS="platform;frame;..." (bottom to
-# top); the build already refuses most such includes, and this also finds them in headers that no
-# file of their own folder includes.
+# Reads every source file of the game's folders and fails, naming the file and the line, where an
+# include leaves the folder's view: a path with `..` in it, a quoted include that does not start
+# with a folder of the view (its own folder and those below it) or names no file there, an include
+# of a folder above, or a library header (SDL, Box2D, nlohmann-json, Emscripten) outside platform/.
+# Run with -DSOURCE_DIR=... -DLAYERS="platform,frame,..." (bottom to top, commas or semicolons),
+# both by the build before any folder's library is compiled and by ctest; the compiler's include
+# path already refuses most such includes, and this also finds them in headers that no file of
+# their own folder includes, and the relative paths the compiler would find beside the file.
+cmake_policy(SET CMP0057 NEW)
+string(REPLACE "," ";" LAYERS "${LAYERS}")
 set(failures "")
 set(index 0)
 foreach(layer IN LISTS LAYERS)
+  set(view "")
   set(above "")
   set(j 0)
   foreach(other IN LISTS LAYERS)
     if(j GREATER index)
       list(APPEND above ${other})
+    else()
+      list(APPEND view ${other})
     endif()
     math(EXPR j "${j} + 1")
   endforeach()
@@ -18,12 +26,23 @@ foreach(layer IN LISTS LAYERS)
   foreach(f IN LISTS files)
     file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-      foreach(other IN LISTS above)
-        if(line MATCHES "#[ \t]*include[ \t]*[\"<]${other}/")
-          string(APPEND failures "\n  ${f}: ${layer}/ includes ${other}/, a folder above it: ${line}")
+      if(NOT line MATCHES "#[ \t]*include[ \t]*([\"<])([^\">]*)[\">]")
+        continue()
+      endif()
+      set(quote "${CMAKE_MATCH_1}")
+      set(path "${CMAKE_MATCH_2}")
+      string(REGEX MATCH "^[^/]*" first "${path}")
+      if(path MATCHES "(^|/)\\.\\.(/|$)" OR path MATCHES "^/")
+        string(APPEND failures "\n  ${f}: an include names its file by a path of its own: ${line}")
+      elseif(first IN_LIST above)
+        string(APPEND failures "\n  ${f}: ${layer}/ includes ${first}/, a folder above it: ${line}")
+      elseif(first IN_LIST view)
+        if(NOT EXISTS ${SOURCE_DIR}/${path})
+          string(APPEND failures "\n  ${f}: no such file in ${first}/: ${line}")
         endif()
-      endforeach()
-      if(NOT layer STREQUAL "platform" AND line MATCHES "#[ \t]*include[ \t]*[\"<](SDL|box2d|nlohmann)")
+      elseif(quote STREQUAL "\"")
+        string(APPEND failures "\n  ${f}: a quoted include names a file outside ${layer}/'s view (${view}): ${line}")
+      elseif(NOT layer STREQUAL "platform" AND path MATCHES "^(SDL|box2d|nlohmann|emscripten)")
         string(APPEND failures "\n  ${f}: only platform/ sees the libraries' headers: ${line}")
       endif()
     endforeach()
@@ -31,5 +50,5 @@ foreach(layer IN LISTS LAYERS)
   math(EXPR index "${index} + 1")
 endforeach()
 if(failures)
-  message(FATAL_ERROR "includes that run up the layers:${failures}")
+  message(FATAL_ERROR "includes that leave the folders' views:${failures}")
 endif()

@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/AssetsState.h"
+#include "assets/Sound.h"
+#include "assets/SpriteFactory.h"
 #include "frame/DeviceProfile.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
-#include "assets/Sound.h"
-#include "assets/SpriteFactory.h"
 #include "main/GameAssembly.h"
 #include "objects/InstallObjects.h"
 #include "platform/ExitCode.h"
@@ -110,7 +111,7 @@ inline void InstallNoScreens(Game& g) {
 /// open), the music and the ambience as the splash's touch starts them, the playing field, then
 /// the area.
 inline void StartRoad(Game& g, int area) {
-  if (!g.sprites.IsOpen()) {
+  if (!Assets(g).sprites.IsOpen()) {
     std::string error;
     if (!OpenSpriteFactories(g, error)) throw std::runtime_error(error);
   }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/traffic/TrafficFixture.h"
 #include "frame/MathUtil.h"
 #include "platform/Body.h"
+#include "tests/traffic/TrafficFixture.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 TEST(CarLaneKeeping, VelocityIsPulledOntoTheAxisKeepingItsLength) {
@@ -145,7 +146,7 @@ TEST(CarLeaving, ACarThatLeftTheFrameBeforeTheResultsIsNotAmongThemOneLeavingThe
     // Just inside the bound, crossing it a few frames in.
     Car* car = f.MakeCar(g.profile.W + margin - 3.5 * speed * dt, 300, 0, speed);
     bool listed = false;
-    g.resultsMaker = std::make_unique<ResultsCall>([&] { listed = std::find(g.cars.begin(), g.cars.end(), car) != g.cars.end(); });
+    g.resultsMaker = std::make_unique<ResultsCall>([&] { listed = std::find(Traffic(g).cars.begin(), Traffic(g).cars.end(), car) != Traffic(g).cars.end(); });
     g.showResults = true;
     g.nextResults = ClockAt(resultsFrame - 1);
     leftIn = -1;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/traffic/TrafficFixture.h"
 #include "frame/Frame.h"
 #include "platform/Body.h"
 #include "platform/Sprite.h"
+#include "tests/traffic/TrafficFixture.h"
 
 namespace {
 // Stands in for a car as the actor of its body: notes each call, then hands it on to the car.
@@ -116,5 +116,67 @@ TEST(CarPictures, PictureFireAndSmokeInTheirPlaces) {
   ASSERT_NE(mark, nullptr);
   EXPECT_GE(mark->Frame(), 43);
   EXPECT_LE(mark->Frame(), 46);
+}
+}  // namespace
+
+namespace {
+TEST(CarPictures, TheDamageShownFollowsHealthInThreeStages) {
+  // Health left -> the look: each stage begins at its share or less.
+  const struct {
+    double health;
+    CarLook look;
+  } cases[] = {{300, CarLook::Whole},    {240.5, CarLook::Whole},   {240, CarLook::Dented},  {150.5, CarLook::Dented},
+               {150, CarLook::Crumpled}, {75.5, CarLook::Crumpled}, {75, CarLook::Wrecked}, {0, CarLook::Wrecked}};
+  for (const auto& c : cases) {
+    TrafficField f;
+    Car* car = f.MakeCar();
+    car->TakeDamage(CarHealth - c.health);
+    f.t.RunFrames(1);
+    SCOPED_TRACE(c.health);
+    EXPECT_EQ(car->look, c.look);
+    EXPECT_EQ(car->damage->isVisible, c.look != CarLook::Whole);
+    if (c.look != CarLook::Whole) {
+      EXPECT_EQ(car->damage->Frame(), (car->model - 1) * 3 + static_cast<int>(c.look));
+    }
+  }
+  EXPECT_STREQ(CarLookName(CarLook::Whole), "whole");
+  EXPECT_STREQ(CarLookName(CarLook::Dented), "dented");
+  EXPECT_STREQ(CarLookName(CarLook::Crumpled), "crumpled");
+  EXPECT_STREQ(CarLookName(CarLook::Wrecked), "wrecked");
+}
+
+TEST(CarPictures, EachNewStageThrowsOnePopOfDebrisWhereTheCarWas) {
+  TrafficField f;
+  Car* car = f.MakeCar(400, 300, 0, 200 * f.hdmod());
+  f.t.RunFrames(2);
+  EXPECT_EQ(car->debris, nullptr);
+  // Knocks that stay within a stage throw nothing.
+  car->TakeDamage(30);
+  f.t.RunFrames(1);
+  EXPECT_EQ(car->debris, nullptr);
+  // The stage shows in the frame of the blow, as the state dump says.
+  car->TakeDamage(40);  // 230 left: dented
+  EXPECT_EQ(car->look, CarLook::Dented);
+  ASSERT_NE(car->debris, nullptr);
+  EXPECT_EQ(car->debris->parent(), f.g.layerCars);
+  EXPECT_TRUE(car->debris->isVisible);
+  EXPECT_EQ(car->debris->Frame(), 1);
+  const double x = car->debris->x;
+  EXPECT_NEAR(x, car->group->x, 10 * f.hdmod());
+  f.t.RunFrames(CarDebrisFrames - 1);
+  EXPECT_EQ(car->debris->Frame(), CarDebrisFrames);
+  // It stays where it was thrown while the car drives on, and is gone once played.
+  EXPECT_EQ(car->debris->x, x);
+  f.t.RunFrames(1);
+  EXPECT_FALSE(car->debris->isVisible);
+  // Two stages at once: the pop of the worse one.
+  car->TakeDamage(160);  // 70 left: wrecked
+  EXPECT_EQ(car->look, CarLook::Wrecked);
+  EXPECT_TRUE(car->debris->isVisible);
+  EXPECT_EQ(car->debris->Frame(), 2 * CarDebrisFrames + 1);
+  // The car takes its debris with it when it goes.
+  KillActor(f.g, car);
+  f.t.RunFrames(1);
+  EXPECT_EQ(f.g.layerCars->NumChildren(), 0);
 }
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/traffic/TrafficFixture.h"
 #include "assets/Sound.h"
 #include "platform/RecordingMixer.h"
+#include "tests/traffic/TrafficFixture.h"
 
 namespace {
 class CarSound : public ::testing::Test {

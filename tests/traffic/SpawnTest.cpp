@@ -7,18 +7,20 @@
 #include <sstream>
 #include <vector>
 
-#include "tests/traffic/TrafficFixture.h"
-#include "traffic/TrafficDump.h"
-#include "frame/Constants.h"
-#include "platform/JsonValue.h"
-#include "platform/Rect.h"
+#include "assets/AssetsState.h"
 #include "assets/PictureCache.h"
+#include "frame/Constants.h"
 #include "frame/Game.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
+#include "platform/JsonValue.h"
+#include "platform/Rect.h"
+#include "tests/traffic/TrafficFixture.h"
 #include "traffic/AreaLoader.h"
 #include "traffic/CarSpawn.h"
+#include "traffic/TrafficDump.h"
+#include "traffic/TrafficState.h"
 
 namespace {
 std::vector<CarSpawn*> Spawns(Game& g) {
@@ -45,7 +47,7 @@ TEST(CarSpawn, FirstCarHalfASecondToOneAndAHalfAfterAResetThenEveryPointThreeToO
     size_t sent = 0;
     for (int frame = 0; frame < 150; ++frame) {
       f.t.RunFrames(1);
-      const size_t now = g.cars.size();
+      const size_t now = Traffic(g).cars.size();
       ASSERT_LE(now, sent + 1) << "more than one car in a frame";
       if (now == sent + 1) {
         EXPECT_LT(due, g.gtime);
@@ -70,7 +72,7 @@ TEST(CarSpawn, NoCarWhileSpawningIsOffAndNoBurstWhenItResumes) {
   g.dropped = true;
   g.nextStopSpawningCars = g.gtime;  // off from the next frame on
   f.t.RunFrames(300);
-  EXPECT_TRUE(g.cars.empty());
+  EXPECT_TRUE(Traffic(g).cars.empty());
   EXPECT_LT(s->nextSpawn, g.gtime);  // long overdue, kept as it was
 
   FlushLevel(g);
@@ -78,7 +80,7 @@ TEST(CarSpawn, NoCarWhileSpawningIsOffAndNoBurstWhenItResumes) {
   int sent = 0;
   for (int frame = 0; frame < 45; ++frame) {
     f.t.RunFrames(1);
-    sent = static_cast<int>(g.cars.size());
+    sent = static_cast<int>(Traffic(g).cars.size());
     if (g.gtime - reset <= 0.5) {
       EXPECT_EQ(sent, 0) << "at " << g.gtime - reset;
     }
@@ -103,7 +105,7 @@ TEST(CarSpawn, ACarSentInATickIsTickedInTheSameFrame) {
     std::vector<const Car*> seen;
     for (int frame = 0; frame < 60; ++frame) {
       f.t.RunFrames(1);
-      for (const Car* c : g.cars) {
+      for (const Car* c : Traffic(g).cars) {
         if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
         seen.push_back(c);
         const CarSpawn* lane = nullptr;
@@ -195,7 +197,7 @@ TEST(LoadLevel, CarsLeaveAtTheLaneSpeedAlongTheLane) {
   const auto spawns = Spawns(g);
   for (const CarSpawn* s : spawns) {
     const Car* first = nullptr;
-    for (const Car* c : g.cars)
+    for (const Car* c : Traffic(g).cars)
       if (!first && std::fabs(c->group->y - s->y) < 0.5) first = c;
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(first->speed, CarLaunchSpeed * s->speedMod * g.profile.hdmod, 1e-3);
@@ -209,10 +211,10 @@ TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
   const std::filesystem::path picture = std::filesystem::path(g.dataDir) / LevelBackgroundName(g, 4);
   ASSERT_TRUE(std::filesystem::exists(picture)) << "missing " << picture;
   LoadLevel(g, 1);
-  ASSERT_NE(g.bg, nullptr);
-  EXPECT_EQ(g.bg->parent(), g.layerBG);
+  ASSERT_NE(Traffic(g).bg, nullptr);
+  EXPECT_EQ(Traffic(g).bg->parent(), g.layerBG);
   // The picture itself, the first piece of the background, lies where the lanes expect it.
-  const auto* bg = dynamic_cast<const Group*>(g.bg);
+  const auto* bg = dynamic_cast<const Group*>(Traffic(g).bg);
   ASSERT_NE(bg, nullptr);
   const DisplayObject* shown = bg->Child(1);
   const ScreenRect& screen = g.profile.screen;
@@ -244,21 +246,21 @@ TEST(LoadLevel, AnAreaLeftTakesItsPictureAlongAndAShownPictureStays) {
   hidden->isVisible = false;
   LoadLevel(g, 1);
   f.t.RunFrames(2);
-  EXPECT_TRUE(g.textures.count(first));
+  EXPECT_TRUE(Assets(g).textures.count(first));
   LoadLevel(g, 2);
   f.t.RunFrames(2);
-  EXPECT_FALSE(g.textures.count(first)) << "the first area's picture is still kept";
-  EXPECT_TRUE(g.textures.count(second));
-  ASSERT_TRUE(g.textures.count("clipboard" + g.profile.hdStr + ".png")) << "a hidden image's picture went";
-  EXPECT_EQ(g.textures["clipboard" + g.profile.hdStr + ".png"].get(), kept);
+  EXPECT_FALSE(Assets(g).textures.count(first)) << "the first area's picture is still kept";
+  EXPECT_TRUE(Assets(g).textures.count(second));
+  ASSERT_TRUE(Assets(g).textures.count("clipboard" + g.profile.hdStr + ".png")) << "a hidden image's picture went";
+  EXPECT_EQ(Assets(g).textures["clipboard" + g.profile.hdStr + ".png"].get(), kept);
   keptImage->RemoveSelf();
   ForgetUnshownPictures(g);
-  EXPECT_FALSE(g.textures.count("clipboard" + g.profile.hdStr + ".png"));
+  EXPECT_FALSE(Assets(g).textures.count("clipboard" + g.profile.hdStr + ".png"));
   // Back in the first area its picture is read again and drawn.
   LoadLevel(g, 1);
   f.t.RunFrames(2);
-  EXPECT_TRUE(g.textures.count(first));
-  EXPECT_FALSE(g.textures.count(second));
+  EXPECT_TRUE(Assets(g).textures.count(first));
+  EXPECT_FALSE(Assets(g).textures.count(second));
 }
 
 /// The drawn extent of one piece of the background (its reference point at its top-left corner).
@@ -280,7 +282,7 @@ TEST(LoadLevel, TheBackgroundStillCoversTheScreenShakenAsFarAsAShakeReaches) {
     for (int area = 1; area <= 5; ++area) {
       SCOPED_TRACE(device.model + " " + std::to_string(device.screenW) + " area " + std::to_string(area));
       LoadLevel(g, area);
-      const auto* bg = dynamic_cast<const Group*>(g.bg);
+      const auto* bg = dynamic_cast<const Group*>(Traffic(g).bg);
       ASSERT_NE(bg, nullptr);
       std::vector<Rect> pieces;
       for (int i = 1; i <= bg->NumChildren(); ++i) pieces.push_back(Extent(*bg->Child(i)));

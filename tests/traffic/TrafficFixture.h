@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "tests/support/TestGame.h"
 #include "platform/Group.h"
+#include "tests/support/TestGame.h"
 #include "traffic/Car.h"
+#include "traffic/TrafficState.h"
 
 struct TrafficField {
   TestGame t;
@@ -22,7 +23,7 @@ struct TrafficField {
     return NewCar(g, x, y, heading, speed);
   }
   bool Alive(const Car* c) const {
-    for (const Car* k : g.cars)
+    for (const Car* k : Traffic(g).cars)
       if (k == c) return true;
     return false;
   }

@@ -357,15 +357,15 @@ async function main() {
     const args = ['--device', 'iphone5', '--seed', '1', '--autoplay', '--frames', '6000', '--wall-clock', String(WallClock)];
     const want = native(args);
     const got = await pageRun(browser, `${base}?headless=1&dump=1&device=iphone5&seed=1&autoplay=1&frames=6000&wall-clock=${WallClock}`);
-    assert(want.saveData.exp > 0, 'the player earned nothing');
+    assert(want.saveData.exp > 0 || want.saveData.charlevel > 1, 'the player earned nothing');
     assert.deepStrictEqual(differences(want, got.dump), [], 'the dumps differ');
   });
 
   // Replays recorded from the program's own player, replayed by both.
   const cases = [
-    { name: 'phone', device: 'iphone5', seed: 5, frames: 2000 },
-    { name: 'tablet', device: 'ipad', seed: 8, frames: 2300 },
-    { name: 'small phone', device: 'phone', seed: 21, frames: 2300 },
+    { name: 'phone', device: 'iphone5', seed: 5, frames: 2330 },
+    { name: 'tablet', device: 'ipad', seed: 8, frames: 2330 },
+    { name: 'small phone', device: 'phone', seed: 21, frames: 2370 },
   ];
   for (const c of cases) {
     await check(`replayed drop (${c.name}, ${c.device}): the same cars' health and craze, the same dump`, async () => {

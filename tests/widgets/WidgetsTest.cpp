@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "platform/Display.h"
@@ -14,10 +15,11 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteSheet.h"
 #include "platform/TouchDelivery.h"
+#include "progression/ProgressionState.h"
+#include "tests/support/TestGame.h"
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
-#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ class WidgetsTest : public ::testing::Test {
 
   /// The width of a glyph as the font shows it, from the sheet's frame.
   double GlyphWidth(const std::string& font, char c) const {
-    const SpriteSheet& sheet = *g.sprites.sf_solids;
+    const SpriteSheet& sheet = *Assets(g).sprites.sf_solids;
     return sheet.FrameOf(*sheet.FindSet(font), GlyphFrameOf(static_cast<unsigned char>(c))).textureRect.w;
   }
 };
@@ -245,7 +247,7 @@ TEST_F(WidgetsTest, CountdownTextPlacesTheTokenSignAndSpacesByTheAdvanceBeforeTh
 }
 
 TEST_F(WidgetsTest, LineBreaksStartTheNextLineAtTheLeftOneAndAHalfLinesLower) {
-  const SpriteSheet& sheet = *g.sprites.sf_solids;
+  const SpriteSheet& sheet = *Assets(g).sprites.sf_solids;
   const double lineHeight = sheet.FrameOf(*sheet.FindSet("_TahomaBold14Dark"), 1).textureRect.h;
   for (const char* breakChar : {"\n", "*"}) {
     auto text = NewUICharText(g, 30, 40, "_TahomaBold14Dark", 0.83);
@@ -345,7 +347,7 @@ TEST(UICharTextGlyphs, EveryByteOfTheTableHasItsFrame) {
 // ---- CoinAmount ----
 
 TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
-  g.saveData.coins = 2000;
+  Progression(g).saveData.coins = 2000;
   CoinAmount* c = NewCoinAmount(g);
   EXPECT_EQ(*c->text->text, "0");
   EXPECT_EQ(c->group->parent(), g.layerUI);
@@ -363,7 +365,7 @@ TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
   EXPECT_EQ(c->text->frontGroup, glyphs);  // unchanged balance, untouched glyphs
   // A higher balance rolls up over a few frames, ever closer and never past it; a lower one
   // shows at once.
-  g.saveData.coins = 1234567;
+  Progression(g).saveData.coins = 1234567;
   int64_t before = c->shown;
   for (int frame = 1; frame <= 60 && c->shown < 1234567; ++frame) {
     t.RunFrames(1);
@@ -373,7 +375,7 @@ TEST_F(WidgetsTest, TheCoinCounterShowsTheBalanceAtTheTopLeft) {
   }
   EXPECT_EQ(*c->text->text, "1234567");
   EXPECT_NE(before, 2000);
-  g.saveData.coins = 500;
+  Progression(g).saveData.coins = 500;
   t.RunFrames(1);
   EXPECT_EQ(*c->text->text, "500");
   // A coin taken in swells the counter's coin for a moment.

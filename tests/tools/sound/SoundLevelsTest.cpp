@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "assets/Sound.h"
+#include "frame/AudioRamps.h"
 #include "frame/Constants.h"
 #include "platform/SdlMixer.h"
+#include "tests/tools/sound/Spectrum.h"
 #include "tools/sound/Levels.h"
 #include "tools/sound/Loudness.h"
-#include "tests/tools/sound/Spectrum.h"
 
 namespace {
 

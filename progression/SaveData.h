@@ -7,7 +7,7 @@
 /// The save record: everything the game keeps between runs, and the keys of the JSON object in
 /// the save file (besides these, the file holds `cart`, a list that is always empty). The values
 /// here are those of a new record, except `nextDeposit`, which a new record takes from the wall
-/// clock. progression/ loads, changes and writes it; every folder may read it.
+/// clock. progression/ loads, changes and writes it; it and the folders above it read it.
 struct SaveData {
   int version = SaveFileVersion;
   int64_t coins = InitialCoins;

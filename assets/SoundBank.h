@@ -4,9 +4,6 @@
 
 #include "platform/Mixer.h"
 
-/// The music's full volume (the music switch sets it to 0 or this).
-constexpr double Track1VolumeMax = 0.4;
-
 /// A sound effect, or a group of variants of which each play picks one at random. A sound whose
 /// file could not be loaded is a null clip and plays as silence.
 struct SoundRef {
@@ -14,8 +11,9 @@ struct SoundRef {
   bool isGroup = false;
 };
 
-/// The sound module's state: every effect loaded once, the groups, the two tracks and their ramps.
-/// The game holds it; assets/Sound fills it at load and plays from it.
+/// The sounds of the game: every effect loaded once, the groups and the two tracks. The assets'
+/// state holds it; assets/Sound fills it at load and plays from it. The tracks' channels and
+/// volumes are the frame's (AudioRamps), which ramps them every frame.
 struct SoundBank {
   SoundRef snd_clickdown, snd_clickup, snd_coinreturn;
   SoundRef snd_tire1, snd_tire2, snd_tire3, snd_tire4, snd_tire5, snd_tire6, snd_tire7, snd_tire8;
@@ -32,10 +30,6 @@ struct SoundBank {
 
   SoundClip* track1 = nullptr;
   SoundClip* track2 = nullptr;
-  int track1Chan = 0, track2Chan = 0;
-  double track1Volume = Track1VolumeMax;
-  double track2Volume = 0;
-  bool playingTrack2 = false;
   double nextHitSound = 0, nextTireSound = 0, nextPinball = 0;
 
   /// What the game last started on each channel (1..MixerChannels), for the state dump: the
@@ -46,7 +40,3 @@ struct SoundBank {
   };
   std::array<ChannelPlay, MixerChannels + 1> channelPlays{};
 };
-
-/// How fast the traffic ambience fades in and out, volume per second.
-constexpr double AmbienceFadeInRate = 0.4;
-constexpr double AmbienceFadeOutRate = 0.15;
