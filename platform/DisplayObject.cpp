@@ -49,6 +49,9 @@ void DisplayObject::Draw(Renderer& r, const Affine& parentWorld, double parentAl
   const double a = parentAlpha * alpha;
   if (a <= 0) return;
   const Affine world = parentWorld * LocalTransform();
+  // A darkened object darkens all it holds, over whatever its parents did.
+  const double brightnessBefore = r.Brightness();
+  if (brightness != 1) r.SetBrightness(brightnessBefore * brightness);
   if (hasMask_) {
     double x0, y0, x1, y1;
     world.Apply(maskX - maskW_ / 2, maskY - maskH_ / 2, x0, y0);
@@ -59,6 +62,7 @@ void DisplayObject::Draw(Renderer& r, const Affine& parentWorld, double parentAl
   } else {
     DrawContent(r, world, a);
   }
+  r.SetBrightness(brightnessBefore);
 }
 
 bool DisplayObject::HitTest(double px, double py, const Affine& parentWorld) const {

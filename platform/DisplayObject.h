@@ -24,6 +24,8 @@ class DisplayObject {
   double xScale = 1, yScale = 1;
   double rotation = 0;
   double alpha = 1;
+  /// The colours it and all it holds are drawn in are multiplied by this: 1 as drawn, less darker.
+  double brightness = 1;
   bool isVisible = true;
   /// The local point that lies at (x, y): the centre of an image, the registration point of a
   /// sprite, the origin of a group.

@@ -263,13 +263,14 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
   const float u1 = static_cast<float>(src.x + src.w) * iw, v1 = static_cast<float>(src.y + src.h) * ih;
   const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
   const Uint8 a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
+  const Uint8 shade = static_cast<Uint8>(std::clamp(brightness_, 0.0, 1.0) * 255.0 + 0.5);
   Quad q;
   q.tex = ti;
   q.clip = m.clip;
   double sx[4], sy[4];
   for (int i = 0; i < 4; ++i) {
     draw_.Apply(corners[2 * i], corners[2 * i + 1], sx[i], sy[i]);
-    q.v[i] = SDL_Vertex{{static_cast<float>(sx[i]), static_cast<float>(sy[i])}, {255, 255, 255, a}, {uv[2 * i], uv[2 * i + 1]}};
+    q.v[i] = SDL_Vertex{{static_cast<float>(sx[i]), static_cast<float>(sy[i])}, {shade, shade, shade, a}, {uv[2 * i], uv[2 * i + 1]}};
   }
   const double x0 = *std::min_element(sx, sx + 4), x1 = *std::max_element(sx, sx + 4);
   const double y0 = *std::min_element(sy, sy + 4), y1 = *std::max_element(sy, sy + 4);

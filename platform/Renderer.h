@@ -56,6 +56,10 @@ class Renderer {
   /// Limits drawing to a content-space rectangle until ClearClip.
   void SetClip(const Rect& contentRect);
   void ClearClip();
+  /// What the colours of the quads drawn from now on are multiplied by: 1 draws them as they are,
+  /// less darkens them (their opacity stays).
+  void SetBrightness(double b) { brightness_ = b; }
+  double Brightness() const { return brightness_; }
   /// Finishes the frame: draws what was collected and presents it on a window.
   void End();
 
@@ -83,6 +87,7 @@ class Renderer {
   void Flush();
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
+  double brightness_ = 1;
   bool thrifty_ = true;
   int screenW_ = 0, screenH_ = 0;
   double scale_ = 1, originX_ = 0, originY_ = 0;

@@ -1,12 +1,14 @@
 #include "screens/Boss.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "screens/DialogText.h"
 #include "screens/Keyframes.h"
 #include "screens/ScreensTuning.h"
 #include "screens/ScreensState.h"
@@ -22,6 +24,8 @@ Boss* NewBoss(Game& g) {
   b->head = CreateNarrative(g, "_BossParts", 1);
   b->group->Insert(b->torso);
   b->group->Insert(b->head);
+  b->face = CreateNarrative(g, "_BossFaces", BossCalm);
+  b->group->Insert(b->face);
   b->y0 = screen.y1 + BossShownDrop * hdmod;
   b->y1 = screen.y1 + BossHiddenDrop * hdmod;
   b->state = Boss::Hidden;
@@ -41,6 +45,18 @@ void Boss::Hide() {
   t = 0;
 }
 
+void Boss::Act(int newFace, bool isTalking) {
+  faceShown = newFace;
+  if (isTalking && !talking) talkTime = 0;
+  talking = isTalking;
+  listening = !isTalking;
+}
+
+void Boss::StopActing() {
+  faceShown = 0;
+  talking = listening = false;
+}
+
 void Boss::Tick() {
   frame = NextKeyframe(AnimNames_Boss_idle, frame);
   t = std::min(1.0, t + BossSlideRate * dt);
@@ -48,4 +64,14 @@ void Boss::Tick() {
   const double hdmod = g.profile.hdmod;
   PlacePart(*head, Anim_Boss_head, frame, hdmod);
   PlacePart(*torso, Anim_Boss_torso, frame, hdmod);
+  PlacePart(*face, Anim_Boss_head, frame, hdmod);
+  head->isVisible = faceShown == 0;
+  face->isVisible = faceShown != 0;
+  if (faceShown != 0) face->SetFrame(faceShown);
+  // Talking, he bobs on his heels; listening, he stands back in the shade.
+  if (talking) {
+    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
+    talkTime += dt;
+  }
+  group->brightness = listening ? ListenerBrightness : 1;
 }

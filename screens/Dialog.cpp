@@ -16,6 +16,7 @@
 #include "screens/Boss.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/Zibb.h"
 #include "screens/Shop.h"
 #include "widgets/UICharText.h"
 
@@ -72,9 +73,27 @@ void Dialog::Next() {
   bubble1->isVisible = !bubble2->isVisible;
   text->y = bubble1->y - (DialogTextRaise + DialogTextRaisePerLine * TextLines(line.text)) * g.profile.hdmod;
   text->SetText(line.text, true);
+  // The two pull the line's faces; the one who speaks bobs, the other stands back in the shade.
+  const bool bossTalks = line.speaker == Boss_speaker;
+  if (auto* boss = Screens(g).boss.Get(g)) boss->Act(line.bossFace, bossTalks);
+  if (auto* zibb = Screens(g).zibb.Get(g)) {
+    zibb->faceShown = line.zibbFace;
+    if (!bossTalks && !zibb->talking) zibb->talkTime = 0;
+    zibb->talking = !bossTalks;
+    zibb->listening = bossTalks;
+  }
+}
+
+void Dialog::StopActing() {
+  if (auto* boss = Screens(g).boss.Get(g)) boss->StopActing();
+  if (auto* zibb = Screens(g).zibb.Get(g)) {
+    zibb->faceShown = 0;
+    zibb->talking = zibb->listening = false;
+  }
 }
 
 void Dialog::Done() {
+  StopActing();
   if (auto* boss = Screens(g).boss.Get(g)) boss->Hide();
   KillActor(g, this);
   NewShop(g);
@@ -93,6 +112,7 @@ void Dialog::Tick() {
 }
 
 void Dialog::Kill() {
+  StopActing();
   if (group) group->RemoveSelf();
   group = nullptr;
 }

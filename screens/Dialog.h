@@ -11,8 +11,9 @@ class Sprite;
 class UICharText;
 struct TouchEvent;
 
-/// A story dialog between the boss and Zibb: one line at a time in the speaker's bubble; a tap on
-/// the bubble shows the next line, and the tap after the last sends the boss away and opens the
+/// A story dialog between the boss and Zibb: one line at a time in the speaker's bubble, each of
+/// the two with the face the line gives him, the speaker bobbing and the listener darkened; a tap
+/// on the bubble shows the next line, and the tap after the last sends the boss away and opens the
 /// shop. While it is open the go-back button stays hidden, so a dialog is read to its end.
 class Dialog : public Actor {
  public:
@@ -37,6 +38,8 @@ class Dialog : public Actor {
   /// The bubbles' wobble after each line.
   void Tick() override;
   void Kill() override;
+  /// The boss and Zibb back to their own faces, neither talking nor listening.
+  void StopActing();
   /// The bubble's touch handler: the "began" phase moves on.
   bool DialogClick(const TouchEvent& ev);
   /// How many text lines a line's text has: one more than its line breaks.

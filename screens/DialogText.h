@@ -5,11 +5,21 @@
 
 struct Game;
 
+/// The boss's faces in the story dialogs: frames of _BossFaces.
+enum BossFace { BossCalm = 1, BossGlee, BossGrumpy, BossSly };
+/// Zibb's faces in the story dialogs: frames of _ZibbFaces.
+enum ZibbFace { ZibbGrin = 1, ZibbWorried, ZibbSurprised, ZibbUneasy };
+/// The faces' names, as the state dump gives them.
+const char* BossFaceName(int face);
+const char* ZibbFaceName(int face);
+
 /// One line of a story dialog: who speaks (1 the boss, 2 Zibb) and what, at most three text lines
-/// broken by line feeds.
+/// broken by line feeds, and the face each of the two pulls while it shows.
 struct DialogLine {
   int speaker = 1;
   std::string text;
+  int bossFace = BossCalm;
+  int zibbFace = ZibbGrin;
 };
 using DialogScript = std::vector<DialogLine>;
 

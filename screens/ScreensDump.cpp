@@ -21,6 +21,7 @@
 #include "screens/Shop.h"
 #include "screens/Splash.h"
 #include "screens/Tutorial.h"
+#include "screens/ScreensTuning.h"
 #include "screens/UnlockDialog.h"
 #include "screens/Zibb.h"
 #include "widgets/Button.h"
@@ -127,6 +128,15 @@ void DumpScreens(const Game& g, JsonValue& s) {
     screen.Set("dialog", d->number);
     screen.Set("line", d->currIndex);
     screen.Set("text", d->text && d->text->text ? *d->text->text : std::string());
+    // The faces the two pull for the line, and who talks.
+    if (d->currIndex >= 1 && d->currIndex <= static_cast<int>(d->dialog->size())) {
+      const DialogLine& line = (*d->dialog)[static_cast<size_t>(d->currIndex - 1)];
+      JsonValue faces = JsonValue::Object();
+      faces.Set("boss", BossFaceName(line.bossFace));
+      faces.Set("zibb", ZibbFaceName(line.zibbFace));
+      screen.Set("faces", faces);
+      screen.Set("talking", line.speaker == Boss_speaker ? "boss" : "zibb");
+    }
   } else if (const auto* shop = kept.shop.Get(g)) {
     screen.Set("name", "shop");
     screen.Set("shop", DumpShop(*shop));

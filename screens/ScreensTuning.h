@@ -91,6 +91,9 @@ constexpr double BridgeMiddleX = 5, BridgeMiddleY = -9, BridgeTopY = -28;  ///< 
 /// lies there too, so that Zibb stands on it on every screen.
 constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
+/// In a story dialog the one talking bobs this high (base units, times hdmod) at this rate
+/// (radians a second), and the one listening is drawn at this brightness.
+constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.55;
 /// Zibb's parts: frames of _ZibbParts.
 constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.

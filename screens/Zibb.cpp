@@ -1,5 +1,7 @@
 #include "screens/Zibb.h"
 
+#include <cmath>
+
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "objects/ObjectsState.h"
@@ -20,6 +22,8 @@ Zibb* NewZibb(Game& g) {
   z->head = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
   z->group->Insert(z->torso);
   z->group->Insert(z->head);
+  z->face = CreateNarrative(g, "_ZibbFaces", 1);
+  z->group->Insert(z->face);
   z->frame = AnimNames_Zibb_idle.a;
   Screens(g).zibb = z;
   z->Tick();
@@ -71,6 +75,15 @@ void Zibb::Tick() {
     Group* under = b->group->parent();
     if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
   }
+  // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
+  // listens.
+  face->isVisible = faceShown != 0;
+  if (faceShown != 0) face->SetFrame(faceShown);
+  if (talking) {
+    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
+    talkTime += dt;
+  }
+  group->brightness = listening ? ListenerBrightness : 1;
   const ZibbPose before = pose;
   React();
   // He screws up his eyes and grits his teeth while he winces.
@@ -79,6 +92,7 @@ void Zibb::Tick() {
     frame = NextKeyframe(AnimNames_Zibb_idle, frame);
     PlacePart(*head, Anim_Zibb_head, frame, hdmod);
     PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+    PlacePart(*face, Anim_Zibb_head, frame, hdmod);
     return;
   }
   const bool cheer = pose == ZibbPose::Cheer;

@@ -24,6 +24,12 @@ class Zibb : public Actor {
   ZibbPose pose = ZibbPose::Idle;
   int hitsSeen = 0;     ///< the round's hits he has cheered already
   bool winced = false;  ///< he has winced at this round
+  /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head; 0: none), whether
+  /// he talks (he bobs) or listens (darkened).
+  Sprite* face = nullptr;
+  int faceShown = 0;
+  bool talking = false, listening = false;
+  double talkTime = 0;
 
   void Tick() override;
 

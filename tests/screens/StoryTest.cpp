@@ -1,5 +1,6 @@
 // The story: the schedule of the thirteen dialogs, their lines in their bubbles, the boss, the
 // bridge with Zibb on it, and the characters' keyframes.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -177,13 +178,76 @@ TEST(Boss, RisesWhenADialogOpensAndSinksFromTheShownHeightWhenItCloses) {
   EXPECT_EQ(boss->group->y, boss->y1);
   LoadLevel(g, 1);
   s.t.RunFrames(20);  // the slide takes 2/3 s
-  EXPECT_DOUBLE_EQ(boss->group->y, boss->y0);
+  // Risen, and bobbing as he talks: never lower than the shown height, never far above it.
+  EXPECT_LE(boss->group->y, boss->y0);
+  EXPECT_GE(boss->group->y, boss->y0 - std::round(TalkBobHeight * g.profile.hdmod));
   // Tapping through at once: the boss sinks from the shown height, whatever the slide.
   ReadThrough(s);
   s.t.RunFrames(1);
   EXPECT_GT(boss->group->y, boss->y0);
   s.t.RunFrames(20);
   EXPECT_DOUBLE_EQ(boss->group->y, boss->y1);
+}
+
+// Every line sets both faces from its row of the table; the speaker bobs and the listener is
+// darkened, and the two are themselves again once the dialog is over.
+TEST(Dialog, EachLinePullsItsFacesTheSpeakerBobsAndTheListenerIsDarkened) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  LoadLevel(g, 1);
+  auto* boss = Screens(g).boss.Get(g);
+  auto* zibb = Screens(g).zibb.Get(g);
+  const DialogScript& script = DialogText[0];
+  std::vector<int> bossFaces, zibbFaces;
+  for (size_t i = 0; i < script.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    const Dialog* d = OpenDialog(g);
+    ASSERT_NE(d, nullptr);
+    s.t.RunFrames(3);
+    const DialogLine& line = script[i];
+    EXPECT_EQ(boss->faceShown, line.bossFace);
+    EXPECT_EQ(zibb->faceShown, line.zibbFace);
+    EXPECT_EQ(boss->face->Frame(), line.bossFace);
+    EXPECT_TRUE(boss->face->isVisible && !boss->head->isVisible);
+    EXPECT_TRUE(zibb->face->isVisible);
+    const bool bossTalks = line.speaker == Boss_speaker;
+    EXPECT_EQ(boss->talking, bossTalks);
+    EXPECT_EQ(zibb->talking, !bossTalks);
+    EXPECT_DOUBLE_EQ(boss->group->brightness, bossTalks ? 1 : ListenerBrightness);
+    EXPECT_DOUBLE_EQ(zibb->group->brightness, bossTalks ? ListenerBrightness : 1);
+    EXPECT_EQ(s.Dump()["show"]["talking"].AsString(), bossTalks ? "boss" : "zibb");
+    bossFaces.push_back(line.bossFace);
+    zibbFaces.push_back(line.zibbFace);
+    const Sprite* bubble = d->bubble1->isVisible ? d->bubble1 : d->bubble2;
+    s.Tap(bubble->x, bubble->y + 20 * g.profile.hdmod);
+    s.t.RunFrames(1);
+  }
+  EXPECT_EQ(OpenDialog(g), nullptr);
+  // The first dialog alone shows at least three faces of each.
+  std::sort(bossFaces.begin(), bossFaces.end());
+  std::sort(zibbFaces.begin(), zibbFaces.end());
+  EXPECT_GE(std::unique(bossFaces.begin(), bossFaces.end()) - bossFaces.begin(), 3);
+  EXPECT_GE(std::unique(zibbFaces.begin(), zibbFaces.end()) - zibbFaces.begin(), 3);
+  s.t.RunFrames(1);
+  EXPECT_TRUE(boss->head->isVisible && !boss->face->isVisible);
+  EXPECT_FALSE(zibb->face->isVisible);
+  EXPECT_DOUBLE_EQ(boss->group->brightness, 1);
+  EXPECT_DOUBLE_EQ(zibb->group->brightness, 1);
+  EXPECT_FALSE(boss->talking || zibb->talking);
+}
+
+// Every line of every dialog has faces each character has.
+TEST(DialogText, EveryLineHasAFaceForEach) {
+  for (const DialogScript& script : DialogText) {
+    for (const DialogLine& line : script) {
+      SCOPED_TRACE(line.text);
+      EXPECT_GE(line.bossFace, BossCalm);
+      EXPECT_LE(line.bossFace, BossSly);
+      EXPECT_GE(line.zibbFace, ZibbGrin);
+      EXPECT_LE(line.zibbFace, ZibbUneasy);
+    }
+  }
 }
 
 TEST(Characters, ZibbStandsOnTheBridgeOnEveryScreen) {
