@@ -1,5 +1,6 @@
 #include "screens/Keyframes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DisplayObject.h"
@@ -117,7 +118,7 @@ std::array<double, 72> Reaction(double x0, double y0, F place) {
 }
 
 /// Two hops, each a half sine, the second lower: the whole figure leaves the bridge.
-double Hop(double u) { return u < 0.5 ? std::sin(u * 2 * Pi) * 7 : std::sin((u - 0.5) * 2 * Pi) * 4; }
+double Hop(double u) { return u < 0.5 ? std::sin(u * 2 * Pi) * 9 : std::sin((u - 0.5) * 2 * Pi) * 5; }
 /// Rises to 1 and settles back to 0 with the same ease as the idle's nods.
 double Swell(double u) { return std::sin(u * Pi); }
 }  // namespace
@@ -129,6 +130,29 @@ const std::array<double, 72> Anim_Zibb_cheer_head = Reaction(ZibbHeadX, ZibbHead
   dy = -std::fabs(Hop(u)) - 1.5 * Swell(u);
   dx = 0.8 * Swell(u);
   r = -9 * Swell(u);
+});
+
+// The cap flies up off his head at the take-off, tipping back, and drops onto it again: offsets
+// from the head's point, turned with the head.
+const std::array<double, 72> Anim_Zibb_cheer_cap = Reaction(0, 0, [](double u, double& dx, double& dy, double& r) {
+  const double lift = std::sin(std::min(1.0, u * 1.6) * Pi);
+  dy = -8 * lift;
+  dx = 2 * lift;
+  r = 16 * lift;
+});
+
+// Squash and stretch of the whole figure, about his feet: squashed as he crouches to spring and
+// where he lands between the hops, stretched tall while he flies. Scale across, scale down, 0.
+const std::array<double, 72> Anim_Zibb_cheer_squash = Reaction(1, 1, [](double u, double& dx, double& dy, double&) {
+  constexpr double d = 0.5 / (ReactionKeys - 1);
+  const double v = std::fabs(Hop(std::min(1.0, u + d)) - Hop(std::max(0.0, u - d))) / (2 * d);
+  const auto near = [u](double at, double width) { return std::exp(-(u - at) * (u - at) / (width * width)); };
+  const double crouch = near(0.04, 0.03), landing = near(0.5, 0.05);
+  const double stretch = 0.14 * std::min(1.0, v / 50);
+  const double ends = std::pow(std::sin(u * Pi), 0.35);  // his own size at the cheer's two ends
+  const double s = ends * (-0.14 * crouch - 0.18 * landing + (1 - crouch - landing) * stretch);
+  dy = s;
+  dx = -0.8 * s;
 });
 
 // The wince: he ducks into his shoulders, the head drops forward and shakes no.

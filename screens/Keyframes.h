@@ -16,8 +16,9 @@ extern const AnimName AnimNames_Boss_idle;
 extern const AnimName AnimNames_Zibb_idle;
 
 /// Zibb's reactions to a round, played once each and then back to his idle: the cheer when the
-/// objects hit a car (24 keyframes: two hops, head thrown back) and the wince when all of them
-/// miss (24 keyframes: he ducks, the head drops and shakes).
+/// objects hit a car (24 keyframes: arms up, two hops with squash and stretch, head thrown back,
+/// the cap flying off and back) and the wince when all of them miss (24 keyframes: hunched, the
+/// head drops and shakes, a drop of sweat).
 extern const AnimName AnimNames_Zibb_cheer;
 extern const AnimName AnimNames_Zibb_wince;
 
@@ -29,6 +30,9 @@ extern const std::array<double, 105> Anim_Zibb_head, Anim_Zibb_torso;
 /// The reactions' lists, in the same form; each begins and ends on the idle's first keyframe.
 extern const std::array<double, 72> Anim_Zibb_cheer_head, Anim_Zibb_cheer_torso;
 extern const std::array<double, 72> Anim_Zibb_wince_head, Anim_Zibb_wince_torso;
+/// The cheer's cap, as offsets from the head's point and a tilt, and the figure's squash and
+/// stretch (scale across, scale down, 0 per keyframe).
+extern const std::array<double, 72> Anim_Zibb_cheer_cap, Anim_Zibb_cheer_squash;
 
 /// Places a part from keyframe `frame` (1-based) of a list: position times hdmod, rotation as it stands.
 template <std::size_t N>

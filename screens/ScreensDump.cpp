@@ -205,6 +205,10 @@ void DumpScreens(const Game& g, JsonValue& s) {
   JsonValue zibb = JsonValue::Object();
   const Zibb* z = kept.zibb.Get(g);
   zibb.Set("pose", ZibbPoseName(z ? z->pose : ZibbPose::Idle));
+  // Where he stands (his feet), and whether he is out of the drop button's way pointing at it.
+  zibb.Set("x", z ? z->group->x : 0.0);
+  zibb.Set("y", z ? z->group->y : 0.0);
+  zibb.Set("pointing", z && z->Pointing());
   s.Set("zibb", zibb);
   s.Set("flyingCoins", CoinsInFlight(g));
   // What the coin counter shows: the balance less the coins still on their way to it.

@@ -96,8 +96,19 @@ constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's w
 constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.55;
 /// Zibb's parts: frames of _ZibbParts.
 constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
+/// His acting bodies: frames of _ZibbBody.
+constexpr int ZibbCheerBody = 1, ZibbPointBody = 2, ZibbWinceBody = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
 constexpr double WinceDelay = 1;
+/// While the drop button is up Zibb steps this far right, clear of it, in ZibbStepFrames frames
+/// with a little hop, and points at it; he steps back once it has gone.
+constexpr double ZibbStepAside = 28;
+constexpr int ZibbStepFrames = 8;
+constexpr double ZibbStepHop = 3;
+/// Where the cap sits and the sweat drop shows, from the head's point, base units.
+constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
+constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;
+constexpr double ZibbSweatSlide = 4;  ///< how far the drop runs down while he winces
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text

@@ -1,9 +1,12 @@
 #include "screens/Zibb.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "frame/MathUtil.h"
+#include "objects/DropButton.h"
 #include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "platform/Display.h"
@@ -19,11 +22,14 @@ Zibb* NewZibb(Game& g) {
   Zibb* z = NewActor<Zibb>(g, g);
   z->group = g.display.NewGroup(g.layerTop);
   z->torso = CreateNarrative(g, "_ZibbParts", ZibbTorsoFrame);
+  z->body = CreateNarrative(g, "_ZibbBody", ZibbCheerBody);
   z->head = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
-  z->group->Insert(z->torso);
-  z->group->Insert(z->head);
+  z->bareHead = CreateNarrative(g, "_ZibbHead");
+  z->cap = CreateNarrative(g, "_ZibbCap");
+  z->sweat = CreateNarrative(g, "_ZibbSweat");
+  // The story's faces lie over his head.
   z->face = CreateNarrative(g, "_ZibbFaces", 1);
-  z->group->Insert(z->face);
+  for (Sprite* part : {z->torso, z->body, z->head, z->face, z->bareHead, z->cap, z->sweat}) z->group->Insert(part);
   z->frame = AnimNames_Zibb_idle.a;
   Screens(g).zibb = z;
   z->Tick();
@@ -64,6 +70,35 @@ void Zibb::React() {
   }
 }
 
+bool Zibb::Pointing() const { return aside > 0 && pose == ZibbPose::Idle && FirstLive<DropButton>(g); }
+
+void Zibb::StepAside() {
+  // He steps aside while the drop button is up, and back once it has gone.
+  const bool button = FirstLive<DropButton>(g) != nullptr;
+  aside = std::clamp(aside + (button ? 1 : -1), 0, ZibbStepFrames);
+  const double u = static_cast<double>(aside) / ZibbStepFrames;
+  const double hdmod = g.profile.hdmod;
+  group->x += ZibbStepAside * hdmod * u * u * (3 - 2 * u);
+  group->y -= ZibbStepHop * hdmod * std::sin(u * M_PI);
+}
+
+void Zibb::ShowParts(int bodyFrame, bool bare) {
+  torso->isVisible = bodyFrame == 0;
+  body->isVisible = bodyFrame != 0;
+  if (bodyFrame != 0) body->SetFrame(bodyFrame);
+  head->isVisible = !bare;
+  bareHead->isVisible = cap->isVisible = bare;
+  sweat->isVisible = false;
+}
+
+void Zibb::PlaceOnHead(Sprite& s, double ox, double oy, double tilt) {
+  const double hdmod = g.profile.hdmod;
+  const double r = ToRadians(head->rotation);
+  s.x = head->x + (ox * std::cos(r) - oy * std::sin(r)) * hdmod;
+  s.y = head->y + (ox * std::sin(r) + oy * std::cos(r)) * hdmod;
+  s.rotation = head->rotation + tilt;
+}
+
 void Zibb::Tick() {
   const double hdmod = g.profile.hdmod;
   const ScreenRect& screen = g.profile.screen;
@@ -75,6 +110,8 @@ void Zibb::Tick() {
     Group* under = b->group->parent();
     if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
   }
+  StepAside();
+  group->xScale = group->yScale = 1;
   // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
   // listens.
   face->isVisible = faceShown != 0;
@@ -88,25 +125,44 @@ void Zibb::Tick() {
   React();
   // He screws up his eyes and grits his teeth while he winces.
   head->SetFrame(pose == ZibbPose::Wince ? ZibbWinceHeadFrame : ZibbHeadFrame);
-  if (pose == ZibbPose::Idle) {
-    frame = NextKeyframe(AnimNames_Zibb_idle, frame);
-    PlacePart(*head, Anim_Zibb_head, frame, hdmod);
-    PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
-    PlacePart(*face, Anim_Zibb_head, frame, hdmod);
-    return;
-  }
   const bool cheer = pose == ZibbPose::Cheer;
   const AnimName& anim = cheer ? AnimNames_Zibb_cheer : AnimNames_Zibb_wince;
   // A reaction that has just begun shows its first keyframe; it ends on its last one and Zibb
   // takes up his idle from its first.
-  if (pose == before && frame >= anim.b) {
+  if (pose != ZibbPose::Idle && pose == before && frame >= anim.b) {
     pose = ZibbPose::Idle;
     frame = AnimNames_Zibb_idle.a;
+    head->SetFrame(ZibbHeadFrame);
+  } else if (pose == ZibbPose::Idle) {
+    frame = NextKeyframe(AnimNames_Zibb_idle, frame);
+  } else if (pose == before) {
+    frame = NextKeyframe(anim, frame);
+  }
+  if (pose == ZibbPose::Idle) {
+    // At rest, or pointing at the drop button from where he stepped to.
+    ShowParts(Pointing() ? ZibbPointBody : 0, false);
     PlacePart(*head, Anim_Zibb_head, frame, hdmod);
     PlacePart(*torso, Anim_Zibb_torso, frame, hdmod);
+    PlacePart(*body, Anim_Zibb_torso, frame, hdmod);
+    PlacePart(*face, Anim_Zibb_head, frame, hdmod);
     return;
   }
-  if (pose == before) frame = NextKeyframe(anim, frame);
+  ShowParts(cheer ? ZibbCheerBody : ZibbWinceBody, cheer);
   PlacePart(*head, cheer ? Anim_Zibb_cheer_head : Anim_Zibb_wince_head, frame, hdmod);
-  PlacePart(*torso, cheer ? Anim_Zibb_cheer_torso : Anim_Zibb_wince_torso, frame, hdmod);
+  PlacePart(*face, cheer ? Anim_Zibb_cheer_head : Anim_Zibb_wince_head, frame, hdmod);
+  PlacePart(*body, cheer ? Anim_Zibb_cheer_torso : Anim_Zibb_wince_torso, frame, hdmod);
+  const size_t k = static_cast<size_t>(frame - 1) * 3;
+  if (cheer) {
+    // Arms up, bare-headed and grinning, his cap flying off; squashed and stretched about his feet.
+    PlacePart(*bareHead, Anim_Zibb_cheer_head, frame, hdmod);
+    PlaceOnHead(*cap, ZibbCapX + Anim_Zibb_cheer_cap[k], ZibbCapY + Anim_Zibb_cheer_cap[k + 1], Anim_Zibb_cheer_cap[k + 2]);
+    group->xScale = Anim_Zibb_cheer_squash[k];
+    group->yScale = Anim_Zibb_cheer_squash[k + 1];
+  } else {
+    // Hunched, with a drop of sweat running down beside his brow.
+    const double u = static_cast<double>(frame - 1) / (anim.b - 1);
+    sweat->isVisible = true;
+    PlaceOnHead(*sweat, ZibbSweatX, ZibbSweatY + ZibbSweatSlide * u, 0);
+    sweat->alpha = std::min(1.0, 4 * u) * std::min(1.0, 6 * (1 - u));
+  }
 }

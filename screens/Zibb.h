@@ -9,21 +9,28 @@ class Sprite;
 enum class ZibbPose { Idle, Cheer, Wince };
 
 /// Zibb on the bridge: follows the bridge's height (the bridge is ticked first) and nods through
-/// the idle keyframes. Once the objects are dropped he cheers when they hit a car, or winces when
-/// all of them have come down and WinceDelay has passed without a hit; after a reaction he goes
-/// back to his idle. His reactions only show; no rule reads them.
+/// the idle keyframes. While the drop button is up he steps aside, clear of it, and points at it.
+/// Once the objects are dropped he cheers when they hit a car (arms up, hopping with squash and
+/// stretch, his cap flying off), or winces when all of them have come down and WinceDelay has
+/// passed without a hit (hunched, sweating); after a reaction he goes back to his idle. What he
+/// does only shows; no rule reads it.
 class Zibb : public Actor {
  public:
   explicit Zibb(Game& game) : g(game) {}
 
   Game& g;
   Group* group = nullptr;  ///< in layerTop; its origin is where Zibb's feet stand
-  Sprite* torso = nullptr;
-  Sprite* head = nullptr;
+  Sprite* torso = nullptr;  ///< standing at rest
+  Sprite* body = nullptr;   ///< instead of the torso while he acts: cheering, pointing or hunched
+  Sprite* head = nullptr;   ///< with his cap on
+  Sprite* bareHead = nullptr;  ///< instead of the head while he cheers: bare-headed, grinning
+  Sprite* cap = nullptr;    ///< the cap flying off his head in the cheer
+  Sprite* sweat = nullptr;  ///< the drop on his brow in the wince
   int frame = 1;
   ZibbPose pose = ZibbPose::Idle;
   int hitsSeen = 0;     ///< the round's hits he has cheered already
   bool winced = false;  ///< he has winced at this round
+  int aside = 0;        ///< frames into his step aside from the drop button, 0 to ZibbStepFrames
   /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head; 0: none), whether
   /// he talks (he bobs) or listens (darkened).
   Sprite* face = nullptr;
@@ -31,11 +38,17 @@ class Zibb : public Actor {
   bool talking = false, listening = false;
   double talkTime = 0;
 
+  /// Whether he stands aside pointing at the drop button.
+  bool Pointing() const;
+
   void Tick() override;
 
  private:
   void React();
   void Start(ZibbPose p);
+  void StepAside();
+  void ShowParts(int bodyFrame, bool bare);
+  void PlaceOnHead(Sprite& s, double ox, double oy, double tilt);
 };
 
 /// Makes Zibb at keyframe 1 and registers him as the screens' `zibb`. Needs the bridge.

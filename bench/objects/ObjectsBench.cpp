@@ -179,6 +179,10 @@ static void BM_DrawHeaviestObjectsFrameDisplayTree(benchmark::State& state) {
     d.g.display.Draw(*r, 0x404040);
     benchmark::ClobberMemory();
   }
+  // What the frame drew: its quads, and their pixels in screens' worth.
+  const Renderer::FrameStats& s = r->LastFrame();
+  state.counters["quads_drawn"] = s.drawn;
+  state.counters["quad_screens"] = static_cast<double>(s.quadPixels) / (static_cast<double>(r->ScreenW()) * r->ScreenH());
 }
 BENCHMARK(BM_DrawHeaviestObjectsFrameDisplayTree)->Unit(benchmark::kMicrosecond);
 
