@@ -16,10 +16,12 @@
 namespace {
 constexpr double Pi = 3.14159265358979323846;
 
-/// Where the counter's coin is on the screen.
+/// Where the counter's coin is on the screen: its offset is from the picture's registration point,
+/// which lies at the sprite's reference in its own coordinates.
 void CounterPlace(const Game& g, const CoinAmount* counter, double& x, double& y) {
   const double hdmod = g.profile.hdmod;
-  counter->coin->WorldTransform().Apply(CoinAmountCoinX * hdmod, CoinAmountCoinY * hdmod, x, y);
+  const Sprite& coin = *counter->coin;
+  coin.WorldTransform().Apply(coin.xReference + CoinAmountCoinX * hdmod, coin.yReference + CoinAmountCoinY * hdmod, x, y);
 }
 }  // namespace
 
@@ -72,7 +74,7 @@ bool FlyingCoins::Fly(size_t i, int t, double x1, double y1) {
     // Home: level first, under the texts along the top, then up into the counter's coin from below.
     const int h = t - c.homing;
     if (h >= GiftHomeFrames) return true;
-    const double u = static_cast<double>(h) / GiftHomeFrames;
+    const double u = static_cast<double>(h + 1) / GiftHomeFrames;  // its last picture on the counter's coin
     const double e = u * (GiftHomeEaseStart + (1 - GiftHomeEaseStart) * u);
     const double kx = x1, ky = c.homeY;
     x = (1 - e) * (1 - e) * c.homeX + 2 * e * (1 - e) * kx + e * e * x1;

@@ -29,8 +29,10 @@ constexpr int IconsPerArea = ItemsPerArea;
 constexpr int OpenIconsPerArea = OpenItemsPerArea;
 constexpr double IconXFirst = 110, IconXLast = 370;  ///< times hdmodx
 constexpr double IconY = 70;                          ///< times hdmody
-constexpr double AreaTitleY = 230;                    ///< times hdmody
-constexpr double AreaLockX = 60, AreaLockY = 30;      ///< the padlock from the thumbnail's centre
+/// The ribbon with the area's name: its middle this far above the thumbnail's lower edge (times
+/// hdmod).
+constexpr double AreaRibbonRise = 24;
+constexpr double AreaLockX = 60, AreaLockY = -4;      ///< the padlock from the thumbnail's centre
 constexpr double HdIconLockShift = 2;                 ///< a closed icon's padlock, on hd devices
 constexpr double LeftArrowX = 0.2, RightArrowX = 0.8; ///< shares of the content width
 constexpr int LockedCaptionFrame = 6;                 ///< of _LevelText
@@ -245,7 +247,7 @@ constexpr double FlightFan = 14;      ///< base units the paths fan out to eithe
 // ---- The free gift's reward ----
 /// The burst with the gift's amount on it, its middle from the visible screen's top-left corner
 /// (times hdmod): below the gift's button, over the area select's icons and clear of the texts.
-constexpr double GiftBurstX = 196, GiftBurstY = 86;
+constexpr double GiftBurstX = 196, GiftBurstY = 80;
 /// The burst's scale at rest, how far it turns a frame (degrees), and the frames it takes to pop
 /// up, stays before its coins are all in, and fades.
 constexpr double GiftBurstScale = 0.72, GiftBurstTurn = 1.2;
@@ -255,10 +257,10 @@ constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
 /// GiftFanLift and a little more for every other coin, fall back under GiftFanGravity (units a
 /// frame a frame) with GiftFanDrag on their sideways speed, and bounce on a floor GiftFanFloor
 /// below the burst's middle keeping GiftFanBounce of their speed.
-constexpr double GiftCoinsDrop = 26;
+constexpr double GiftCoinsDrop = 38;
 constexpr int GiftLaunchGap = 2;
-constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 3.2, GiftFanLiftStep = 0.8;
-constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 36, GiftFanBounce = 0.45;
+constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 2.4, GiftFanLiftStep = 0.5;
+constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 50, GiftFanBounce = 0.45;
 /// Frames a coin hops before it turns to the counter, and frames it takes from there; its speed
 /// along the way starts at this share of its average and grows.
 constexpr int GiftHopFrames = 12, GiftHomeFrames = 15;

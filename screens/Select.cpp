@@ -48,10 +48,16 @@ Select* NewLevelSelect(Game& g) {
     icon.group->Insert(icon.pic);
   }
 
+  // The area's name on a ribbon across the thumbnail's lower edge: above the road and its cars on
+  // every screen, the tall ones too.
+  s->ribbon = CreateText(g, 1, "_Ribbon");
+  s->group->Insert(s->ribbon);
+  s->ribbon->x = std::round(p.W / 2);
+  s->ribbon->y = std::round(s->select->y + s->select->Height() / 2 - AreaRibbonRise * p.hdmod);
   s->name = CreateSelect(g, 1, "_LevelText");
   s->group->Insert(s->name);
-  s->name->x = p.W / 2;
-  s->name->y = AreaTitleY * p.hdmody;
+  s->name->x = s->ribbon->x;
+  s->name->y = s->ribbon->y;
   s->locked = CreateSelect(g, LockedCaptionFrame, "_LevelText");
   s->group->Insert(s->locked);
   s->locked->x = s->name->x;

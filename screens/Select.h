@@ -28,6 +28,7 @@ class Select : public Actor {
     bool open = false;
   };
   std::array<Icon, 6> icons;
+  Sprite* ribbon = nullptr;  ///< under the name, across the thumbnail's lower edge
   Sprite* name = nullptr;
   Sprite* locked = nullptr;
   Sprite* levelLock = nullptr;

@@ -1,16 +1,24 @@
 // The free gift: the countdown's three forms, the growing waits, the button on schedule, the gift.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Group.h"
 #include "progression/GiftSchedule.h"
+#include "platform/Options.h"
 #include "progression/ProgressionState.h"
+#include "screens/FlyingCoins.h"
+#include "screens/GiftReward.h"
 #include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"
 #include "screens/Progress.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
 #include "tests/progression/ProgressionField.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
 
 namespace {
@@ -152,4 +160,62 @@ TEST(DepositInPlay, TheButtonTakesNoTouchWhileAnAreaCoversIt) {
   }
 }
 
+
+// The gift's reward on every screen: its amount large on the burst while the coins fly; every coin
+// on the screen in every frame, clear of the counter's and the countdown's texts and of the amount,
+// and the last place of each on the counter's coin.
+TEST(GiftReward, TheCoinsStayOnTheScreenClearOfTheTextsAndEndOnTheCountersCoin) {
+  for (const char* profile : {"phone", "iphone5", "ipad-retina", "kindle-fire"}) {
+    SCOPED_TRACE(profile);
+    const DeviceModel* m = FindDeviceModel(profile);
+    ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
+    Game& g = s.g;
+    g.clock.Pin(ProgressionField::T0);
+    Progression(g).saveData.nextDeposit = ProgressionField::T0;
+    s.PastSplash();
+    s.t.RunFrames(2);
+    auto* d = Screens(g).nextDeposit.Get(g);
+    ASSERT_TRUE(d->getFree->group->IsShown());
+    const int64_t before = Progression(g).saveData.coins;
+    NextDepositGetFree(g, d);
+    const GiftReward* reward = d->reward.Get(g);
+    ASSERT_NE(reward, nullptr);
+    const int64_t amount = Progression(g).saveData.coins - before;
+    EXPECT_EQ(reward->amount, amount);
+    EXPECT_EQ(reward->text->text.value_or(""), GiftAmountText(amount));
+    const CoinAmount* counter = Screens(g).coinAmount.Get(g);
+    const Rect screen{g.profile.screen.x0, g.profile.screen.y0, g.profile.screen.width, g.profile.screen.height};
+    const Rect counterCoin = ScreenBox(*counter->coin);
+    std::vector<Rect> last;
+    for (int frame = 0; frame < 90 && d->reward.Get(g); ++frame) {
+      s.t.RunFrames(1);
+      const GiftReward* shown = d->reward.Get(g);
+      if (!shown) break;
+      const Rect texts[] = {ScreenBox(*counter->text->group), ScreenBox(*d->nextText->group),
+                            ScreenBox(*shown->text->group)};
+      for (const auto& a : g.actors) {
+        const auto* f = dynamic_cast<const FlyingCoins*>(a.get());
+        if (!f || f->killed) continue;
+        last.resize(f->coins.size());
+        for (size_t i = 0; i < f->coins.size(); ++i) {
+          const FlyingCoins::Coin& c = f->coins[i];
+          if (c.arrived || !c.sprite->isVisible) continue;
+          const Rect box = ScreenBox(*c.sprite);
+          last[i] = box;
+          EXPECT_TRUE(Inside(box, screen)) << "coin " << i << " in frame " << frame;
+          for (const Rect& t : texts) EXPECT_FALSE(Overlap(box, t)) << "coin " << i << " in frame " << frame;
+        }
+      }
+    }
+    EXPECT_EQ(d->reward.Get(g), nullptr);  // the reward has gone with its coins
+    s.t.RunFrames(20);                      // and the count has rolled up
+    EXPECT_EQ(counter->shown, Progression(g).saveData.coins);
+    ASSERT_EQ(last.size(), static_cast<size_t>(FlightGiftCoins));
+    for (const Rect& box : last) {
+      // (the counter's picture is its coin at the left end of its plate)
+      EXPECT_LT(box.x + box.w / 2, counterCoin.x + 30 * g.profile.hdmod);
+      EXPECT_LT(box.y + box.h / 2, counterCoin.y + counterCoin.h);
+    }
+  }
+}
 }  // namespace

@@ -1,6 +1,7 @@
 // The main menu's layout on every device: every button and widget lies on the visible screen, the
 // top row, the icons, the thumbnail, the arrows, the start button and the notice that progress is
 // not being saved stay apart, and the LOCKED stamp hides the title of a closed area.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"
 #include "screens/Progress.h"
+#include "screens/MenuTraffic.h"
 #include "screens/SaveNotice.h"
 #include "screens/ScreensState.h"
 #include "screens/Select.h"
@@ -102,6 +104,18 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
       EXPECT_TRUE(Inside(title, ScreenBox(*select->locked))) << "the title shows beside the LOCKED stamp";
     }
     for (const Part& p : bottom) EXPECT_FALSE(Overlap(title, p.box)) << "title and " << p.name;
+    // The name and the stamp stand on their ribbon above the road: clear of every car that drives
+    // along it, wherever it is in its loop.
+    const Rect ribbon = ScreenBox(*select->ribbon);
+    EXPECT_TRUE(Inside(title, ribbon) || Overlap(title, ribbon));
+    const MenuTraffic* traffic = nullptr;
+    for (const auto& a : g.actors) {
+      if (const auto* t = dynamic_cast<const MenuTraffic*>(a.get()); t && !t->killed) traffic = t;
+    }
+    ASSERT_NE(traffic, nullptr);
+    double laneTop = 1e9;
+    for (const MenuTraffic::Runner& car : traffic->cars) laneTop = std::min(laneTop, ScreenBox(*car.sprite).y);
+    for (const Rect& r : {ribbon, title, ScreenBox(*select->locked)}) EXPECT_LE(r.y + r.h, laneTop);
   }
 }
 
