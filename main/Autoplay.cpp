@@ -53,7 +53,7 @@ constexpr double AimMarginX = 0.05, AimTop = 0.1, AimBottom = 0.8, AimAboveBridg
 constexpr int RicherShare = 2;
 /// The skilled player plays a round that costs more than it pays only while its coins hold this
 /// much beyond the round's cost.
-constexpr double LossReserve = 4000;
+constexpr double LossReserve = 1000;
 /// A car too far ahead by the drop has an object put this share of the way to where it leaves.
 constexpr double LaneShare = 0.6;
 /// Objects on one car stand this share of the content width apart along its way.

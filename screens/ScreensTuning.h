@@ -159,10 +159,10 @@ constexpr double UnlockThumbnailY = -18, UnlockAreaTitleY = 52;
 /// An item's tile, and the left edge and tops of its name and its description.
 constexpr double UnlockTileY = -36, UnlockTextLeft = -100, UnlockNameTop = 14, UnlockDescTop = 42;
 /// The item's picture is drawn this much larger than in the shop, on its tile grown to hold it.
-constexpr double UnlockItemScale = 2, UnlockTileScale = 1.6;
+constexpr double UnlockItemScale = 2, UnlockTileScale = 1.5;
 /// The sunburst behind an item and behind an area's thumbnail, and how far it turns a frame
 /// (degrees).
-constexpr double UnlockItemSunburstScale = 0.62, UnlockAreaSunburstScale = 0.95, UnlockSunburstTurn = 0.8;
+constexpr double UnlockItemSunburstScale = 1.5, UnlockAreaSunburstScale = 1.34, UnlockSunburstTurn = 0.8;
 /// The frames the heading takes to bounce in.
 constexpr int UnlockTitleFrames = 14;
 /// The rainbow stars of an unlock: speed, life factor and count.
@@ -250,7 +250,7 @@ constexpr double FlightFan = 14;      ///< base units the paths fan out to eithe
 constexpr double GiftBurstX = 196, GiftBurstY = 80;
 /// The burst's scale at rest, how far it turns a frame (degrees), and the frames it takes to pop
 /// up, stays before its coins are all in, and fades.
-constexpr double GiftBurstScale = 0.72, GiftBurstTurn = 1.2;
+constexpr double GiftBurstScale = 1, GiftBurstTurn = 1.2;
 constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
 /// The coins leave from under the amount, this far below the burst's middle, one every so many
 /// frames; they fan out from GiftFanLeft to GiftFanRight across (units a frame) and up by

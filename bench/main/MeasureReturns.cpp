@@ -35,7 +35,7 @@
 namespace {
 struct Settings {
   std::string out;
-  int seeds = 4, rounds = 8, jobs = 4;
+  int seeds = 6, rounds = 8, jobs = 4;
   int area = 0;  ///< 0: every area
   std::vector<std::pair<int, std::vector<int>>> sets;  ///< explicit sets; none: every candidate
 };
