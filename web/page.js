@@ -301,10 +301,23 @@
       answer(new Error('the browser did not finish within ' + WriteBackMs / 1000 + ' s'));
     }, WriteBackMs);
     dropConnection();
+    // IDBFS's own pass, with its gaps closed: a failing transaction of the browser's may report
+    // no error at all (nothing to compare with then), and a closing connection throws.
+    var fault = function (e) { answer(e || new Error("the browser's storage failed")); };
     try {
-      IDBFS.syncfs(saveMount, populate, answer);
+      IDBFS.getLocalSet(saveMount, function (err, local) {
+        if (err || !local) return fault(err);
+        IDBFS.getRemoteSet(saveMount, function (err2, remote) {
+          if (err2 || !remote || answered) return fault(err2);
+          try {
+            IDBFS.reconcile(populate ? remote : local, populate ? local : remote, answer);
+          } catch (e) {
+            fault(e);
+          }
+        });
+      });
     } catch (e) {
-      answer(e);
+      fault(e);
     }
   }
 
