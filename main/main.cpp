@@ -1,6 +1,7 @@
 // zibb: the desktop program. Wires the window or headless platform to the game.
 // The game's assembly, its state dump and the program's own player live in main/Program.cpp
 // and main/Autoplay.cpp, a library the tests and the benchmarks link too.
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,10 @@ int Code(ExitCode c) { return static_cast<int>(c); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A limit on the size of files (ulimit -f) would end the program at its first save past it; a
+  // write past it fails instead (EFBIG) and takes the way of a full disk: one line, the notice,
+  // exit 5.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   std::string error;
   if (!Options::Parse(argc, argv, options, error)) {

@@ -65,7 +65,6 @@ std::string Options::HelpText() {
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
          "  --calm              heavy landings do not shake the screen\n"
-         "  --area N            go straight into area N (1 to 5) after start-up\n"
          "  --mix-out FILE      headless: write the run's sound as the window's mixer plays it\n"
          "                      (raw 16-bit stereo at 44100 Hz)\n"
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
@@ -73,7 +72,8 @@ std::string Options::HelpText() {
          "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
          std::to_string(OptionTray) + ")\n"
          "  --debug-physics     outline every physics body\n"
-         "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
+         "  --gallery SHEET     show every set of a sprite sheet\n"
+         "  --page N            with --gallery: the sheet's Nth page of sets\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
          "                      window; headless as fast as possible, until --frames N or --until-level)\n"
          "  --autoplay=plain    the same with the first, plainer player (the dearest objects, spread)\n"
@@ -96,8 +96,10 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
   bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    // An empty value is none: `--replay ""` must not pass for no replay, nor `--data ""` for the
+    // default folder.
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = "option " + a + " needs a value";
         return false;
       }

@@ -19,8 +19,8 @@ struct ProgressionState {
   /// (its IndexedDB) lately, so the progress would be lost with the page. Set and cleared by the
   /// page's write-backs (StoreResult); the player sees the same notice as for a failed save.
   bool storeFailing = false;
-  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
-  /// it for the rest of the run.
+  /// The save file found at start-up could be neither used nor kept aside, or there is no save
+  /// folder at all: nothing is saved for the rest of the run.
   bool savesBlocked = false;
   std::unique_ptr<ExpMeter> meter;
 };
