@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
@@ -20,14 +21,14 @@ int main(int argc, char** argv) {
   // write past it fails instead (EFBIG) and takes the way of a full disk: one line, the notice,
   // exit 5.
   std::signal(SIGXFSZ, SIG_IGN);
-  Options options;
+  CommandLine options;
   std::string error;
-  if (!Options::Parse(argc, argv, options, error)) {
+  if (!CommandLine::Parse(argc, argv, options, error)) {
     ErrorLine("zibb: " + error);
     return Code(ExitCode::BadOption);
   }
   if (options.help) {
-    std::fputs(Options::HelpText().c_str(), stdout);
+    std::fputs(CommandLine::HelpText().c_str(), stdout);
     return Code(ExitCode::Ok);
   }
   std::vector<int> trayProps;

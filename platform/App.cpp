@@ -21,14 +21,14 @@ App::~App() {
   backend_.reset();
 }
 
-std::string App::DataFolderOf(const Options& o) {
+std::string App::DataFolderOf(const RunOptions& o) {
   char* base = SDL_GetBasePath();
   std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
   SDL_free(base);
   return dataDir;
 }
 
-std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std::string& error, int& exitCode) {
+std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& device, std::string& error, int& exitCode) {
   std::unique_ptr<Backend> backend;
   if (o.headless) {
     backend = std::make_unique<HeadlessBackend>();
@@ -38,7 +38,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std
   return Create(o, device, std::move(backend), error, exitCode);
 }
 
-std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
+std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
                                  std::string& error, int& exitCode) {
   std::unique_ptr<App> app(new App());
   app->options_ = o;

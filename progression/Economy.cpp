@@ -5,8 +5,8 @@
 
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
-#include "progression/ProgressionTuning.h"
 #include "progression/ProgressionState.h"
+#include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 
 namespace {
@@ -24,7 +24,7 @@ void GiveMoney(Game& g, int64_t amount, bool withExp) {
   s.coins = std::min(s.coins + std::min(amount, MaxSavedCount), MaxSavedCount);
   if (withExp) {
     s.exp = std::min(s.exp + ExpForCoins(g.CurrentLevel, amount), static_cast<double>(MaxSavedCount));
-    if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
+    if (g.entries.showExpPaid) g.entries.showExpPaid();
   }
   SaveGame(g);
 }

@@ -1,13 +1,10 @@
 #pragma once
-#include <memory>
-
 #include "frame/FolderState.h"
 #include "frame/Game.h"
-#include "progression/ExpMeter.h"
 #include "progression/SaveData.h"
 
 /// What progression keeps of the game: the save record as it stands and as it was when loaded at
-/// start-up, the state of the saves, and whom the economy tells of paid experience.
+/// start-up, and the state of the saves.
 struct ProgressionState {
   static constexpr StateSlot slot = StateSlot::progression;
   SaveData saveData;
@@ -22,7 +19,6 @@ struct ProgressionState {
   /// The save file found at start-up could be neither used nor kept aside, or there is no save
   /// folder at all: nothing is saved for the rest of the run.
   bool savesBlocked = false;
-  std::unique_ptr<ExpMeter> meter;
 };
 
 /// The progression's state of a game, made with the first use.

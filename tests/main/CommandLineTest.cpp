@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/JsonValue.h"
 #include "tests/support/PngSize.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ZibbRun.h"
-#include "platform/JsonValue.h"
 
 
 TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {

@@ -1,7 +1,10 @@
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 
 #include <charconv>
 #include <cstring>
+
+#include "frame/Constants.h"
+#include "objects/ObjectsTuning.h"
 
 namespace {
 const DeviceModel Devices[] = {
@@ -23,7 +26,7 @@ bool ParseNumber(const std::string& s, T& out) {
   return ec == std::errc() && p == e && !s.empty();
 }
 
-bool ParseArguments(int argc, char** argv, Options& o, std::string& error);
+bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error);
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
@@ -43,9 +46,9 @@ const DeviceModel* FindDeviceModel(const std::string& name) {
   return nullptr;
 }
 
-std::string Options::HelpText() {
-  const std::string areas = std::to_string(OptionAreas), items = std::to_string(OptionItems),
-                    levels = std::to_string(OptionLevels);
+std::string CommandLine::HelpText() {
+  const std::string areas = std::to_string(NumAreas), items = std::to_string(NumItems),
+                    levels = std::to_string(MaxLevel);
   return "usage: zibb [options]\n"
          "  --device NAME       emulated device: phone, iphone4, iphone5 (default), ipad, ipad-retina,\n"
          "                      kindle-fire, galaxy-tab, nook-color\n"
@@ -70,7 +73,7 @@ std::string Options::HelpText() {
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
          "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
-         std::to_string(OptionTray) + ")\n"
+         std::to_string(TraySize) + ")\n"
          "  --debug-physics     outline every physics body\n"
          "  --gallery SHEET     show every set of a sprite sheet\n"
          "  --page N            with --gallery: the sheet's Nth page of sets\n"
@@ -81,7 +84,7 @@ std::string Options::HelpText() {
          "  --help              this text\n";
 }
 
-bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
+bool CommandLine::Parse(int argc, char** argv, CommandLine& o, std::string& error) {
   if (ParseArguments(argc, argv, o, error)) return true;
   // The message quotes the argument; a line break or terminal control in it must not reach the
   // console, so the message stays one plain line.
@@ -92,7 +95,7 @@ bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
 }
 
 namespace {
-bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
+bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error) {
   bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -176,8 +179,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.mixOut)) return false;
     } else if (a == "--area") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > OptionAreas) {
-        error = "bad area '" + v + "' (1 to " + std::to_string(OptionAreas) + ")";
+      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > NumAreas) {
+        error = "bad area '" + v + "' (1 to " + std::to_string(NumAreas) + ")";
         return false;
       }
     } else if (a == "--props") {
@@ -202,8 +205,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       o.autoplay = o.autoplayPlain = true;
     } else if (a == "--until-level") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > OptionLevels) {
-        error = "bad level '" + v + "' (1 to " + std::to_string(OptionLevels) + ")";
+      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > MaxLevel) {
+        error = "bad level '" + v + "' (1 to " + std::to_string(MaxLevel) + ")";
         return false;
       }
     } else {
