@@ -5,7 +5,7 @@
 #include <string>
 
 #include "objects/Prop.h"
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 #include "progression/ProgressionState.h"
 #include "screens/Select.h"
 #include "tests/screens/ScreensFixture.h"
