@@ -137,7 +137,9 @@ void Progress::Tick() {
   tick.isVisible = xpTickAge < ProgressXpTickSeconds;
   if (tick.isVisible) {
     const double u = xpTickAge / ProgressXpTickSeconds;
-    tick.x = end;
+    // Over the end of the fill, but never past the screen's right edge, however full the bar.
+    const double edge = (ProgressFromRight - ProgressXpTickMargin) * hdmodx / group->xScale;
+    tick.x = std::min(end, edge - tick.Width() * tick.xScale);
     tick.y = -(ProgressXpTickFrom + ProgressXpTickRise * u) * g.profile.hdmody;
     tick.alpha = u < 0.7 ? 1 : (1 - u) / 0.3;
     xpTickAge += dt;
