@@ -65,6 +65,15 @@ constexpr double FlashRise = 5;      ///< content units per second, the same on 
 constexpr double FlashHold = 2;      ///< seconds fully visible
 constexpr double FlashFadeRate = 2;  ///< opacity per second
 constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retired
+/// How a caption pops in: from FlashPopFrom of its size up past it to FlashPopPeak in its first
+/// FlashPopRise seconds, then settling back to its size by FlashPopSettle seconds. A miss settles
+/// smaller than a hit, FlashMissSize of it, so that the eye goes to the hits.
+constexpr double FlashPopFrom = 0.35, FlashPopPeak = 1.3, FlashPopRise = 0.1, FlashPopSettle = 0.25;
+constexpr double FlashMissSize = 0.8;
+/// A caption shows this far above its landing point (base units, times hdmod), over the car it
+/// names rather than on it; one that would lie over another still on show goes just above it,
+/// FlashStackGap apart (base units, times hdmod).
+constexpr double FlashLift = 12, FlashStackGap = 2;
 
 // An explosion's look (frames are frames of the game, 1/30 s; lengths base units).
 constexpr int BlastPuffs = 7;            ///< six around and one in the middle

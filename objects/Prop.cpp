@@ -195,9 +195,9 @@ void Prop::HitGround() {
   if (item.crazeHit > 0) {
     if (hit) {
       hit->Craze(item.crazeHit);
-      QueueFlashText(g, flash_hit, x, y);
+      QueueFlashText(g, flash_hit, x, y - FlashLift * g.profile.hdmod);
     } else if (rule.missCaption) {
-      QueueFlashText(g, flash_miss, x, y);
+      QueueFlashText(g, flash_miss, x, y - FlashLift * g.profile.hdmod);
     }
   }
 
