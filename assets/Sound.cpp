@@ -113,6 +113,25 @@ int FindChannel(Game& g) {
   return 0;
 }
 
+const SoundRef& SoundOf(const Game& g, KindSound sound) {
+  const SoundBank& s = Assets(g).sound;
+  switch (sound) {
+    case KindSound::arrBomb: return s.arrBomb;
+    case KindSound::arrBubble: return s.arrBubble;
+    case KindSound::arrBoom: return s.arrBoom;
+    case KindSound::arrCat: return s.arrCat;
+    case KindSound::arrGlass: return s.arrGlass;
+    case KindSound::arrHit: return s.arrHit;
+    case KindSound::arrThud: return s.arrThud;
+    case KindSound::snd_pot: return s.snd_pot;
+    case KindSound::snd_puddle: return s.snd_puddle;
+    case KindSound::snd_splash: return s.snd_splash;
+    case KindSound::None: break;
+  }
+  static const SoundRef silence;
+  return silence;
+}
+
 double PanAt(const Game& g, double x) {
   const ScreenRect& screen = g.profile.screen;
   if (screen.width <= 0) return 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "assets/SoundBank.h"
+#include "frame/Kinds.h"
 
 struct Game;
 
@@ -18,6 +19,8 @@ int FindChannel(Game& g);
 /// Plays a sound, or one member of a group, on the lowest free channel above 1 at a volume 0..1
 /// and a pan -1 (left) .. 1 (right); 0, the middle, for the interface's sounds.
 void PlaySound(Game& g, const SoundRef& sound, double volume = 1, double pan = 0);
+/// The sound (or group) a kind's landing names.
+const SoundRef& SoundOf(const Game& g, KindSound sound);
 /// Rate-limited plays of the crash, tire-screech and bumper groups. A crash plays at
 /// CrashAudibleVolume at least, so the softest stays over the traffic's ambience.
 void PlayHitSound(Game& g, double volume = 1, double pan = 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,19 +124,6 @@ constexpr int effect_rock = 1, effect_flowerpot = 2, effect_egg = 3, effect_redP
 // Floating captions: frame numbers of the caption set.
 constexpr int flash_hit = 2, flash_miss = 3;
 
-/// One kind of throwable object as the catalogue writes it down: one row per kind, in id order.
-struct ItemDef {
-  int id = 0;
-  const char* key = "";   ///< its short name on the command line and in the state dump ("rock", "tv")
-  const char* name = "";  ///< its name in the shop ("Rock", "Television")
-  double damage = -1;     ///< < 0: it takes no health from the car it lands on
-  double radius = 0;      ///< explosion radius, base units; 0: none
-  double crazeAmb = 0, crazeHit = 0;
-  const char* desc = "";
-};
-/// The row of an item id, 1 to NumItems.
-const ItemDef& ItemDefOf(int id);
-
 /// One throwable item of the shop.
 struct ShopItem {
   int index = 0;
@@ -150,25 +138,49 @@ struct ShopItem {
   int cost = 0;   ///< price in coins
 };
 
-/// One area of the game, one row per area in area order.
+/// One lane's spawn point in base units of the 480 × 320 layout.
+struct LaneDef {
+  double x = 0, y = 0;   ///< −100 lies left of the screen, 560 right of it
+  double heading = 0;    ///< 0 drives to the right, 180 to the left
+  double laneFactor = 1;
+};
+/// The most lanes an area's road has.
+constexpr int MaxLanes = 6;
+
+/// One area of the game, one row per area in area order: everything about it in one place.
 struct AreaRow {
   int area = 0;
   int layout = 0;             ///< its road: the background picture and the lanes
   int thumbnail = 0;          ///< its frame of the area select's thumbnails
   double expMultiplier = 1;   ///< experience earned per coin there
   std::array<int, ItemsPerArea> items{};  ///< the objects it offers (ids)
+  double speedBonus = 0;      ///< added to every lane's speed factor
+  int laneCount = 0;
+  std::array<LaneDef, MaxLanes> lanes{};  ///< its spawn points, the first laneCount in the order they are made
+  std::span<const LaneDef> Lanes() const { return {lanes.data(), static_cast<size_t>(laneCount)}; }
 };
 constexpr AreaRow Areas[NumAreas] = {
     {.area = 1, .layout = 4, .thumbnail = 4, .expMultiplier = 0.7,
-     .items = {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan}},
+     .items = {prop_rock, prop_balloon, prop_beachBall, prop_nails, prop_egg, prop_sodaCan},
+     .speedBonus = 0.1, .laneCount = 2, .lanes = {{{-100, 132, 0, 1}, {560, 111, 180, 1}}}},
     {.area = 2, .layout = 1, .thumbnail = 1, .expMultiplier = 0.8,
-     .items = {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket}},
+     .items = {prop_nails, prop_egg, prop_sodaCan, prop_grenade, prop_stuffedCat, prop_paintBucket},
+     .speedBonus = 0.15, .laneCount = 4,
+     .lanes = {{{-100, 77, 0, 1}, {-100, 138, 0, 1}, {560, 59, 180, 1}, {560, 118, 180, 1}}}},
     {.area = 3, .layout = 3, .thumbnail = 3, .expMultiplier = 0.9,
-     .items = {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv}},
+     .items = {prop_grenade, prop_stuffedCat, prop_paintBucket, prop_flowerpot, prop_anvil, prop_tv},
+     .speedBonus = 0.2, .laneCount = 6,
+     .lanes = {{{-100, 81, 0, 0.9}, {-100, 140, 0, 1.2}, {-100, 192, 0, 1}, {560, 60, 180, 1.1}, {560, 120, 180, 1.4},
+                {560, 174, 180, 0.9}}}},
     {.area = 4, .layout = 5, .thumbnail = 5, .expMultiplier = 1,
-     .items = {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov}},
+     .items = {prop_flowerpot, prop_anvil, prop_tv, prop_bumper, prop_oil, prop_moletov},
+     .speedBonus = 0.25, .laneCount = 5,
+     .lanes = {{{-100, 143, 0, 0.9}, {-100, 164, 0, 1.2}, {560, 69, 180, 1}, {560, 93, 180, 1.1}, {560, 116, 180, 0.9}}}},
     {.area = 5, .layout = 2, .thumbnail = 2, .expMultiplier = 1,
-     .items = {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall}},
+     .items = {prop_bumper, prop_oil, prop_moletov, prop_propaneTank, prop_tennisBalls, prop_bowlingBall},
+     .speedBonus = 0.333, .laneCount = 6,
+     .lanes = {{{-100, 141, 0, 1.3}, {-100, 164, 0, 1.1}, {-100, 187, 0, 0.9}, {560, 53, 180, 1.4}, {560, 76, 180, 1.1},
+                {560, 100, 180, 1.2}}}},
 };
 static_assert([] {
   for (int a = 1; a <= NumAreas; ++a) {
@@ -176,6 +188,8 @@ static_assert([] {
   }
   return true;
 }(), "the area rows are looked up by area: row n is area n");
+/// The row of an area, the nearest one for a number outside 1 to NumAreas.
+constexpr const AreaRow& AreaOf(int area) { return Areas[(area < 1 ? 1 : area > NumAreas ? NumAreas : area) - 1]; }
 
 /// One field of every area, areas 1 to 5 in order.
 template <class T>

@@ -63,7 +63,7 @@ void Frame(Game& g) {
   if (g.dropped && g.nextStopSpawningCars < g.gtime) g.spawningCars = false;
   // 9.
   if (g.showResults && g.nextResults < g.gtime) {
-    Need(g.resultsMaker, "the results screen").NewResults();
+    Need(g.entries.openResults, "the results screen")();
     g.showResults = false;
     ++g.roundsPlayed;
   }
@@ -104,19 +104,19 @@ void ResetLevel(Game& g) {
   FlushLevel(g);
   FadeTrafficNoises(g, true);
   // The --props shortcut fills the tray itself: no story dialog, no shop.
-  if (g.trayShortcut) {
-    g.trayShortcut->FillTray();
+  if (g.entries.fillTray) {
+    g.entries.fillTray();
     return;
   }
-  Need(g.roundScreen, "the round's first screen").OpenRoundScreen();
+  Need(g.entries.openRoundScreen, "the round's first screen")();
 }
 
 void InitSolids(Game& g) {
   if (g.solidsInitialized) return;
   g.solidsInitialized = true;
-  Need(g.widgetsMaker, "the coin counter and the progress meter").NewWidgets();
+  Need(g.entries.newPlayWidgets, "the coin counter and the progress meter")();
   // Every length and speed is multiplied by hdmod and so is the scale, so the simulation behaves
   // the same at every content scale.
   g.physics.Start(20, 20, 5.5 * g.profile.hdmod, 0, 0);
-  Need(g.charactersMaker, "the characters").NewCharacters();
+  Need(g.entries.newCharacters, "the characters")();
 }

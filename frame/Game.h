@@ -8,20 +8,12 @@
 
 #include "frame/Actor.h"
 #include "frame/ActorHandle.h"
-#include "frame/AreaEntrance.h"
 #include "frame/AudioRamps.h"
-#include "frame/CharactersMaker.h"
 #include "frame/Constants.h"
 #include "frame/DeviceProfile.h"
 #include "frame/EntryPoints.h"
-#include "frame/ExplosionMaker.h"
 #include "frame/FolderState.h"
-#include "frame/ResultsMaker.h"
 #include "frame/Rng.h"
-#include "frame/RoundScreen.h"
-#include "frame/TrayShortcut.h"
-#include "frame/TutorialHint.h"
-#include "frame/WidgetsMaker.h"
 
 class Display;
 class DisplayObject;
@@ -84,21 +76,7 @@ struct Game {
   /// What the frame loop and the lower folders call in the folders above them.
   EntryPoints entries;
 
-  // objects/: what the cars call in the objects folder (InstallObjects sets it), and the
-  // development shortcut that fills the tray at every round start.
-  std::unique_ptr<ExplosionMaker> explosionMaker;
-  std::unique_ptr<TrayShortcut> trayShortcut;  ///< set by --props; none in normal play
-
   bool solidsInitialized = false;
-
-  // screens/: the seams the frame loop, the area loader and the objects call in the screens
-  // (InstallScreens sets them; the game cannot go on without them, see Need).
-  std::unique_ptr<ResultsMaker> resultsMaker;
-  std::unique_ptr<WidgetsMaker> widgetsMaker;
-  std::unique_ptr<RoundScreen> roundScreen;
-  std::unique_ptr<CharactersMaker> charactersMaker;
-  std::unique_ptr<AreaEntrance> areaEntrance;
-  std::unique_ptr<TutorialHint> tutorialHint;
 
   /// The upper folders' own states; they go after the actors, top folder first.
   FolderStates states;
@@ -112,14 +90,6 @@ T* FirstLive(const Game& g) {
     if (auto* t = dynamic_cast<T*>(a.get()); t && !t->killed) return t;
   }
   return nullptr;
-}
-
-/// A seam the game cannot go on without: the one installed, or a logic error that names it (a
-/// game assembled without the folder that fills it is a programming error, never skipped).
-template <class T>
-T& Need(const std::unique_ptr<T>& seam, const char* what) {
-  if (!seam) throw std::logic_error(std::string("the game is assembled without ") + what);
-  return *seam;
 }
 
 /// The game clock after `frame` frames. gtime is derived from the whole count, never summed up,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<std::string> Arguments(const std::string& text) {
   return args;
 }
 
-void CheckOptions(const Options& o) {
+void CheckOptions(const CommandLine& o) {
   Expect(FindDeviceModel(o.device) != nullptr, "the device is one of the list");
   Expect((o.windowW == 0 && o.windowH == 0) || (o.windowW >= 64 && o.windowH >= 64 && o.windowW <= 16384 &&
                                                 o.windowH <= 16384),
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  Options options;
+  CommandLine options;
   std::string error;
-  if (!Options::Parse(static_cast<int>(args.size()), argv.data(), options, error)) {
+  if (!CommandLine::Parse(static_cast<int>(args.size()), argv.data(), options, error)) {
     Expect(OneLine(error), "a bad command line is named in one line");
     return 0;
   }

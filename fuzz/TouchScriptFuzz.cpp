@@ -53,7 +53,7 @@ void CheckParsed(const std::vector<ScriptedTouch>& touches) {
 
 // Plays the script through a headless program with the recording on; returns the touches in the
 // order the frames delivered them, each stamped with its frame.
-std::vector<ScriptedTouch> Play(const Options& options) {
+std::vector<ScriptedTouch> Play(const RunOptions& options) {
   std::string error;
   int code = 0;
   std::unique_ptr<App> app = App::Create(options, DeviceInfo{}, error, code);
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& dir = ScratchFolder();
   const std::filesystem::path script = dir / "script.txt", recording = dir / "recorded.txt";
   WriteWholeFile(script, text);
-  Options options;
+  RunOptions options;
   options.headless = true;
   options.mute = true;
   options.replay = script.string();

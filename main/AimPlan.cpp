@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/Constants.h"
+#include "frame/Kinds.h"
 
 namespace {
 /// Cars in one lane: their lane line lies within this share of a car's length.
@@ -140,7 +141,7 @@ double AimPlan::Reach(int kind) {
 }
 
 double AimPlan::Blow(int kind) {
-  const double damage = ItemDefOf(kind).damage;
+  const double damage = KindOf(kind).damage;
   return damage > 0 ? damage / CarHealth : 0.25;
 }
 

@@ -14,6 +14,7 @@
 #include "frame/Game.h"
 #include "frame/StateDump.h"
 #include "main/Autoplay.h"
+#include "main/CommandLine.h"
 #include "main/GameAssembly.h"
 #include "objects/ObjectsDump.h"
 #include "objects/ObjectsState.h"
@@ -22,7 +23,6 @@
 #include "platform/ExitCode.h"
 #include "platform/FileAccess.h"
 #include "platform/Log.h"
-#include "platform/Options.h"
 #include "platform/Texture.h"
 #include "progression/ProgressionDump.h"
 #include "progression/ProgressionState.h"
@@ -31,17 +31,11 @@
 #include "screens/Splash.h"
 #include "traffic/TrafficDump.h"
 
-// The command line states the game's ranges without seeing the catalogue; they must agree.
-static_assert(OptionAreas == NumAreas, "--area takes the areas of the catalogue");
-static_assert(OptionItems == NumItems, "--props takes the item ids of the catalogue");
-static_assert(OptionTray == TraySize, "--props fills the tray at most");
-static_assert(OptionLevels == MaxLevel, "--until-level takes the character levels");
-
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
 }  // namespace
 
-DeviceInfo DeviceOf(const Options& options) {
+DeviceInfo DeviceOf(const CommandLine& options) {
   const DeviceModel* model = FindDeviceModel(options.device);
   DeviceInfo device;
   device.model = model->model;
@@ -82,16 +76,16 @@ JsonValue DumpGame(const Game& g) {
 
 /// What a run keeps: the game, the program's own player and the handlers that reach them.
 struct GameRun {
-  GameRun(App& a, const Options& o, uint64_t seed) : app(a), options(o), game(a.platform(), seed) {}
+  GameRun(App& a, const CommandLine& o, uint64_t seed) : app(a), options(o), game(a.platform(), seed) {}
   App& app;
-  Options options;
+  CommandLine options;
   Game game;
   std::unique_ptr<Autoplay> player;
   GameWatcher watcher;
   App::Handlers handlers;
 };
 
-std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::vector<int>& trayProps,
+std::shared_ptr<GameRun> StartGame(App& app, const CommandLine& options, const std::vector<int>& trayProps,
                                    const GameWatcher& watcher, int& code) {
   std::string error;
   const uint64_t seed = options.seed ? *options.seed
@@ -141,7 +135,7 @@ const Game& GameOf(const GameRun& run) { return run.game; }
 
 int FinishGame(GameRun& run, int code) {
   std::string error;
-  const Options& options = run.options;
+  const CommandLine& options = run.options;
   const Game& game = run.game;
   // Play went on, but what was played is not in the save file (the console said why at the time).
   if (code == Code(ExitCode::Ok) && (Progression(game).savesFailing || Progression(game).savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
@@ -164,7 +158,7 @@ int FinishGame(GameRun& run, int code) {
   return code;
 }
 
-int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
+int RunGame(App& app, const CommandLine& options, const std::vector<int>& trayProps, const GameWatcher& watcher) {
   int code = Code(ExitCode::Ok);
   const std::shared_ptr<GameRun> run = StartGame(app, options, trayProps, watcher, code);
   if (!run) return code;

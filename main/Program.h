@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "platform/JsonValue.h"
 
 #include "platform/App.h"
@@ -11,10 +12,10 @@
 
 class Autoplay;
 struct Game;
-struct Options;
+struct CommandLine;
 
 /// The emulated device the options name: its model, screen and the game's content size for it.
-DeviceInfo DeviceOf(const Options& options);
+DeviceInfo DeviceOf(const CommandLine& options);
 
 /// Starts decoding the art the program opens with (the splash's pictures, the sheets the splash
 /// draws from, then the other sheets) on helper threads, so that it decodes while the window
@@ -32,7 +33,7 @@ using GameWatcher = std::function<void(const Game& game, const Autoplay* player)
 /// The program's game on an app made for the options: loads the modules, starts the game up,
 /// shows the splash (or the gallery), runs it until the app stops, then writes the screenshot and
 /// the state dump the options ask for. Returns the exit code.
-int RunGame(App& app, const Options& options, const std::vector<int>& trayProps, const GameWatcher& watcher = nullptr);
+int RunGame(App& app, const CommandLine& options, const std::vector<int>& trayProps, const GameWatcher& watcher = nullptr);
 
 /// A game assembled on an app and ready to run: the game, the program's own player and the app's
 /// handlers that reach them. RunGame runs one to its end; the browser keeps one alive across the
@@ -41,7 +42,7 @@ struct GameRun;
 /// Assembles the game for the options on the app: loads the modules, starts the game up, shows
 /// the splash (or the gallery) and makes the player. On failure returns null with the message on
 /// the console and the exit code in `code`.
-std::shared_ptr<GameRun> StartGame(App& app, const Options& options, const std::vector<int>& trayProps,
+std::shared_ptr<GameRun> StartGame(App& app, const CommandLine& options, const std::vector<int>& trayProps,
                                    const GameWatcher& watcher, int& code);
 const App::Handlers& HandlersOf(const GameRun& run);
 const Game& GameOf(const GameRun& run);

@@ -1,9 +1,11 @@
 // zibb: the desktop program. Wires the window or headless platform to the game.
 // The game's assembly, its state dump and the program's own player live in main/Program.cpp
 // and main/Autoplay.cpp, a library the tests and the benchmarks link too.
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
@@ -15,14 +17,18 @@ int Code(ExitCode c) { return static_cast<int>(c); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
+  // A limit on the size of files (ulimit -f) would end the program at its first save past it; a
+  // write past it fails instead (EFBIG) and takes the way of a full disk: one line, the notice,
+  // exit 5.
+  std::signal(SIGXFSZ, SIG_IGN);
+  CommandLine options;
   std::string error;
-  if (!Options::Parse(argc, argv, options, error)) {
+  if (!CommandLine::Parse(argc, argv, options, error)) {
     ErrorLine("zibb: " + error);
     return Code(ExitCode::BadOption);
   }
   if (options.help) {
-    std::fputs(Options::HelpText().c_str(), stdout);
+    std::fputs(CommandLine::HelpText().c_str(), stdout);
     return Code(ExitCode::Ok);
   }
   std::vector<int> trayProps;

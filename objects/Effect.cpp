@@ -57,7 +57,7 @@ constexpr bool KindsInTypeOrder() {
 }
 static_assert(KindsInTypeOrder(), "the effect rows are looked up by kind: row n is effect n");
 
-const EffectKind& KindOf(int type) { return EffectKinds[type - 1]; }
+const EffectKind& EffectKindOf(int type) { return EffectKinds[type - 1]; }
 
 /// The squared distance from (px, py) to the nearest point of the segment (ax, ay)–(bx, by).
 double SegmentDistance2(double ax, double ay, double bx, double by, double px, double py) {
@@ -69,12 +69,12 @@ double SegmentDistance2(double ax, double ay, double bx, double by, double px, d
 }  // namespace
 
 const char* EffectKindName(int type) {
-  return type >= 1 && type <= static_cast<int>(std::size(EffectKinds)) ? KindOf(type).name : "?";
+  return type >= 1 && type <= static_cast<int>(std::size(EffectKinds)) ? EffectKindOf(type).name : "?";
 }
 
 Effect* NewEffect(Game& g, int kind, double x, double y, Group* layer, double scale, double rotation) {
   Effect* e = NewActor<Effect>(g, g);
-  const EffectKind& k = KindOf(kind);
+  const EffectKind& k = EffectKindOf(kind);
   e->layer = layer ? layer : g.layerUI;
   e->scale = scale * k.scaleFactor;
   e->type = kind;
@@ -118,7 +118,7 @@ void Effect::AttachToCar(Car* c) {
 }
 
 void Effect::Tick() {
-  const EffectKind& k = KindOf(type);
+  const EffectKind& k = EffectKindOf(type);
   // 1. Puddles and the cat frighten or oil the cars that pass their landing point.
   if (k.reaction && nextCheck < g.gtime) {
     nextCheck = TimeAfter(g.gtime, EffectSearchPeriod);

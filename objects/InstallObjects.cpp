@@ -7,6 +7,7 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "frame/Kinds.h"
 #include "objects/Blast.h"
 #include "objects/FlashText.h"
 #include "objects/ObjectsState.h"
@@ -16,31 +17,6 @@
 #include "traffic/TrafficState.h"
 
 namespace {
-class FireBursts : public ExplosionMaker {
- public:
-  explicit FireBursts(Game& game) : g(game) {}
-  /// The fire burst, and over it the blast's flash, ring and fireball, with its scorch mark.
-  void ExplosionPeff(double x, double y) override {
-    ::ExplosionPeff(g, x, y);
-    NewBlast(g, x, y);
-  }
-
- private:
-  Game& g;
-};
-
-class FixedTray : public TrayShortcut {
- public:
-  FixedTray(Game& game, std::vector<int> list) : g(game), ids(std::move(list)) {}
-  void FillTray() override {
-    for (int id : ids) NewProp(g, id);
-  }
-
- private:
-  Game& g;
-  std::vector<int> ids;
-};
-
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -54,7 +30,7 @@ int ItemOf(const std::string& entry) {
     return id >= 1 && id <= NumItems ? id : 0;
   }
   for (int i = 1; i <= NumItems; ++i) {
-    if (Lower(ItemDefOf(i).key) == Lower(entry)) return i;
+    if (Lower(KindOf(i).key) == Lower(entry)) return i;
   }
   // The bottle's identifier keeps its old spelling; a player types the word.
   if (Lower(entry) == "molotov") return prop_moletov;
@@ -68,10 +44,18 @@ void InstallObjects(Game& g) {
     Objects(g).props.clear();
     Traffic(g).roundHits = 0;
   };
-  g.explosionMaker = std::make_unique<FireBursts>(g);
+  // The fire burst, and over it the blast's flash, ring and fireball, with its scorch mark.
+  g.entries.showExplosion = [&g](double x, double y) {
+    ExplosionPeff(g, x, y);
+    NewBlast(g, x, y);
+  };
 }
 
-void InstallPropShortcut(Game& g, std::vector<int> ids) { g.trayShortcut = std::make_unique<FixedTray>(g, std::move(ids)); }
+void InstallPropShortcut(Game& g, std::vector<int> ids) {
+  g.entries.fillTray = [&g, ids = std::move(ids)] {
+    for (int id : ids) NewProp(g, id);
+  };
+}
 
 bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& error) {
   ids.clear();
@@ -97,4 +81,4 @@ bool ParsePropList(const std::string& text, std::vector<int>& ids, std::string& 
   return true;
 }
 
-const char* PropName(int id) { return id >= 1 && id <= NumItems ? ItemDefOf(id).key : "?"; }
+const char* PropName(int id) { return id >= 1 && id <= NumItems ? KindOf(id).key : "?"; }

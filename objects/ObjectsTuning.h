@@ -1,7 +1,10 @@
 #pragma once
 // Tuning values of the thrown objects: the tray, the drop, the fall, the effects, the bodies, the
 // particles and the captions. Lengths are base units of the 480 × 320 layout unless they say
-// otherwise; the code multiplies them by hdmod (or hdmodx, hdmody) where it places them.
+// otherwise; the code multiplies them by hdmod (or hdmodx, hdmody) where it places them. Each kind's
+// own reach, effect size and shake lie beside its row (frame/Kinds.h).
+
+#include "frame/Kinds.h"
 
 // The tray along the bottom of the visible screen.
 constexpr double TrayFirstX = 30;    ///< first tray box's centre, in from the visible left edge
@@ -21,19 +24,12 @@ constexpr double DropButtonY = 0.75;      ///< fraction of the content height
 
 // The landing.
 constexpr double LandedCheckPeriod = 0.1;    ///< seconds between the nails' and the fire's searches
-constexpr double NailsReach = 25;
-constexpr double FireReach = 15;
-constexpr double BalloonSplashReach = 30;
 constexpr double ExplosionCraze = 3;
 constexpr double GrenadeFuseMin = 2, GrenadeFuseMax = 2.2;  ///< seconds after landing
-constexpr double PropEffectScale = 0.5;  ///< every effect but the fire lies at half size
-constexpr double FireEffectScale = 1;
 
-// The screen's shake after a heavy landing (base units of the first wobble, by kind; the first
-// frame of the tank's moves the road some 8 units, the grenade's 7.5).
+// The screen's shake after a heavy landing (the first wobble of each kind: frame/Kinds.h).
 constexpr int ShakeFrames = 12;  ///< frames until the screen is still again
 constexpr double ShakeBeatX = 2.3, ShakeBeatY = 3.1;  ///< radians per frame of the two wobbles
-constexpr double ShakePropaneTank = 9, ShakeGrenade = 8.5, ShakeAnvil = 4, ShakeBowlingBall = 3;
 
 // The landing marker: a ring under a placed object, this much wider than the object, swelling and
 // shrinking by LandingPulse of its size every LandingPulsePeriod seconds while the object waits, and

@@ -8,13 +8,12 @@
 #include "frame/AudioRamps.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "frame/Kinds.h"
 #include "frame/MathUtil.h"
-#include "frame/TutorialHint.h"
 #include "objects/BouncingBody.h"
 #include "objects/DropButton.h"
 #include "objects/Effect.h"
 #include "objects/FlashText.h"
-#include "objects/LandingRule.h"
 #include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
@@ -130,7 +129,7 @@ void Prop::FadeTray() {
     if (!p->ready) return;
   }
   NewDropButton(g);
-  Need(g.tutorialHint, "the drag hint").SetShouldShow(false);
+  Need(g.entries.showDragHint, "the drag hint")(false);
 }
 
 bool Prop::ShadowShown() const { return shadow && shadow->isVisible; }
@@ -167,7 +166,7 @@ void Prop::Fall() {
 
 void Prop::HitGround() {
   const ShopItem& item = *type;
-  const LandingRule& rule = LandingRuleOf(item.index);
+  const KindRow& rule = KindOf(item.index);
   // 1-5: onto the road, under skid marks, ground effects and cars; the ambience fades out.
   g.layerBG->Insert(icon);
   FadeTrafficNoises(g, false);
@@ -204,7 +203,9 @@ void Prop::HitGround() {
   // 8. The kind's own rule.
   // The landing is heard where it lands.
   const double pan = PanAt(g, x);
-  for (SoundRef SoundBank::*s : rule.sounds) PlaySound(g, Assets(g).sound.*s, 1, pan);
+  for (KindSound s : rule.sounds) {
+    if (s != KindSound::None) PlaySound(g, SoundOf(g, s), 1, pan);
+  }
   if (rule.effect) {
     Effect* e = NewEffect(g, rule.effect, x, y, g.*rule.effectLayer, rule.effectScale, icon->rotation);
     if (hit && rule.attachOnHit) e->AttachToCar(hit);
@@ -238,7 +239,7 @@ void Prop::HitGround() {
 }
 
 void Prop::LandedBehaviour() {
-  const LandingRule& rule = LandingRuleOf(type->index);
+  const KindRow& rule = KindOf(type->index);
   // 1. The nails and the fire reach the cars that pass them.
   if (nextCheck < g.gtime) {
     if (rule.lingering != Lingering::None) {
@@ -264,7 +265,7 @@ void Prop::LandedBehaviour() {
     Traffic(g).roundHits += ExplodeWithDamage(g, icon->x, icon->y, type->damage, type->radius, ExplosionCraze);
   }
   // 3. The sounds that follow the landing, in the landing frame (these kinds are retired at landing).
-  if (rule.landedSound) PlaySound(g, Assets(g).sound.*rule.landedSound, 1, PanAt(g, icon->x));
+  if (rule.landedSound != KindSound::None) PlaySound(g, SoundOf(g, rule.landedSound), 1, PanAt(g, icon->x));
 }
 
 void Prop::Kill() {

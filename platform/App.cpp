@@ -21,14 +21,14 @@ App::~App() {
   backend_.reset();
 }
 
-std::string App::DataFolderOf(const Options& o) {
+std::string App::DataFolderOf(const RunOptions& o) {
   char* base = SDL_GetBasePath();
   std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
   SDL_free(base);
   return dataDir;
 }
 
-std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std::string& error, int& exitCode) {
+std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& device, std::string& error, int& exitCode) {
   std::unique_ptr<Backend> backend;
   if (o.headless) {
     backend = std::make_unique<HeadlessBackend>();
@@ -38,7 +38,7 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& device, std
   return Create(o, device, std::move(backend), error, exitCode);
 }
 
-std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
+std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
                                  std::string& error, int& exitCode) {
   std::unique_ptr<App> app(new App());
   app->options_ = o;
@@ -70,13 +70,24 @@ std::unique_ptr<App> App::Create(const Options& o, const DeviceInfo& deviceIn, s
 
   const std::string dataDir = DataFolderOf(o);
 
+  // One game at a time on a save folder: two would write over each other's records, and the one
+  // that saved last would take the other's progress away. The second says so and ends before its
+  // window opens.
+  DocumentsFolder docs = DocumentsFolder::Open(o.saveDir);
+  std::string lockWhy;
+  if (docs.Lock(lockWhy) == DocumentsFolder::LockResult::InUse) {
+    error = "another game is playing from the save folder " + docs.Path() + "; one game at a time can save there";
+    exitCode = static_cast<int>(ExitCode::SaveFolderInUse);
+    return nullptr;
+  }
+
   app->backend_ = std::move(backend);
   Backend& b = *app->backend_;
   Backend::Devices made;
   if (!b.Start(o, device, dataDir, made, error, exitCode)) return nullptr;
 
   app->ear_ = made.ear;
-  app->platform_ = std::make_unique<Platform>(device, DocumentsFolder::Open(o.saveDir), std::move(made.mixer), dataDir);
+  app->platform_ = std::make_unique<Platform>(device, std::move(docs), std::move(made.mixer), dataDir);
   Platform& p = *app->platform_;
   p.debugPhysics = o.debugPhysics;
   if (o.wallClock) p.clock.Pin(*o.wallClock);

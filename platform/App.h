@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Options.h"
 #include "platform/Platform.h"
+#include "platform/RunOptions.h"
 #include "platform/TouchDelivery.h"
 #include "platform/TouchScript.h"
 
@@ -34,13 +34,13 @@ class App : private Backend::Host {
   };
 
   /// The folder the game's data are read from under these options (--data, or beside the program).
-  static std::string DataFolderOf(const Options& options);
+  static std::string DataFolderOf(const RunOptions& options);
   /// Makes the platform for the options. On failure returns null with a one-line message and the
   /// exit code to use (3: no display, missing data).
-  static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::string& error,
+  static std::unique_ptr<App> Create(const RunOptions& options, const DeviceInfo& device, std::string& error,
                                      int& exitCode);
   /// The same on a back-end of the caller's (another platform's, or a test's).
-  static std::unique_ptr<App> Create(const Options& options, const DeviceInfo& device, std::unique_ptr<Backend> backend,
+  static std::unique_ptr<App> Create(const RunOptions& options, const DeviceInfo& device, std::unique_ptr<Backend> backend,
                                      std::string& error, int& exitCode);
   ~App() override;
 
@@ -62,7 +62,7 @@ class App : private Backend::Host {
   void Touch(TouchPhase phase, double screenX, double screenY, int finger) override;
   void Paused(bool paused) override;
 
-  Options options_;
+  RunOptions options_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Platform> platform_;
   const Handlers* handlers_ = nullptr;  // while Run runs

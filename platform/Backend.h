@@ -4,8 +4,8 @@
 
 #include "platform/DeviceInfo.h"
 #include "platform/Mixer.h"
-#include "platform/Options.h"
 #include "platform/Renderer.h"
+#include "platform/RunOptions.h"
 #include "platform/TouchEvent.h"
 
 class RenderingMixer;
@@ -49,7 +49,7 @@ class Backend {
   virtual ~Backend() = default;
   /// Starts what the back-end needs for the options and the device (SDL, a window) and makes its
   /// devices. On failure gives false with a one-line message and the exit code to use.
-  virtual bool Start(const Options& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+  virtual bool Start(const RunOptions& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
                      std::string& error, int& exitCode) = 0;
   /// The main loop: polls the input into touches, runs the frames that are due, presents them,
   /// pauses and resumes, until the host wants no more frames or the player closes the program.

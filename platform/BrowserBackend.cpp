@@ -19,7 +19,7 @@ constexpr int CatchUpFrames = 3;
 
 BrowserBackend::BrowserBackend(std::function<void(int)> ended) : ended_(std::move(ended)) {}
 
-bool BrowserBackend::Start(const Options& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+bool BrowserBackend::Start(const RunOptions& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
                            std::string& error, int& exitCode) {
   isHeadless_ = o.headless;
   if (isHeadless_) return headless_.Start(o, device, dataDir, made, error, exitCode);

@@ -16,7 +16,7 @@
 class BrowserBackend : public WindowBackend {
  public:
   explicit BrowserBackend(std::function<void(int code)> ended);
-  bool Start(const Options& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+  bool Start(const RunOptions& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
              std::string& error, int& exitCode) override;
   void Run(Host& host) override;
 

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
@@ -37,20 +38,63 @@ std::string Reason() { return std::strerror(errno); }
 DocumentsFolder DocumentsFolder::Open(const std::string& overridePath) {
   std::string path = overridePath;
   if (path.empty()) {
-    if (char* p = SDL_GetPrefPath("zibb", "Zibb on the Bridge")) {
-      path = p;
-      SDL_free(p);
-    } else {
-      path = ".";
-    }
+    char* p = SDL_GetPrefPath("zibb", "Zibb on the Bridge");
+    // No per-user folder: saving into whatever folder the program was started from would make a
+    // game that the next start, from elsewhere, does not find. There is no folder instead.
+    if (!p) return None(std::string("no folder for saves (") + SDL_GetError() + "; --save-dir DIR names one)");
+    path = p;
+    SDL_free(p);
   }
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   return DocumentsFolder(path);
 }
 
+DocumentsFolder DocumentsFolder::None(std::string why) {
+  DocumentsFolder d{std::string()};
+  d.missing_ = std::move(why);
+  return d;
+}
+
+DocumentsFolder::LockResult DocumentsFolder::Lock(std::string& why) {
+#ifdef __EMSCRIPTEN__
+  (void)why;
+  return LockResult::Held;
+#else
+  if (Missing()) {
+    why = missing_;
+    return LockResult::Unavailable;
+  }
+  if (lock_) return LockResult::Held;
+  // Never through a link, never waiting on a pipe put in its place.
+  const std::string p = PathOf(LockFileName);
+  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    why = Reason();
+    return LockResult::Unavailable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return LockResult::Unavailable;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool inUse = errno == EWOULDBLOCK;
+    why = Reason();
+    ::close(fd);
+    return inUse ? LockResult::InUse : LockResult::Unavailable;
+  }
+  lock_ = std::shared_ptr<const int>(new int(fd), [](const int* f) {
+    ::close(*f);
+    delete f;
+  });
+  return LockResult::Held;
+#endif
+}
+
 std::string DocumentsFolder::PathOf(const std::string& name) const {
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+  if (Missing() || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) {
     return {};
   }
@@ -66,7 +110,7 @@ bool DocumentsFolder::Exists(const std::string& name) const {
 bool DocumentsFolder::Read(const std::string& name, std::string& text, std::string& why) const {
   const std::string p = PathOf(name);
   if (p.empty()) {
-    why = "not a plain file name";
+    why = Missing() ? missing_ : "not a plain file name";
     return false;
   }
   return FileAccess::ReadRegular(p, MaxFileBytes, text, why);
@@ -80,7 +124,7 @@ bool DocumentsFolder::Read(const std::string& name, std::string& text) const {
 bool DocumentsFolder::Write(const std::string& name, const std::string& text, std::string& why) const {
   const std::string p = PathOf(name);
   if (p.empty()) {
-    why = "not a plain file name";
+    why = Missing() ? missing_ : "not a plain file name";
     return false;
   }
   // A temporary file of this write's own, made afresh (never an existing file or a link), in the

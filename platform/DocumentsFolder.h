@@ -1,17 +1,35 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 /// The writable folder where the game keeps its save file. Only plain file names are accepted, so
 /// nothing the game writes can land outside the folder.
 class DocumentsFolder {
  public:
-  /// The per-user folder SDL names for this game, or `overridePath` when not empty; created if missing.
+  /// The per-user folder SDL names for this game, or `overridePath` when not empty; created if
+  /// missing. When there is no per-user folder (neither XDG_DATA_HOME nor HOME is set) the folder
+  /// is missing: nothing is read from it or written to it, never the current folder instead.
   static DocumentsFolder Open(const std::string& overridePath);
   explicit DocumentsFolder(std::string path) : path_(std::move(path)) {}
+  /// A folder that is not there, for the reason given.
+  static DocumentsFolder None(std::string why);
 
   const std::string& Path() const { return path_; }
+  /// Whether there is no folder at all; `MissingReason` says why.
+  bool Missing() const { return path_.empty(); }
+  const std::string& MissingReason() const { return missing_; }
+
+  /// What Lock found.
+  enum class LockResult { Held, InUse, Unavailable };
+  /// Takes the folder for this program until it ends: an exclusive lock (flock) on the file
+  /// LockFileName in the folder, held while this folder or a copy of it lives. InUse when another
+  /// program holds it; Unavailable (with the reason in `why`) when no lock can be had at all (a
+  /// missing or read-only folder, a file system without locks): saving is then left to fail or
+  /// succeed on its own. In the browser, where the page keeps one tab at a time, always Held.
+  LockResult Lock(std::string& why);
+  static constexpr const char* LockFileName = "zibb.lock";
   /// The full path of a file in the folder; empty for a name that is not a plain file name.
   std::string PathOf(const std::string& name) const;
   /// Whether something of that name is in the folder (readable or not).
@@ -46,4 +64,6 @@ class DocumentsFolder {
 
  private:
   std::string path_;
+  std::string missing_;
+  std::shared_ptr<const int> lock_;  ///< the open lock file, closed with the last copy
 };

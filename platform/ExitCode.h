@@ -11,6 +11,7 @@ enum class ExitCode : int {
   MissingData = 3,      ///< no display, or a data file missing or damaged
   PlayerStuck = 4,      ///< the program's own player (--autoplay) found the game stuck
   ProgressUnsaved = 5,  ///< the run ended with progress that could not be saved
+  SaveFolderInUse = 6,  ///< another game is playing from the same save folder
 };
 
 /// Thrown by the game library when its data do not belong to this build (a sprite set the game

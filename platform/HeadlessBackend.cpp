@@ -9,7 +9,7 @@ HeadlessBackend::~HeadlessBackend() {
   if (started_) SDL_Quit();
 }
 
-bool HeadlessBackend::Start(const Options& o, const DeviceInfo& device, const std::string&, Devices& made,
+bool HeadlessBackend::Start(const RunOptions& o, const DeviceInfo& device, const std::string&, Devices& made,
                             std::string& error, int& exitCode) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_Init(0) != 0) {

@@ -8,7 +8,7 @@
 class HeadlessBackend : public Backend {
  public:
   ~HeadlessBackend() override;
-  bool Start(const Options& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+  bool Start(const RunOptions& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
              std::string& error, int& exitCode) override;
   void Run(Host& host) override;
 

@@ -1,5 +1,7 @@
 #include "platform/HelperTurns.h"
 
+#include <SDL2/SDL_cpuinfo.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -18,7 +20,14 @@ unsigned Cores() {
 }
 }  // namespace
 
-HelperTurns::HelperTurns() : slots_(std::max(2u, Cores()) - 1) {}
+HelperTurns::HelperTurns() : slots_(std::max(2u, Cores()) - 1) {
+  // SDL learns what the processor can do on its first call that asks, unguarded: two threads
+  // asking for the first time at once can leave it believing, for the whole run, that there is no
+  // SSE2, and then it has no sample converters and every sound fails to decode. It asks here, on
+  // the main thread, before the first helper starts.
+  (void)SDL_HasSSE2();
+  (void)SDL_SIMDGetAlignment();
+}
 
 HelperTurns& HelperTurns::Shared() {
   static HelperTurns* const turns = new HelperTurns;

@@ -8,7 +8,8 @@
 /// the order the files were asked for. On a small machine the main thread so keeps a core to
 /// open the window and start the game, and what the first screen needs, asked for first, comes
 /// first. A turn is taken on the main thread when a file is asked for; every turn taken must be
-/// begun and ended, or the later ones never come.
+/// begun and ended, or the later ones never come. The first turn is taken on the main thread, and
+/// what the libraries set up lazily and unguarded on first use is set up then, before any helper.
 class HelperTurns {
  public:
   /// The one set of turns all decoding shares (never destroyed: helpers still at work at exit

@@ -18,6 +18,13 @@ namespace {
 // Device pixels closer than this to a whole number count as on it (float noise of the transforms).
 constexpr double kSnap = 1e-3;
 
+// A screen position as a whole pixel, held far outside any screen but within what an int holds:
+// a quad placed absurdly far away (or not at a finite place at all) is merely off the screen.
+int PixelOf(double v) {
+  constexpr double Far = 1 << 30;
+  return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -Far, Far));
+}
+
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels x0..x1-1, y0..y1-1
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
@@ -274,8 +281,8 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
   }
   const double x0 = *std::min_element(sx, sx + 4), x1 = *std::max_element(sx, sx + 4);
   const double y0 = *std::min_element(sy, sy + 4), y1 = *std::max_element(sy, sy + 4);
-  q.reach = PixelBox{static_cast<int>(std::floor(x0 + kSnap)), static_cast<int>(std::floor(y0 + kSnap)),
-                     static_cast<int>(std::ceil(x1 - kSnap)), static_cast<int>(std::ceil(y1 - kSnap))};
+  q.reach = PixelBox{PixelOf(std::floor(x0 + kSnap)), PixelOf(std::floor(y0 + kSnap)), PixelOf(std::ceil(x1 - kSnap)),
+                     PixelOf(std::ceil(y1 - kSnap))};
   // Upright and unmirrored: the corners go round the screen rectangle in order.
   const bool upright = std::fabs(sy[0] - sy[1]) < kSnap && std::fabs(sx[1] - sx[2]) < kSnap &&
                        std::fabs(sy[2] - sy[3]) < kSnap && std::fabs(sx[3] - sx[0]) < kSnap && sx[1] > sx[0] &&
@@ -293,8 +300,8 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
       // Only the pixels whose centres the opaque rows cover for certain.
       const double h = sy[3] - sy[0];
       const double oy0 = sy[0] + h * top / tex.Height(), oy1 = sy[0] + h * bottom / tex.Height();
-      q.covers = PixelBox{static_cast<int>(std::ceil(x0 - kSnap)), static_cast<int>(std::ceil(oy0 - kSnap)),
-                          static_cast<int>(std::floor(x1 + kSnap)), static_cast<int>(std::floor(oy1 + kSnap))};
+      q.covers = PixelBox{PixelOf(std::ceil(x0 - kSnap)), PixelOf(std::ceil(oy0 - kSnap)),
+                          PixelOf(std::floor(x1 + kSnap)), PixelOf(std::floor(oy1 + kSnap))};
     }
   }
   // Nothing is drawn outside the clip, or outside the device screen without one.
@@ -493,8 +500,8 @@ void Renderer::SetClip(const Rect& r) {
   double x0, y0, x1, y1;
   draw_.Apply(r.x, r.y, x0, y0);
   draw_.Apply(r.x + r.w, r.y + r.h, x1, y1);
-  const SDL_Rect clip{static_cast<int>(std::floor(std::min(x0, x1))), static_cast<int>(std::floor(std::min(y0, y1))),
-                      static_cast<int>(std::ceil(std::fabs(x1 - x0))), static_cast<int>(std::ceil(std::fabs(y1 - y0)))};
+  const SDL_Rect clip{PixelOf(std::floor(std::min(x0, x1))), PixelOf(std::floor(std::min(y0, y1))),
+                      PixelOf(std::ceil(std::fabs(x1 - x0))), PixelOf(std::ceil(std::fabs(y1 - y0)))};
   SDL_Rect inside{0, 0, 0, 0};
   impl_->clippedAway = !SDL_IntersectRect(&clip, &impl_->screen, &inside);
   impl_->clips.push_back(inside);

@@ -127,6 +127,15 @@ bool SdlMixer::Open(std::string& error) {
     error = "no audio (no 16-bit output)";
     return false;
   }
+  // SDL picks its sample converters on first use, unguarded: picked here, before any sound
+  // decodes on a helper. A device that the game's sounds (mono, 16-bit) cannot be converted for is
+  // no audio, said once, rather than every sound failing to decode.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, freq, format, static_cast<Uint8>(channels), freq) < 0) {
+    error = std::string("no audio (") + SDL_GetError() + ")";
+    Mix_CloseAudio();
+    return false;
+  }
   open_ = true;
   channels_ = channels;
   bus_ = std::make_unique<MixBus>(channels, freq);

@@ -10,12 +10,36 @@
 
 namespace {
 
-bool ReadNumbers(const JsonValue& v, size_t count, double* out) {
+// No page image is larger than this on a side (nor can any renderer take one that is): every
+// position, size and offset of a frame or a set lies within it, and a number beyond it is damage.
+// Kept so, what the drawing computes from a sheet stays far within the whole numbers it converts to.
+constexpr double MaxSheetLength = 16384;
+
+// `count` numbers, each within lo to MaxSheetLength.
+bool ReadNumbers(const JsonValue& v, size_t count, double lo, double* out) {
   if (!v.IsArray() || v.Size() != count) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (!v[i].IsNumber() || !std::isfinite(v[i].AsNumber())) return false;
-    out[i] = v[i].AsNumber();
+    if (!v[i].IsNumber()) return false;
+    const double d = v[i].AsNumber();
+    if (!std::isfinite(d) || d < lo || d > MaxSheetLength) return false;
+    out[i] = d;
   }
+  return true;
+}
+
+// A rectangle: a corner within -MaxSheetLength to MaxSheetLength, a size within 0 to it.
+bool ReadRect(const JsonValue& v, double* out) {
+  return ReadNumbers(v, 4, -MaxSheetLength, out) && out[2] >= 0 && out[3] >= 0;
+}
+
+// An optional offset (absent is 0), within -MaxSheetLength to MaxSheetLength.
+bool ReadOffset(const JsonValue& v, double& out) {
+  out = 0;
+  if (v.IsNull()) return true;
+  if (!v.IsNumber()) return false;
+  const double d = v.AsNumber();
+  if (!std::isfinite(d) || std::fabs(d) > MaxSheetLength) return false;
+  out = d;
   return true;
 }
 
@@ -92,9 +116,11 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
   for (const JsonValue& f : frames.Elements()) {
     SpriteFrame fr;
     double tr[4], ss[2], cr[2];
-    if (!f["name"].IsString() || !f["page"].IsNumber() || !ReadNumbers(f["textureRect"], 4, tr) ||
-        !ReadNumbers(f["spriteSourceSize"], 2, ss) || !ReadNumbers(f["spriteColorRect"], 2, cr))
-      return damaged("bad frame record");
+    if (!f["name"].IsString() || !f["page"].IsNumber() || !ReadRect(f["textureRect"], tr) ||
+        !ReadNumbers(f["spriteSourceSize"], 2, 0, ss) || !ReadNumbers(f["spriteColorRect"], 2, -MaxSheetLength, cr))
+      return damaged("bad frame record" +
+                     (f["name"].IsString() ? " " + f["name"].AsString() : std::string()) +
+                     ": a number missing or out of range");
     fr.name = f["name"].AsString();
     if (!ReadWhole(f["page"], static_cast<double>(sheet->pages_.size()) - 1, fr.page))
       return damaged("frame " + fr.name + " on a missing page");
@@ -115,17 +141,20 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
   for (const JsonValue& s : sets.Elements()) {
     SpriteSet set;
     double ss[2], ur[4];
+    double xr = 0, yr = 0;
     if (!s["name"].IsString() || !s["frameCount"].IsNumber() || !s["firstFrame"].IsNumber() ||
-        !ReadNumbers(s["spriteSourceSize"], 2, ss) || !ReadNumbers(s["unscaledSpriteRect"], 4, ur))
-      return damaged("bad set record");
+        !ReadNumbers(s["spriteSourceSize"], 2, 0, ss) || !ReadRect(s["unscaledSpriteRect"], ur) ||
+        !ReadOffset(s["xReference"], xr) || !ReadOffset(s["yReference"], yr))
+      return damaged("bad set record" + (s["name"].IsString() ? " " + s["name"].AsString() : std::string()) +
+                     ": a number missing or out of range");
     set.name = s["name"].AsString();
     const double frameTotal = static_cast<double>(sheet->frames_.size());
     if (!ReadWhole(s["frameCount"], frameTotal, set.frameCount) || !ReadWhole(s["firstFrame"], frameTotal, set.firstFrame) ||
         set.frameCount < 1 || set.firstFrame < 1 || set.firstFrame - 1 + set.frameCount > frameTotal)
       return damaged("set " + set.name + " runs past the frame list");
     if (sheet->setIndex_.count(set.name)) return damaged("set " + set.name + " given twice");
-    set.xReference = s["xReference"].AsNumber(0);
-    set.yReference = s["yReference"].AsNumber(0);
+    set.xReference = xr;
+    set.yReference = yr;
     set.sourceW = ss[0];
     set.sourceH = ss[1];
     set.unscaledSpriteRect = Rect{ur[0], ur[1], ur[2], ur[3]};

@@ -1,5 +1,6 @@
 #include "platform/TouchScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,17 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    // The reader below stops a number at the first character that cannot belong to it and would
+    // take "10" out of "10\0" (or "10\x01"), or a NUL would cut the line short: the only
+    // control characters a line may hold are the blanks between its words.
+    const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return (u < 0x20 && c != '\t' && c != '\r') || u == 0x7f;
+    });
+    if (control) {
+      error = "line " + std::to_string(number) + ": a control character outside a comment";
+      return false;
+    }
     std::istringstream ls(line);
     std::string first;
     if (!(ls >> first)) continue;
@@ -21,8 +33,7 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
     std::string phase;
     char* end = nullptr;
     t.frame = std::strtoll(first.c_str(), &end, 10);
-    // The frame after the last one must still be countable; a number too big for a frame count
-    // comes back as the largest one and is refused with it.
+    // A number too big for a frame count comes back as the largest one and is refused with it.
     const bool countable = t.frame >= 1 && t.frame < std::numeric_limits<int64_t>::max();
     bool ok = end && *end == '\0' && countable && static_cast<bool>(ls >> phase >> t.x >> t.y) &&
               ParseTouchPhase(phase.c_str(), t.phase) && std::isfinite(t.x) && std::isfinite(t.y);
@@ -37,6 +48,11 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
       if (ls >> rest) ok = false;
     }
     if (ok && t.frame < lastFrame) ok = false;
+    if (ok && t.frame > MaxFrame) {
+      error = "line " + std::to_string(number) + ": a touch at frame " + first + ", past a year of play (" +
+              std::to_string(MaxFrame) + " frames)";
+      return false;
+    }
     if (!ok) {
       error = "line " + std::to_string(number) + ": expected FRAME PHASE X Y [FINGER] in frame order";
       return false;

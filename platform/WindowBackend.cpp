@@ -25,7 +25,7 @@ WindowBackend::~WindowBackend() {
   if (started_) SDL_Quit();
 }
 
-bool WindowBackend::Start(const Options& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+bool WindowBackend::Start(const RunOptions& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
                           std::string& error, int& exitCode) {
 #ifdef __EMSCRIPTEN__
   // In the browser the window is the page's canvas: it is always there.

@@ -16,7 +16,7 @@ class WindowBackend : public Backend {
   /// --fullscreen starts it full screen) with SDL_Renderer on it, and SDL_mixer (with --mute, or
   /// without a sound device, a mixer that plays nothing). No display (or only SDL's invisible
   /// drivers) is exit 3.
-  bool Start(const Options& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
+  bool Start(const RunOptions& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
              std::string& error, int& exitCode) override;
   /// Frames at the fixed rate while the window is in front; in the background, only redraws.
   void Run(Host& host) override;

@@ -6,6 +6,7 @@
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
 #include "progression/ProgressionState.h"
+#include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 
 namespace {
@@ -18,10 +19,12 @@ double ExpForCoins(int area, int64_t amount) {
 }
 
 void GiveMoney(Game& g, int64_t amount, bool withExp) {
-  Progression(g).saveData.coins += amount;
+  // Counts stop at what the save file keeps exactly, so that what is saved loads back as it was.
+  SaveData& s = Progression(g).saveData;
+  s.coins = std::min(s.coins + std::min(amount, MaxSavedCount), MaxSavedCount);
   if (withExp) {
-    Progression(g).saveData.exp += ExpForCoins(g.CurrentLevel, amount);
-    if (ExpMeter* meter = Progression(g).meter.get()) meter->ShowExpPaid();
+    s.exp = std::min(s.exp + ExpForCoins(g.CurrentLevel, amount), static_cast<double>(MaxSavedCount));
+    if (g.entries.showExpPaid) g.entries.showExpPaid();
   }
   SaveGame(g);
 }

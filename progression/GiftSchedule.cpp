@@ -1,10 +1,13 @@
 #include "progression/GiftSchedule.h"
 
+#include <algorithm>
+
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
 #include "platform/WallClock.h"
 #include "progression/Economy.h"
 #include "progression/ProgressionState.h"
+#include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
 
 int64_t DepositWait(int64_t n) {
@@ -16,7 +19,7 @@ int64_t DepositWait(int64_t n) {
 
 int64_t TakeFreeGift(Game& g) {
   SaveData& s = Progression(g).saveData;
-  ++s.numTimesDeposited;
+  s.numTimesDeposited = std::min(s.numTimesDeposited + 1, MaxSavedCount);
   s.nextDeposit = g.clock.Now() + DepositWait(s.numTimesDeposited);
   const int64_t gift = RandomInt(g.rng, MinGiveMoney, MaxGiveMoney);
   GiveMoney(g, gift);

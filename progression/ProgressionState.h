@@ -1,13 +1,10 @@
 #pragma once
-#include <memory>
-
 #include "frame/FolderState.h"
 #include "frame/Game.h"
-#include "progression/ExpMeter.h"
 #include "progression/SaveData.h"
 
 /// What progression keeps of the game: the save record as it stands and as it was when loaded at
-/// start-up, the state of the saves, and whom the economy tells of paid experience.
+/// start-up, and the state of the saves.
 struct ProgressionState {
   static constexpr StateSlot slot = StateSlot::progression;
   SaveData saveData;
@@ -15,10 +12,9 @@ struct ProgressionState {
   /// The last save could not be written: the progress since the last good save is in memory only
   /// (the player is told on screen until a save succeeds again).
   bool savesFailing = false;
-  /// The save file found at start-up could be neither used nor kept aside: nothing is saved over
-  /// it for the rest of the run.
+  /// The save file found at start-up could be neither used nor kept aside, or there is no save
+  /// folder at all: nothing is saved for the rest of the run.
   bool savesBlocked = false;
-  std::unique_ptr<ExpMeter> meter;
 };
 
 /// The progression's state of a game, made with the first use.

@@ -18,9 +18,11 @@ inline constexpr const char* DamagedSaveSuffix = ".bad";
 constexpr int64_t StaleTemporarySeconds = 3600;
 /// How many unusable save files are kept aside at most: "slot41.dat.bad", then ".bad.2" and on.
 constexpr int MaxSavesKeptAside = 100;
-/// The largest count a save record may hold (coins, gifts taken, the best total, experience):
-/// anything larger is damage, far beyond what any number of rounds can earn.
-constexpr double MaxSavedCount = 1e9;
+/// The largest count a save record holds (coins, gifts taken, the best total, experience): the
+/// largest whole number the file's JSON numbers keep exactly. The game never counts past it (at
+/// some thousands of coins a round no player comes near), so everything it writes loads back;
+/// anything larger in a file is damage.
+constexpr int64_t MaxSavedCount = (int64_t{1} << 53) - 1;
 /// The latest wall-clock time a save record may hold, in seconds (about the year 33658): anything
 /// later is damage. Waits that are merely long are shortened by the start-up clamp.
 constexpr double MaxSavedTime = 1e12;

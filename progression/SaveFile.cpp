@@ -25,22 +25,24 @@ struct SaveField {
   void (*clear)(SaveData&);
 };
 
+constexpr double SavedCount = static_cast<double>(MaxSavedCount);
+
 // `version` is not in the table: it decides whether the record is read at all.
 const SaveField SaveFields[] = {
-    {"coins", 0, MaxSavedCount, true, false, nullptr, [](const SaveData& s) { return double(s.coins); },
+    {"coins", 0, SavedCount, true, false, nullptr, [](const SaveData& s) { return double(s.coins); },
      [](SaveData& s, double v) { s.coins = static_cast<int64_t>(v); }, nullptr},
     {"charlevel", 1, MaxLevel, true, false, nullptr, [](const SaveData& s) { return double(s.charlevel); },
      [](SaveData& s, double v) { s.charlevel = static_cast<int>(v); }, nullptr},
-    {"exp", 0, MaxSavedCount, false, false, nullptr, [](const SaveData& s) { return s.exp; },
+    {"exp", 0, SavedCount, false, false, nullptr, [](const SaveData& s) { return s.exp; },
      [](SaveData& s, double v) { s.exp = v; }, nullptr},
     {"currDialog", 1, MaxCurrDialog, true, false, nullptr, [](const SaveData& s) { return double(s.currDialog); },
      [](SaveData& s, double v) { s.currDialog = static_cast<int>(v); }, nullptr},
-    {"numTimesDeposited", 0, MaxSavedCount, true, false, nullptr,
+    {"numTimesDeposited", 0, SavedCount, true, false, nullptr,
      [](const SaveData& s) { return double(s.numTimesDeposited); },
      [](SaveData& s, double v) { s.numTimesDeposited = static_cast<int64_t>(v); }, nullptr},
     {"nextDeposit", 0, MaxSavedTime, true, false, nullptr, [](const SaveData& s) { return double(s.nextDeposit); },
      [](SaveData& s, double v) { s.nextDeposit = static_cast<int64_t>(v); }, nullptr},
-    {"best", 0, MaxSavedCount, true, true, [](const SaveData& s) { return s.best.has_value(); },
+    {"best", 0, SavedCount, true, true, [](const SaveData& s) { return s.best.has_value(); },
      [](const SaveData& s) { return double(s.best.value_or(0)); },
      [](SaveData& s, double v) { s.best = static_cast<int64_t>(v); }, [](SaveData& s) { s.best.reset(); }},
 };
@@ -97,25 +99,27 @@ SaveData NewRecord(const Game& g) {
   return s;
 }
 
-/// Renames a save file that cannot be used, so that a new record does not destroy it: to
-/// "slot41.dat.bad", or when that name is taken (an earlier damaged file), "slot41.dat.bad.2" and
-/// on, never over anything. `what` opens the console line. False when it cannot be set aside.
-bool KeepAside(Game& g, const std::string& name, const std::string& what) {
+/// Renames a save file that cannot be used as it is, so that a new or repaired record does not
+/// destroy it: to "slot41.dat.bad", or when that name is taken (an earlier damaged file),
+/// "slot41.dat.bad.2" and on, never over anything. The name it got, or empty when it cannot be set
+/// aside.
+std::string KeepAside(Game& g, const std::string& name) {
   for (int n = 1; n <= MaxSavesKeptAside; ++n) {
     const std::string aside = name + DamagedSaveSuffix + (n == 1 ? std::string() : "." + std::to_string(n));
     switch (g.docs.RenameAside(name, aside)) {
-      case DocumentsFolder::AsideResult::Done: ConsoleLine(what + " kept as " + aside); return true;
+      case DocumentsFolder::AsideResult::Done: return aside;
       case DocumentsFolder::AsideResult::Taken: continue;
-      case DocumentsFolder::AsideResult::Failed: return false;
+      case DocumentsFolder::AsideResult::Failed: return {};
     }
   }
-  return false;
+  return {};
 }
 
 /// Sets a save file that cannot be used aside and starts a new game; when it cannot be set aside,
 /// the new game starts all the same but is never saved over it.
 void ReplaceUnusable(Game& g, const std::string& name, const std::string& what) {
-  if (KeepAside(g, name, what)) {
+  if (const std::string aside = KeepAside(g, name); !aside.empty()) {
+    ConsoleLine(what + " kept as " + aside);
     NewSaveData(g);
     return;
   }
@@ -123,6 +127,23 @@ void ReplaceUnusable(Game& g, const std::string& name, const std::string& what) 
   Progression(g).savesBlocked = true;
   ConsoleLine("creating new game");
   Progression(g).saveData = NewRecord(g);
+}
+
+/// A record of this version with damaged fields, already repaired in `saveData`: the file as it
+/// was is kept aside first, then the repaired record is saved in its place. When it cannot be set
+/// aside, play goes on with the repaired record but it is never saved over the original.
+void KeepAsideRepaired(Game& g, const std::string& name, const std::vector<std::string>& fields) {
+  std::string what = fields.size() == 1 ? "damaged save field " : "damaged save fields ";
+  for (size_t i = 0; i < fields.size(); ++i) what += (i ? ", " : "") + fields[i];
+  what += fields.size() == 1 ? " takes its first-run value" : " take their first-run values";
+  if (const std::string aside = KeepAside(g, name); !aside.empty()) {
+    ConsoleLine(what + "; the original kept as " + aside);
+    SaveGame(g);
+    return;
+  }
+  ErrorLine("zibb: " + what + "; the original " + name +
+            " cannot be kept aside; progress is not being saved over it");
+  Progression(g).savesBlocked = true;
 }
 
 /// Shortens a gift wait of three whole hours or more, as left by a clock that was set back.
@@ -214,7 +235,13 @@ void LoadSaveData(Game& g) {
   const std::string name = SlotFileName(SaveFileSlot);
   g.docs.RemoveStaleTemporaries(name, StaleTemporarySeconds);
   std::string text, why;
-  if (!g.docs.Exists(name)) {
+  if (g.docs.Missing()) {
+    // Nowhere to keep the record: the game plays, says so once and shows the notice all along.
+    ErrorLine("zibb: progress is not being saved: " + g.docs.MissingReason());
+    Progression(g).savesBlocked = true;
+    ConsoleLine("creating new game");
+    Progression(g).saveData = NewRecord(g);
+  } else if (!g.docs.Exists(name)) {
     NewSaveData(g);
   } else if (!g.docs.Read(name, text, why)) {
     // Something that exists but cannot be read (a folder, a pipe, a device, a file far too
@@ -223,7 +250,10 @@ void LoadSaveData(Game& g) {
   } else {
     const DecodedSave d = DecodeSaveData(text, NewRecord(g));
     switch (d.kind) {
-      case SaveTextKind::Record: Progression(g).saveData = d.record; break;
+      case SaveTextKind::Record:
+        Progression(g).saveData = d.record;
+        if (!d.repaired.empty()) KeepAsideRepaired(g, name, d.repaired);
+        break;
       case SaveTextKind::OtherVersion: ReplaceUnusable(g, name, "save of another version"); break;
       case SaveTextKind::Unusable: ReplaceUnusable(g, name, "damaged save"); break;
     }

@@ -53,7 +53,10 @@ void NewSaveData(Game& g);
 /// than the documents folder reads, unreadable, damaged). A file that is there is first kept aside
 /// as "slot41.dat.bad" (or ".bad.2" and on when that is taken), with one console line; when it
 /// cannot be kept aside the new record is not written over it for the whole run (`savesBlocked`,
-/// one line on stderr). Removes temporary files that crashed saves left an hour or more ago. Then
+/// one line on stderr). A record of this version with damaged fields is kept: the file as it was is
+/// kept aside the same way first, one console line names the fields and the name it got, and the
+/// record, those fields at their first-run values, is saved in its place (when it cannot be kept
+/// aside, the record plays on unsaved). Removes temporary files that crashed saves left an hour or more ago. Then
 /// shortens a gift wait of three hours or more to two hours ("exceeded max"). Keeps a copy of the
 /// outcome in `saveDataLoaded`.
 void LoadSaveData(Game& g);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "frame/Game.h"
-#include "progression/ProgressionState.h"
 #include "screens/Boss.h"
 #include "screens/Bridge.h"
 #include "screens/Dialog.h"
@@ -18,105 +17,42 @@
 #include "screens/Zibb.h"
 #include "widgets/CoinAmount.h"
 
-namespace {
-class RoundOpener : public RoundScreen {
- public:
-  explicit RoundOpener(Game& game) : g(game) {}
-  void OpenRoundScreen() override {
-    if (!OpenDueDialog(g)) NewShop(g);
-  }
-
- private:
-  Game& g;
-};
-
-class Characters : public CharactersMaker {
- public:
-  explicit Characters(Game& game) : g(game) {}
-  void NewCharacters() override {
-    NewGoBackToLevelSelect(g)->Hide();
-    NewBridge(g);
-    NewZibb(g);
-    NewBoss(g);
-  }
-
- private:
-  Game& g;
-};
-
-class Entrance : public AreaEntrance {
- public:
-  explicit Entrance(Game& game) : g(game) {}
-  void LeaveSelect() override { HideLevelSelect(g); }
-  void RaiseBridge() override {
-    if (auto* b = Screens(g).bridge.Get(g)) b->Show();
-  }
-
- private:
-  Game& g;
-};
-
-/// The drag hint of the tutorial, while there is one.
-class DragHint : public TutorialHint {
- public:
-  explicit DragHint(Game& game) : g(game) {}
-  void SetShouldShow(bool on) override {
-    if (auto* t = Screens(g).tutorial.Get(g)) t->SetShouldShow(on);
-  }
-
- private:
-  Game& g;
-};
-
-class ResultsOpener : public ResultsMaker {
- public:
-  explicit ResultsOpener(Game& game) : g(game) {}
-  void NewResults() override { ::NewResults(g); }
-
- private:
-  Game& g;
-};
-
-class PlayWidgets : public WidgetsMaker {
- public:
-  explicit PlayWidgets(Game& game) : g(game) {}
-  void NewWidgets() override {
+void InstallPlayWidgets(Game& g) {
+  EntryPoints& e = g.entries;
+  e.openResults = [&g] { NewResults(g); };
+  e.newPlayWidgets = [&g] {
     CoinAmount* coins = NewCoinAmount(g);
-    coins->heldBack = [&g = g] { return Screens(g).coinsInFlight; };
+    coins->heldBack = [&g] { return Screens(g).coinsInFlight; };
     Screens(g).coinAmount = coins;
     NewProgress(g);
-  }
-
- private:
-  Game& g;
-};
-
-class Meter : public ExpMeter {
- public:
-  explicit Meter(Game& game) : g(game) {}
-  void ShowExpPaid() override {
+  };
+  e.showExpPaid = [&g] {
     if (auto* p = Screens(g).progress.Get(g)) {
       p->Pulse();
       p->Update();
     }
-  }
-
- private:
-  Game& g;
-};
-}  // namespace
-
-void InstallPlayWidgets(Game& g) {
-  g.resultsMaker = std::make_unique<ResultsOpener>(g);
-  g.widgetsMaker = std::make_unique<PlayWidgets>(g);
-  Progression(g).meter = std::make_unique<Meter>(g);
+  };
 }
 
 void InstallScreens(Game& g) {
   InstallPlayWidgets(g);
-  g.roundScreen = std::make_unique<RoundOpener>(g);
-  g.charactersMaker = std::make_unique<Characters>(g);
-  g.areaEntrance = std::make_unique<Entrance>(g);
-  g.tutorialHint = std::make_unique<DragHint>(g);
+  EntryPoints& e = g.entries;
+  e.openRoundScreen = [&g] {
+    if (!OpenDueDialog(g)) NewShop(g);
+  };
+  e.newCharacters = [&g] {
+    NewGoBackToLevelSelect(g)->Hide();
+    NewBridge(g);
+    NewZibb(g);
+    NewBoss(g);
+  };
+  e.leaveSelect = [&g] { HideLevelSelect(g); };
+  e.raiseBridge = [&g] {
+    if (auto* b = Screens(g).bridge.Get(g)) b->Show();
+  };
+  // The drag hint of the tutorial, while there is one.
+  e.showDragHint = [&g](bool on) {
+    if (auto* t = Screens(g).tutorial.Get(g)) t->SetShouldShow(on);
+  };
   NewSaveNotice(g);
 }

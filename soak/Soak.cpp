@@ -17,10 +17,10 @@
 
 #include "frame/Game.h"
 #include "main/Autoplay.h"
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "platform/App.h"
 #include "platform/Group.h"
-#include "platform/Options.h"
 
 namespace {
 constexpr int Rounds = 1000;
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   const std::string console = (dir / "console.txt").string();
 
-  Options options;
+  CommandLine options;
   options.headless = true;
   options.autoplay = true;
   options.seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;

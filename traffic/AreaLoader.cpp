@@ -22,27 +22,6 @@ namespace {
 /// The area background is drawn at least this share wider than the visible screen.
 constexpr double BackgroundExtraWidth = 0.1;
 
-const AreaDef AreaTable[NumAreas] = {
-    // Area 1: two lanes.
-    {LevelIndex[0], 0.1, {{-100, 132, 0, 1}, {560, 111, 180, 1}}},
-    // Area 2: four lanes.
-    {LevelIndex[1], 0.15, {{-100, 77, 0, 1}, {-100, 138, 0, 1}, {560, 59, 180, 1}, {560, 118, 180, 1}}},
-    // Area 3: six lanes.
-    {LevelIndex[2],
-     0.2,
-     {{-100, 81, 0, 0.9}, {-100, 140, 0, 1.2}, {-100, 192, 0, 1}, {560, 60, 180, 1.1}, {560, 120, 180, 1.4},
-      {560, 174, 180, 0.9}}},
-    // Area 4: five lanes.
-    {LevelIndex[3],
-     0.25,
-     {{-100, 143, 0, 0.9}, {-100, 164, 0, 1.2}, {560, 69, 180, 1}, {560, 93, 180, 1.1}, {560, 116, 180, 0.9}}},
-    // Area 5: six lanes, the fastest.
-    {LevelIndex[4],
-     0.333,
-     {{-100, 141, 0, 1.3}, {-100, 164, 0, 1.1}, {-100, 187, 0, 0.9}, {560, 53, 180, 1.4}, {560, 76, 180, 1.1},
-      {560, 100, 180, 1.2}}},
-};
-
 /// The area's background, a group in the background layer whose first child is the picture. The
 /// picture covers the visible screen from its top-left corner: exactly its height (the lanes lie on
 /// the road it shows) and 10 % more than its width. Around the left, top and bottom edges a border
@@ -84,18 +63,15 @@ Group* NewAreaBackground(Game& g, const Texture& tex) {
 
 }  // namespace
 
-const AreaDef& AreaLanes(int area) { return AreaTable[std::clamp(area, 1, NumAreas) - 1]; }
-
 std::string LevelBackgroundName(const Game& g, int layout) {
   return "level" + std::to_string(layout) + g.profile.hdStrForCappedTextures + ".png";
 }
 
 void LoadLevel(Game& g, int area) {
   if (area < 1 || area > NumAreas) return;
-  const AreaDef& def = AreaLanes(area);
+  const AreaRow& def = AreaOf(area);
   g.CurrentLevel = area;
-  AreaEntrance& entrance = Need(g.areaEntrance, "the screens around the road");
-  entrance.LeaveSelect();
+  Need(g.entries.leaveSelect, "the area select")();
 
   if (Traffic(g).bg) {
     Traffic(g).bg->RemoveSelf();
@@ -104,8 +80,8 @@ void LoadLevel(Game& g, int area) {
   if (const Texture* tex = LoadPicture(g, LevelBackgroundName(g, def.layout))) Traffic(g).bg = NewAreaBackground(g, *tex);
   ForgetUnshownPictures(g);  // the area left behind takes its picture along
 
-  for (const LaneDef& lane : def.lanes) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
+  for (const LaneDef& lane : def.Lanes()) NewCarSpawn(g, lane.x, lane.y, lane.heading, lane.laneFactor + def.speedBonus);
 
   ResetLevel(g);
-  entrance.RaiseBridge();
+  Need(g.entries.raiseBridge, "the bridge")();
 }

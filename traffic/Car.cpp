@@ -399,7 +399,7 @@ bool Car::CheckAABB(const Box& box) const {
 }
 
 int ExplodeWithDamage(Game& g, double x, double y, double damage, double radius, std::optional<double> crazeAmount) {
-  Need(g.explosionMaker, "the explosions").ExplosionPeff(x, y);
+  Need(g.entries.showExplosion, "the explosions")(x, y);
   const double r2 = radius * radius;
   int reached = 0;
   for (size_t i = 0; i < Traffic(g).cars.size(); ++i) {

@@ -30,14 +30,14 @@ BrowserBackend* backend = nullptr;  // the app's
 std::shared_ptr<GameRun> run;
 
 /// Parses the options the page made, as the desktop program does; false with the message.
-bool ParseAll(const std::vector<std::string>& args, Options& options, std::vector<int>& trayProps,
+bool ParseAll(const std::vector<std::string>& args, CommandLine& options, std::vector<int>& trayProps,
               std::string& error) {
   std::vector<char*> argv;
   static char name[] = "zibb";
   argv.push_back(name);
   std::vector<std::string> copy = args;
   for (std::string& a : copy) argv.push_back(a.data());
-  if (!Options::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) return false;
+  if (!CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) return false;
   return options.props.empty() || ParsePropList(options.props, trayProps, error);
 }
 
@@ -62,7 +62,7 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_plan(const char* lines) {
   std::vector<std::string> args;
   std::istringstream in(lines ? lines : "");
   for (std::string a; std::getline(in, a);) args.push_back(a);
-  Options options;
+  CommandLine options;
   std::vector<int> trayProps;
   std::string error;
   JsonValue out = JsonValue::Object();
@@ -145,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE double zibb_busy_ms() { return backend ? backend->BusyMs() 
 }
 
 int main(int argc, char** argv) {
-  Options options;
+  CommandLine options;
   std::vector<int> trayProps;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);

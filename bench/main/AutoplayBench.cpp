@@ -7,9 +7,9 @@
 
 #include "frame/Game.h"
 #include "main/Autoplay.h"
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "platform/App.h"
-#include "platform/Options.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct Session {
 /// A headless autoplay from a new save until `rounds` results are confirmed, or until the level.
 Session Play(int rounds, int untilLevel, bool plain = false) {
   TempDir dir;
-  Options options;
+  CommandLine options;
   options.headless = true;
   options.autoplay = true;
   options.autoplayPlain = plain;

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "frame/Game.h"
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "platform/App.h"
-#include "platform/Options.h"
 #include "platform/Renderer.h"
 #include "tests/support/TestGame.h"
 
@@ -28,8 +28,8 @@ double CpuSeconds() {
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-Options BenchOptions(const char* device, bool window, const std::string& saveDir) {
-  Options o;
+CommandLine BenchOptions(const char* device, bool window, const std::string& saveDir) {
+  CommandLine o;
   o.device = device;
   o.headless = !window;
   o.mute = true;
@@ -56,7 +56,7 @@ bool CanOpen(benchmark::State& state, bool window) {
 }
 
 // The app for these options, or null with the benchmark skipped and the reason given.
-std::unique_ptr<App> OpenApp(benchmark::State& state, const Options& o) {
+std::unique_ptr<App> OpenApp(benchmark::State& state, const CommandLine& o) {
   std::string error;
   int code = 0;
   std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
@@ -89,7 +89,7 @@ void StartUp(benchmark::State& state, bool window) {
   state.SetLabel(std::string(device) + (window && !ahead ? " decoded on loading" : "") + (sound ? " with sound" : ""));
   for (auto _ : state) {
     TempDir dir;
-    Options o = BenchOptions(device, window, dir.path.string());
+    CommandLine o = BenchOptions(device, window, dir.path.string());
     o.frames = 1;
     o.mute = !sound;
     using Clock = std::chrono::steady_clock;
@@ -117,7 +117,7 @@ void RoundFrame(benchmark::State& state, bool window) {
   const bool thrifty = state.range(1) != 0;
   state.SetLabel(std::string(device) + (thrifty ? "" : " plain"));
   TempDir dir;
-  Options o = BenchOptions(device, window, dir.path.string());
+  CommandLine o = BenchOptions(device, window, dir.path.string());
   o.area = 5;
   o.frames = 240;
   std::unique_ptr<App> app = OpenApp(state, o);

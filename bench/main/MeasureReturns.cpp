@@ -24,11 +24,12 @@
 
 #include "frame/Constants.h"
 #include "frame/Game.h"
+#include "frame/Kinds.h"
 #include "main/Autoplay.h"
+#include "main/CommandLine.h"
 #include "main/Program.h"
 #include "main/ReturnTable.h"
 #include "platform/App.h"
-#include "platform/Options.h"
 #include "progression/ProgressionState.h"
 #include "screens/ScreensTuning.h"
 
@@ -50,7 +51,7 @@ Measured PlaySet(int area, const std::vector<int>& kinds, uint64_t seed, int rou
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("zibb-returns-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   std::filesystem::create_directories(dir);
-  Options options;
+  CommandLine options;
   options.headless = true;
   options.autoplay = true;
   options.seed = seed;
@@ -79,7 +80,7 @@ Measured PlaySet(int area, const std::vector<int>& kinds, uint64_t seed, int rou
   return m;
 }
 
-std::string Key(int kind) { return ItemDefOf(kind).key; }
+std::string Key(int kind) { return KindOf(kind).key; }
 
 /// Every set of one kind and of two kinds (in every share of the boxes) the area offers.
 std::vector<std::vector<int>> Candidates(int area) {
@@ -108,7 +109,7 @@ bool ParseSet(const std::string& text, std::pair<int, std::vector<int>>& set) {
   while (std::getline(names, name, ',')) {
     int id = 0;
     for (int k = 1; k <= NumItems; ++k) {
-      if (name == ItemDefOf(k).key) id = k;
+      if (name == KindOf(k).key) id = k;
     }
     if (id == 0) return false;
     set.second.push_back(id);

@@ -35,22 +35,11 @@ struct Probe : Actor {
 };
 
 // Stands in for the screens: writes what the frame loop and the area loader ask of them.
-struct LoggedRoundScreen : RoundScreen {
-  Game& g;
-  std::vector<std::string>& log;
-  LoggedRoundScreen(Game& game, std::vector<std::string>& l) : g(game), log(l) {}
-  void OpenRoundScreen() override {
-    log.push_back(std::string("round screen, traffic ") + (g.audio.playingTrack2 ? "in" : "out"));
-  }
-};
-struct LoggedCharacters : CharactersMaker {
-  std::vector<std::string>& log;
-  explicit LoggedCharacters(std::vector<std::string>& l) : log(l) {}
-  void NewCharacters() override { log.push_back("characters"); }
-};
 void InstallLoggedScreens(Game& g, std::vector<std::string>& log) {
-  g.roundScreen = std::make_unique<LoggedRoundScreen>(g, log);
-  g.charactersMaker = std::make_unique<LoggedCharacters>(log);
+  g.entries.openRoundScreen = [&g, &log] {
+    log.push_back(std::string("round screen, traffic ") + (g.audio.playingTrack2 ? "in" : "out"));
+  };
+  g.entries.newCharacters = [&log] { log.push_back("characters"); };
 }
 
 bool InActors(Game& g, Actor* a) {
@@ -224,7 +213,7 @@ TEST(FrameLoop, StepsRunInOrderWithTheClockAlreadyAdvanced) {
   g.entries.showQueuedCaption = [&] {
     if (g.frames == 1) log.push_back("captions");
   };
-  g.resultsMaker = std::make_unique<ResultsCall>([&] { log.push_back("results at " + std::to_string(g.gtime)); });
+  g.entries.openResults = ([&] { log.push_back("results at " + std::to_string(g.gtime)); });
   NewActor<Clocked>(g, &g, &log);
   // Dropped at time 0: spawning stops once the clock passes 3, the results once it passes 9.
   g.dropped = true;
@@ -263,7 +252,7 @@ TEST(FrameLoop, RoundTimersAndCaptionsFireOnTheirFrameWhateverTheDropFrame) {
       Game& g = t.g();
       int64_t results = -1, spawningOff = -1;
       std::vector<int64_t> captions;
-      g.resultsMaker = std::make_unique<ResultsCall>([&] { results = g.frames; });
+      g.entries.openResults = ([&] { results = g.frames; });
       g.entries.showQueuedCaption = [&] {
         if (FlashEntry e; TakeQueuedCaption(g, e)) captions.push_back(g.frames);
       };
@@ -330,7 +319,7 @@ TEST(FrameLoop, ActorRetiredTheFrameBeforeTheResultsIsGoneWhenTheyOpen) {
   std::vector<std::string> log;
   Probe* car = NewActor<Probe>(g, &log, "car", &g);
   NewActor<Probe>(g, &log, "spawn", &g);
-  g.resultsMaker = std::make_unique<ResultsCall>([&] {
+  g.entries.openResults = ([&] {
     log.push_back(std::string("results, car ") + (InActors(g, car) ? "listed" : "gone"));
     NewActor<Probe>(g, &log, "results", &g);
   });
@@ -423,7 +412,7 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
         SCOPED_TRACE(std::string(under ? "under the finger" : "beside it") + (consumes ? ", consumes" : ", passes on") +
                      (hidden ? ", hidden" : ""));
         const std::unique_ptr<Texture> tex = Texture::Solid(40, 40, 0xffffffff);
-        Options o;
+        RunOptions o;
         o.headless = true;
         o.mute = true;
         o.replay = script;
@@ -477,9 +466,9 @@ TEST(FrameLoop, InitSolidsStartsThePhysicsWorldOnceAtTheProfileScale) {
 TEST(FrameLoop, AGameAssembledWithoutTheScreensStopsAtTheFirstSeamItNeeds) {
   TestGame t;
   Game& g = t.g();
-  g.roundScreen.reset();
+  g.entries.openRoundScreen = nullptr;
   EXPECT_THROW(ResetLevel(g), std::logic_error);
-  g.charactersMaker.reset();
+  g.entries.newCharacters = nullptr;
   EXPECT_THROW(InitSolids(g), std::logic_error);
 }
 

@@ -4,20 +4,27 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/JsonValue.h"
 #include "tests/support/PngSize.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ZibbRun.h"
-#include "platform/JsonValue.h"
 
 
 TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
   const char* bad[] = {"--frobnicate",          "--device toaster", "--frames -3", "--frames",
                        "--window 12",           "--seed x",         "--area 6",    "--wall-clock soon",
                        "--headless --replay /nonexistent/script.txt",
+                       // an empty value is no value
+                       "--headless --replay ''", "--headless --props ''", "--headless --data ''",
+                       "--headless --dump-state ''",
                        // a line break in the quoted argument stays out of the message
                        "--device \"$(printf 'toa\\nster')\""};
   for (const char* args : bad) {
@@ -25,6 +32,47 @@ TEST(CommandLine, BadOptionsSayWhatIsWrongInOneLineAndExitWithTwo) {
     const Outcome r = Zibb(args, dir);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(Lines(r.err), 1) << args << ": " << r.err;
+  }
+}
+
+// --help names every option once, each on a line of its own, and they are the options of the
+// README's table; the parser knows each of them.
+TEST(CommandLine, HelpNamesEachOptionOnceAsTheReadmeTableDoes) {
+  TempDir dir;
+  const std::string out = (dir.path / "help.txt").string();
+  ASSERT_EQ(std::system((std::string(ZIBB_BINARY) + " --help > " + out).c_str()), 0);
+  std::map<std::string, int> help;
+  std::map<std::string, std::string> shape;  // the option and what follows it on its line
+  std::istringstream lines(Slurp(out));
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, std::regex("^  (--[a-z-]+(=[a-z]+)?)( [A-Z]+)?"))) {
+      ++help[m[1]];
+      shape[m[1]] = m[3];
+    }
+  }
+  std::set<std::string> readme;
+  std::istringstream table(Slurp(std::filesystem::path(ZIBB_SOURCE_DIR) / "README.md"));
+  bool inTable = false;
+  for (std::string line; std::getline(table, line);) {
+    if (line.rfind("## Command-line options", 0) == 0) inTable = true;
+    else if (line.rfind("## ", 0) == 0) inTable = false;
+    if (!inTable || line.rfind("| `--", 0) != 0) continue;
+    const std::string cell = line.substr(0, line.find(" |", 2));
+    const std::regex option("--[a-z-]+(=[a-z]+)?");
+    for (std::sregex_iterator it(cell.begin(), cell.end(), option), end; it != end; ++it)
+      readme.insert(it->str());
+  }
+  std::set<std::string> named;
+  for (const auto& [option, count] : help) {
+    EXPECT_EQ(count, 1) << option;
+    named.insert(option);
+  }
+  EXPECT_EQ(named, readme);
+  for (const auto& [option, value] : shape) {
+    SCOPED_TRACE(option);
+    const Outcome r = Zibb(option + (value.empty() ? "" : " x") + " --help", dir);
+    EXPECT_EQ(r.err.find("unknown option"), std::string::npos) << r.err;
   }
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "frame/Frame.h"
+#include "frame/Kinds.h"
 #include "frame/MathUtil.h"
 #include "objects/FlashText.h"
 #include "objects/InstallObjects.h"
-#include "objects/LandingRule.h"
 #include "objects/ObjectsState.h"
 #include "objects/Peff.h"
 #include "platform/Body.h"
@@ -128,7 +128,7 @@ TEST(LandingRules, ALandingIsHeardWhereItLands) {
 }
 
 TEST(LandingRules, EveryIdFindsItsOwnRow) {
-  for (int id = 1; id <= NumItems; ++id) EXPECT_EQ(LandingRuleOf(id).index, id);
+  for (int id = 1; id <= NumItems; ++id) EXPECT_EQ(KindOf(id).id, id);
 }
 
 TEST(LandingRules, OnAnEmptyRoadOnlyTheKindsThatFrightenShowTheMissCaptionAndTheCatNothing) {

@@ -3,21 +3,11 @@
 
 #include <cmath>
 
-#include "frame/TutorialHint.h"
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "tests/objects/ObjectsField.h"
 #include "tests/support/ScreenBox.h"
-
-namespace {
-// Stands in for the tutorial: notes what the objects switch.
-struct Hint : TutorialHint {
-  int& offs;
-  explicit Hint(int& n) : offs(n) {}
-  void SetShouldShow(bool on) override { offs += on ? 0 : 1; }
-};
-}  // namespace
 
 TEST(PropTray, BoxesLieInARowAlongTheBottomOfTheVisibleScreen) {
   // The iPad's screen is letterboxed: the visible rectangle reaches beyond the content.
@@ -136,7 +126,8 @@ TEST(PropTray, AFingerDraggingAnObjectAcrossTheDropButtonDropsNothing) {
 TEST(PropTray, OneDropButtonInTheFrameTheLastTrayBoxFades) {
   ObjectsField f;
   int hintOffs = 0;
-  f.g.tutorialHint = std::make_unique<Hint>(hintOffs);
+  // Stands in for the tutorial: notes what the objects switch.
+  f.g.entries.showDragHint = [&hintOffs](bool on) { hintOffs += on ? 0 : 1; };
   Prop* a = NewProp(f.g, prop_rock);
   Prop* b = NewProp(f.g, prop_egg);
   Prop* c = NewProp(f.g, prop_nails);
@@ -266,13 +257,8 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
   std::string error;
   ASSERT_TRUE(ParsePropList("rock,Balloon,12", ids, error)) << error;
   InstallPropShortcut(f.g, ids);
-  struct CountedRoundScreen : RoundScreen {
-    int& opened;
-    explicit CountedRoundScreen(int& n) : opened(n) {}
-    void OpenRoundScreen() override { ++opened; }
-  };
   int shopsOpened = 0;
-  f.g.roundScreen = std::make_unique<CountedRoundScreen>(shopsOpened);
+  f.g.entries.openRoundScreen = [&shopsOpened] { ++shopsOpened; };
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ResetLevel(f.g);

@@ -21,7 +21,7 @@ namespace {
 class ScriptedBackend : public Backend {
  public:
   explicit ScriptedBackend(std::function<void(Host&)> s) : script(std::move(s)) {}
-  bool Start(const Options&, const DeviceInfo& device, const std::string&, Devices& made, std::string&, int&) override {
+  bool Start(const RunOptions&, const DeviceInfo& device, const std::string&, Devices& made, std::string&, int&) override {
     made.mixer = NewSilentMixer();
     made.renderer = Renderer::CreateSoftware(device.screenW, device.screenH, device.contentW, device.contentH);
     return true;
@@ -34,7 +34,7 @@ class ScriptedBackend : public Backend {
 /// reason in `error`) when it cannot be made.
 std::unique_ptr<App> ScriptedApp(const DeviceInfo& device, std::function<void(Backend::Host&)> script,
                                  const TempDir& saves, std::string& error) {
-  Options o;
+  RunOptions o;
   o.headless = true;
   o.saveDir = saves.path.string();
   o.dataDir = ZIBB_DATA_DIR;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 
 namespace {
 struct PageCase {

@@ -18,6 +18,8 @@
 
 #include "platform/DocumentsFolder.h"
 #include "platform/JsonValue.h"
+#include "progression/Economy.h"
+#include "progression/GiftSchedule.h"
 #include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
@@ -123,6 +125,44 @@ TEST_F(SaveFileTest, ARecordComesBackAsItWasSaved) {
   EXPECT_EQ(Progression(g).saveData, Played());
 }
 
+// Whatever the game counts up to is saved and loads back as it was: past a thousand million coins
+// and experience (where the loader once stopped), and at the largest count the file keeps
+// exactly, where the counts stop.
+TEST_F(SaveFileTest, WhatTheGameCountsUpToLoadsBackAsItWasSaved) {
+  const struct Case {
+    const char* what;
+    int64_t coins;
+    double exp;
+    int64_t gifts;
+    int64_t coinsAfter;  ///< -1: whatever the gift gave
+    double expAfter;
+  } cases[] = {
+      {"past a thousand million", 999999990, 1000000000, 3, -1, 1000000000 + 1120 * 0.7},
+      {"at the largest count", MaxSavedCount - 5, double(MaxSavedCount) - 1, MaxSavedCount, MaxSavedCount,
+       double(MaxSavedCount)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progression(g).saveData = Played();
+    Progression(g).saveData.coins = c.coins;
+    Progression(g).saveData.exp = c.exp;
+    Progression(g).saveData.numTimesDeposited = c.gifts;
+    TakeFreeGift(g);
+    GiveMoney(g, 1120, true);
+    if (c.coinsAfter >= 0) {
+      EXPECT_EQ(Progression(g).saveData.coins, c.coinsAfter);
+    }
+    EXPECT_GT(Progression(g).saveData.coins, c.coins);
+    EXPECT_DOUBLE_EQ(Progression(g).saveData.exp, c.expAfter);
+    EXPECT_EQ(Progression(g).saveData.numTimesDeposited, std::min(c.gifts + 1, MaxSavedCount));
+    const SaveData written = Progression(g).saveData;
+    Progression(g).saveData = SaveData{};
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(Progression(g).saveData, written);
+    EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
+  }
+}
+
 TEST_F(SaveFileTest, AnyKeyOrderFractionsOfWholeNumbersAndAnEmptyObjectCartAreRead) {
   WriteFile(R"({"best":250.0,"nextDeposit":1700000100,"cart":{},"exp":12.5,"coins":1234.0,
                "numTimesDeposited":3,"currDialog":5,"charlevel":7.0,"version":1.0})");
@@ -209,10 +249,14 @@ void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.key << ": " << (c.
 
 class DamagedField : public SaveFileTest, public ::testing::WithParamInterface<FieldCase> {};
 
+// The file as it was is kept aside first, with one line naming the field and where the original
+// went; the repaired record is saved in its place at once, so that a game ended before its next
+// save does not start anew.
 TEST_P(DamagedField, TakesTheNewRecordValueAndTheRestIsKept) {
   const FieldCase& c = GetParam();
-  WriteFile(PlayedWith(c.key, c.raw));
-  EXPECT_EQ(Load(), "");
+  const std::string original = PlayedWith(c.key, c.raw);
+  WriteFile(original);
+  EXPECT_EQ(Load(), "damaged save field " + c.key + " takes its first-run value; the original kept as slot41.dat.bad\n");
   SaveData expected = Played();
   const SaveData fresh = Fresh();
   if (c.key == "coins") expected.coins = fresh.coins;
@@ -224,8 +268,12 @@ TEST_P(DamagedField, TakesTheNewRecordValueAndTheRestIsKept) {
   if (c.key == "best") expected.best.reset();
   EXPECT_EQ(Progression(g).saveData, expected);
   EXPECT_TRUE(SaveDataInRange(Progression(g).saveData));
-  EXPECT_FALSE(fs::exists(File("slot41.dat.bad")));
-  const DecodedSave d = DecodeSaveData(PlayedWith(c.key, c.raw), Fresh());
+  EXPECT_EQ(ReadFile("slot41.dat.bad"), original);
+  const DecodedSave saved = DecodeSaveData(ReadFile(), Fresh());
+  EXPECT_EQ(saved.kind, SaveTextKind::Record);
+  EXPECT_TRUE(saved.repaired.empty());
+  EXPECT_EQ(saved.record, expected);
+  const DecodedSave d = DecodeSaveData(original, Fresh());
   EXPECT_EQ(d.repaired, (std::vector<std::string>{c.key}));
 }
 
@@ -246,7 +294,8 @@ std::vector<FieldCase> DamagedFields() {
   }
   for (const char* v : {"0", "21", "1e9"}) out.push_back({"charlevel", v});
   for (const char* v : {"0", "15"}) out.push_back({"currDialog", v});
-  out.push_back({"coins", "1000000001"});
+  // Past the largest count the file keeps exactly.
+  for (const char* k : {"coins", "exp", "numTimesDeposited", "best"}) out.push_back({k, "9007199254740992"});
   return out;
 }
 
@@ -259,9 +308,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedField, ::testing::ValuesIn(DamagedFields(
 TEST_F(SaveFileTest, EveryFieldDamagedStillGivesACompleteRecord) {
   WriteFile(R"({"version":1,"cart":"x","coins":"a","charlevel":-3,"exp":1e999,"currDialog":99,
                "numTimesDeposited":0.5,"nextDeposit":-1,"best":"b"})");
-  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(Load(), "damaged save fields coins, charlevel, exp, currDialog, numTimesDeposited, nextDeposit, best "
+                    "take their first-run values; the original kept as slot41.dat.bad\n");
   EXPECT_EQ(Progression(g).saveData, Fresh());
-  EXPECT_EQ(DecodeSaveData(ReadFile(), Fresh()).repaired.size(), 7u);
+  EXPECT_EQ(DecodeSaveData(ReadFile("slot41.dat.bad"), Fresh()).repaired.size(), 7u);
 }
 
 TEST_F(SaveFileTest, NestingAsDeepAsAnyRealFileNeedsIsRead) {
@@ -277,7 +327,9 @@ TEST_F(SaveFileTest, ABoundaryValueIsKept) {
     std::string key, raw;
   };
   for (const Case& c : {Case{"charlevel", "20"}, Case{"charlevel", "1"}, Case{"currDialog", "14"},
-                        Case{"coins", "0"}, Case{"coins", "1000000000"}, Case{"exp", "0.0001"}, Case{"best", "0"}}) {
+                        Case{"coins", "0"}, Case{"coins", "1000002124"}, Case{"coins", "9007199254740991"},
+                        Case{"exp", "1000001784.5"}, Case{"exp", "9007199254740991"}, Case{"exp", "0.0001"},
+                        Case{"best", "0"}}) {
     SCOPED_TRACE(c.key + " " + c.raw);
     EXPECT_TRUE(DecodeSaveData(PlayedWith(c.key, c.raw), Fresh()).repaired.empty());
   }
@@ -501,24 +553,40 @@ TEST_F(SaveFileTest, EveryUnusableFileIsKeptUnderANameOfItsOwn) {
   EXPECT_EQ(ReadFile("slot41.dat.bad.4"), R"({"version":2})");
 }
 
-TEST_F(SaveFileTest, AnUnusableFileThatCannotBeKeptAsideIsNeverSavedOver) {
-  // Every name it could be kept under is taken: the game starts anew in memory, says so, and no
-  // save of this run replaces the file.
-  for (int n = 1; n <= MaxSavesKeptAside; ++n) WriteFile("older", n == 1 ? "slot41.dat.bad" : "slot41.dat.bad." + std::to_string(n));
-  const std::string theirs = R"({"version":3,"coins":77777})";
-  WriteFile(theirs);
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Load(), "creating new game\n");
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Lines(err), 1) << err;
-  EXPECT_NE(err.find("cannot be kept aside; progress is not being saved"), std::string::npos) << err;
-  EXPECT_EQ(Progression(g).saveData, Fresh());
-  EXPECT_TRUE(Progression(g).savesBlocked);
-  Progression(g).saveData.coins = 5;
-  SaveGame(g);
-  NewSaveData(g);
-  EXPECT_EQ(ReadFile(), theirs);
-  EXPECT_FALSE(fs::exists(File("slot41.dat.bad.101")));
+TEST_F(SaveFileTest, AFileThatCannotBeKeptAsideIsNeverSavedOver) {
+  // Every name it could be kept under is taken: the game goes on in memory (anew, or with the one
+  // damaged field repaired), says so, and no save of this run replaces the file.
+  const struct Case {
+    const char* what;
+    std::string theirs;
+    std::string console;
+    SaveData record;
+  } cases[] = {
+      {"another version", R"({"version":3,"coins":77777})", "creating new game\n", Fresh()},
+      {"a damaged field", PlayedWith("exp", "\"lots\""), "", [] {
+         SaveData s = Played();
+         s.exp = 0;
+         return s;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progression(g).savesBlocked = false;
+    for (int n = 1; n <= MaxSavesKeptAside; ++n) WriteFile("older", n == 1 ? "slot41.dat.bad" : "slot41.dat.bad." + std::to_string(n));
+    WriteFile(c.theirs);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load(), c.console);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_NE(err.find("cannot be kept aside; progress is not being saved"), std::string::npos) << err;
+    EXPECT_EQ(Progression(g).saveData, c.record);
+    EXPECT_TRUE(Progression(g).savesBlocked);
+    Progression(g).saveData.coins = 5;
+    SaveGame(g);
+    NewSaveData(g);
+    EXPECT_EQ(ReadFile(), c.theirs);
+    EXPECT_FALSE(fs::exists(File("slot41.dat.bad.101")));
+  }
 }
 
 TEST(SaveFileShared, GamesSavingIntoOneFolderNeverShowEachOtherAnEmptyOrPartialFile) {

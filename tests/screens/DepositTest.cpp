@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "platform/Group.h"
 #include "progression/GiftSchedule.h"
-#include "platform/Options.h"
 #include "progression/ProgressionState.h"
 #include "screens/FlyingCoins.h"
 #include "screens/GiftReward.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 #include "progression/ProgressionState.h"
 #include "screens/MainMenu.h"
 #include "screens/NextDeposit.h"

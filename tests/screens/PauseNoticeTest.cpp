@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "main/CommandLine.h"
 #include "platform/Image.h"
-#include "platform/Options.h"
 #include "screens/Dialog.h"
 #include "screens/PauseNotice.h"
 #include "tests/screens/ScreensFixture.h"

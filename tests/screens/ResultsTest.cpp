@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "frame/RoundScreen.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Pricing.h"
@@ -248,16 +247,9 @@ TEST_F(ResultsTest, OkBetweenTheTotalAndTheBadgeLeavesTheBestAlone) {
   EXPECT_TRUE(f.Live<Button>().empty());
 }
 
-/// Counts the round starts that reach the screens.
-struct RoundStarts : RoundScreen {
-  int& opened;
-  explicit RoundStarts(int& n) : opened(n) {}
-  void OpenRoundScreen() override { ++opened; }
-};
-
 TEST_F(ResultsTest, TwoTapsOnOkBeforeTheNextFrameStartOneRound) {
   int rounds = 0;
-  g.roundScreen = std::make_unique<RoundStarts>(rounds);
+  g.entries.openRoundScreen = [&rounds] { ++rounds; };  // counts the round starts that reach the screens
   Progression(g).saveData.charlevel = MaxLevel;
   opened = g.gtime;
   Results* r = Open({0});

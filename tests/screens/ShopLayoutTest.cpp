@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 #include "progression/ProgressionState.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"

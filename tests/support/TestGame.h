@@ -71,40 +71,19 @@ inline std::unique_ptr<Mixer> Recorder(RecordingMixer*& out) {
   return m;
 }
 
-/// Stands in for the results screen: the frame loop's call runs a function instead.
-struct ResultsCall : ResultsMaker {
-  std::function<void()> opened;
-  explicit ResultsCall(std::function<void()> f) : opened(std::move(f)) {}
-  void NewResults() override { opened(); }
-};
-
-/// Stand-ins for the seams the screens fill, for the tests of the folders below them: a round
-/// opens no screen, InitSolids makes no widgets and no characters, an area's start moves no
+/// Stand-ins for the entry points the screens fill, for the tests of the folders below them: a
+/// round opens no screen, InitSolids makes no widgets and no characters, an area's start moves no
 /// screen, the drag hint is nobody's and a round ends without a results screen. A fixture that
 /// installs the screens replaces them.
-struct NoRoundScreen : RoundScreen {
-  void OpenRoundScreen() override {}
-};
-struct NoCharacters : CharactersMaker {
-  void NewCharacters() override {}
-};
-struct NoAreaEntrance : AreaEntrance {
-  void LeaveSelect() override {}
-  void RaiseBridge() override {}
-};
-struct NoDragHint : TutorialHint {
-  void SetShouldShow(bool) override {}
-};
-struct NoWidgets : WidgetsMaker {
-  void NewWidgets() override {}
-};
 inline void InstallNoScreens(Game& g) {
-  g.roundScreen = std::make_unique<NoRoundScreen>();
-  g.charactersMaker = std::make_unique<NoCharacters>();
-  g.areaEntrance = std::make_unique<NoAreaEntrance>();
-  g.tutorialHint = std::make_unique<NoDragHint>();
-  g.widgetsMaker = std::make_unique<NoWidgets>();
-  g.resultsMaker = std::make_unique<ResultsCall>([] {});
+  EntryPoints& e = g.entries;
+  e.openRoundScreen = [] {};
+  e.newCharacters = [] {};
+  e.leaveSelect = [] {};
+  e.raiseBridge = [] {};
+  e.showDragHint = [](bool) {};
+  e.newPlayWidgets = [] {};
+  e.openResults = [] {};
 }
 
 /// The road of an area with nothing of the screens around it: the sprite sheets (if not yet

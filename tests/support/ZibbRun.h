@@ -17,12 +17,15 @@ struct Outcome {
   std::string err;
 };
 
-/// Runs zibb with `args` (no display) and its saves in dir/saves; the exit code and what it
-/// printed to stderr.
-inline Outcome Zibb(const std::string& args, const TempDir& dir, const std::string& saves = "saves") {
+/// Runs zibb with `args` (no display) and its saves in dir/saves (`saves` empty: no --save-dir);
+/// the exit code and what it printed to stderr. `shell`, when given, is shell text run first in
+/// the same shell (a `cd`, a `ulimit`), and `env` more of env's arguments.
+inline Outcome Zibb(const std::string& args, const TempDir& dir, const std::string& saves = "saves",
+                    const std::string& shell = "", const std::string& env = "") {
   const std::string errFile = (dir.path / "stderr.txt").string();
-  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + ZIBB_BINARY +
-                          " --save-dir " + (dir.path / saves).string() + " " + args + " > /dev/null 2> " + errFile;
+  const std::string saveDir = saves.empty() ? "" : " --save-dir " + (dir.path / saves).string();
+  const std::string cmd = shell + std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + env + " " +
+                          ZIBB_BINARY + saveDir + " " + args + " > /dev/null 2> " + errFile;
   Outcome r;
   const int status = std::system(cmd.c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

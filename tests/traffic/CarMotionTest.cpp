@@ -146,7 +146,7 @@ TEST(CarLeaving, ACarThatLeftTheFrameBeforeTheResultsIsNotAmongThemOneLeavingThe
     // Just inside the bound, crossing it a few frames in.
     Car* car = f.MakeCar(g.profile.W + margin - 3.5 * speed * dt, 300, 0, speed);
     bool listed = false;
-    g.resultsMaker = std::make_unique<ResultsCall>([&] { listed = std::find(Traffic(g).cars.begin(), Traffic(g).cars.end(), car) != Traffic(g).cars.end(); });
+    g.entries.openResults = ([&] { listed = std::find(Traffic(g).cars.begin(), Traffic(g).cars.end(), car) != Traffic(g).cars.end(); });
     g.showResults = true;
     g.nextResults = ClockAt(resultsFrame - 1);
     leftIn = -1;

@@ -170,7 +170,7 @@ TEST(LoadLevel, LanesPositionsAndSpeedsOfEveryAreaOnEveryProfile) {
       TrafficField f(TestDevice(d.model, d.w, d.h));
       Game& g = f.g;
       ASSERT_DOUBLE_EQ(g.profile.hdmod, d.hdmod);
-      EXPECT_EQ(AreaLanes(row.area).layout, row.layout) << "area " << row.area;
+      EXPECT_EQ(AreaOf(row.area).layout, row.layout) << "area " << row.area;
       EXPECT_EQ(LevelBackgroundName(g, row.layout),
                 "level" + std::to_string(row.layout) + d.background + ".png");
       LoadLevel(g, row.area);
@@ -237,7 +237,7 @@ TEST(LoadLevel, BackgroundCoversTheVisibleScreen) {
 TEST(LoadLevel, AnAreaLeftTakesItsPictureAlongAndAShownPictureStays) {
   TrafficField f(TestDevice("iPad", 2048, 1536));
   Game& g = f.g;
-  const std::string first = LevelBackgroundName(g, AreaLanes(1).layout), second = LevelBackgroundName(g, AreaLanes(2).layout);
+  const std::string first = LevelBackgroundName(g, AreaOf(1).layout), second = LevelBackgroundName(g, AreaOf(2).layout);
   ASSERT_NE(first, second);
   Group* hidden = g.display.NewGroup();
   const Texture* kept = LoadPicture(g, "clipboard" + g.profile.hdStr + ".png");
@@ -319,10 +319,10 @@ TEST(LoadLevel, SpawnHeightsLieOnTheDrawnLanes) {
   std::string error;
   ASSERT_TRUE(JsonValue::Parse(text.str(), doc, error)) << error;
   for (int area = 1; area <= 5; ++area) {
-    const AreaDef& def = AreaLanes(area);
+    const ::AreaRow& def = AreaOf(area);
     const JsonValue& lanes = doc["layouts"][std::to_string(def.layout)];
-    ASSERT_EQ(lanes.Size(), def.lanes.size()) << "area " << area;
-    for (const LaneDef& lane : def.lanes) {
+    ASSERT_EQ(lanes.Size(), def.Lanes().size()) << "area " << area;
+    for (const LaneDef& lane : def.Lanes()) {
       bool onALane = false;
       for (size_t i = 0; i < lanes.Size(); ++i) {
         if (std::fabs(lanes[i][0].AsNumber() - lane.y) <= 2 && lanes[i][1].AsNumber() == lane.heading) onALane = true;

@@ -1,7 +1,10 @@
-#include "platform/Options.h"
+#include "main/CommandLine.h"
 
 #include <charconv>
 #include <cstring>
+
+#include "frame/Constants.h"
+#include "objects/ObjectsTuning.h"
 
 namespace {
 const DeviceModel Devices[] = {
@@ -23,7 +26,7 @@ bool ParseNumber(const std::string& s, T& out) {
   return ec == std::errc() && p == e && !s.empty();
 }
 
-bool ParseArguments(int argc, char** argv, Options& o, std::string& error);
+bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error);
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
@@ -33,9 +36,9 @@ const DeviceModel* FindDeviceModel(const std::string& name) {
   return nullptr;
 }
 
-std::string Options::HelpText() {
-  const std::string areas = std::to_string(OptionAreas), items = std::to_string(OptionItems),
-                    levels = std::to_string(OptionLevels);
+std::string CommandLine::HelpText() {
+  const std::string areas = std::to_string(NumAreas), items = std::to_string(NumItems),
+                    levels = std::to_string(MaxLevel);
   return "usage: zibb [options]\n"
          "  --device NAME       emulated device: phone, iphone4, iphone5 (default), ipad, ipad-retina,\n"
          "                      kindle-fire, galaxy-tab, nook-color\n"
@@ -55,15 +58,15 @@ std::string Options::HelpText() {
          "  --replay FILE       play a touch script (lines: FRAME PHASE X Y [FINGER])\n"
          "  --mute              no sound for this run\n"
          "  --calm              heavy landings do not shake the screen\n"
-         "  --area N            go straight into area N (1 to 5) after start-up\n"
          "  --mix-out FILE      headless: write the run's sound as the window's mixer plays it\n"
          "                      (raw 16-bit stereo at 44100 Hz)\n"
          "  --area N            go straight into area N (1 to " + areas + ") after start-up\n"
          "  --props LIST        objects for the tray at every round start instead of the shop:\n"
          "                      names or ids 1 to " + items + ", e.g. rock,balloon,12 (at most " +
-         std::to_string(OptionTray) + ")\n"
+         std::to_string(TraySize) + ")\n"
          "  --debug-physics     outline every physics body\n"
-         "  --gallery SHEET     show every set of a sprite sheet (--page N for further pages)\n"
+         "  --gallery SHEET     show every set of a sprite sheet\n"
+         "  --page N            with --gallery: the sheet's Nth page of sets\n"
          "  --autoplay          a player of the program's own plays the game by touch (a demo in the\n"
          "                      window; headless as fast as possible, until --frames N or --until-level)\n"
          "  --autoplay=plain    the same with the first, plainer player (the dearest objects, spread)\n"
@@ -71,7 +74,7 @@ std::string Options::HelpText() {
          "  --help              this text\n";
 }
 
-bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
+bool CommandLine::Parse(int argc, char** argv, CommandLine& o, std::string& error) {
   if (ParseArguments(argc, argv, o, error)) return true;
   // The message quotes the argument; a line break or terminal control in it must not reach the
   // console, so the message stays one plain line.
@@ -82,12 +85,14 @@ bool Options::Parse(int argc, char** argv, Options& o, std::string& error) {
 }
 
 namespace {
-bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
+bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error) {
   bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    // An empty value is none: `--replay ""` must not pass for no replay, nor `--data ""` for the
+    // default folder.
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = "option " + a + " needs a value";
         return false;
       }
@@ -163,8 +168,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.mixOut)) return false;
     } else if (a == "--area") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > OptionAreas) {
-        error = "bad area '" + v + "' (1 to " + std::to_string(OptionAreas) + ")";
+      if (!ParseNumber(v, o.area) || o.area < 1 || o.area > NumAreas) {
+        error = "bad area '" + v + "' (1 to " + std::to_string(NumAreas) + ")";
         return false;
       }
     } else if (a == "--props") {
@@ -189,8 +194,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
       o.autoplay = o.autoplayPlain = true;
     } else if (a == "--until-level") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > OptionLevels) {
-        error = "bad level '" + v + "' (1 to " + std::to_string(OptionLevels) + ")";
+      if (!ParseNumber(v, o.untilLevel) || o.untilLevel < 1 || o.untilLevel > MaxLevel) {
+        error = "bad level '" + v + "' (1 to " + std::to_string(MaxLevel) + ")";
         return false;
       }
     } else {
