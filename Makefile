@@ -76,10 +76,11 @@ web: web-deps
 	  -DZIBB_WEB_LIBS=$(CURDIR)/$(WEB)/deps/prefix -DZIBB_NATIVE_DATA=$(CURDIR)/$(BUILD)/data > /dev/null
 	@$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
 
-# Serves the browser build on this machine only.
+# Serves the browser build on this machine only, as a static host should: compressed copies with
+# their Content-Encoding, no-cache for the page, the manifest and the service worker, immutable
+# for the files with a hash in their names (scripts/serve.js).
 web-serve: web
-	@echo "serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/"
-	@cd $(WEB) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	@node scripts/serve.js $(WEB) $(WEB_PORT)
 
 # The page in Debian's chromium, headless, driven by puppeteer-core (tests/web); compares its
 # state dumps with the desktop build's.
@@ -87,7 +88,9 @@ web-test: build web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && node run.js --web ../../$(WEB) --native ../../$(BUILD)/zibb
 
-# Frames per second at a phone and a tablet profile, time to the splash, bytes for a phone.
+# Frames per second at a phone and a tablet profile; on an emulated 4G phone and tablet the time
+# to the first picture and to the splash and the bytes sent before it and in all, for a first
+# visit, a repeat visit and an offline start.
 web-bench: web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && node bench.js --web ../../$(WEB)

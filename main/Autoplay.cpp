@@ -322,26 +322,18 @@ int Autoplay::BestArea(int coins) const {
     return p == prices_.end() ? -1 : p->second;
   };
   // Prices not yet read in a shop are those the table was measured at.
+  const auto priceOrMeasured = [&](int kind) {
+    const int p = price(kind);
+    return p >= 0 ? p : ReturnTable::MeasuredPrice(kind);
+  };
   int best = 0, losing = 0;
   double bestScore = -1, losingScore = -1;
   for (int a = 1; a <= highest_; ++a) {
-    const RoundReturn* row = nullptr;
-    for (const RoundReturn& r : ReturnTable::Rows()) {
-      if (r.area != a) continue;
-      const RoundReturn* b = ReturnTable::Best(
-          a, OpenKinds(a), coins,
-          [&](int kind) {
-            const int p = price(kind);
-            return p >= 0 ? p : static_cast<int>(r.spent / std::max(1, r.Count()));
-          },
-          ReturnTable::Rows());
-      row = b;
-      break;
-    }
+    const RoundReturn* row = ReturnTable::Best(a, OpenKinds(a), coins, priceOrMeasured);
     double score = 0;
     if (row) {
-      // A round that costs more than it pays is played only while the coins can take the loss
-      // several times over.
+      // The experience its best set brings; a round that costs more than it pays only while the
+      // coins hold LossReserve more than it costs.
       score = row->bill * ExpMultiplierByLevel[static_cast<size_t>(a - 1)];
       if (row->bill < row->spent && coins < row->spent + LossReserve) {
         // Unless no round anywhere pays for itself yet.

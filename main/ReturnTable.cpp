@@ -1,9 +1,19 @@
 #include "main/ReturnTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 int RoundReturn::Count() const {
   return static_cast<int>(std::count_if(kinds.begin(), kinds.end(), [](int k) { return k != 0; }));
+}
+
+int ReturnTable::MeasuredPrice(int kind, const std::vector<RoundReturn>& rows) {
+  for (const RoundReturn& row : rows) {
+    const int n = row.Count();
+    if (n > 0 && std::count(row.kinds.begin(), row.kinds.end(), kind) == n)
+      return static_cast<int>(std::lround(row.spent / n));
+  }
+  return -1;
 }
 
 int ReturnTable::Cost(const RoundReturn& row, const PriceOf& price) {

@@ -29,6 +29,8 @@ class ReturnTable {
   /// and whose cost at `price` is within `coins`; null when none is.
   static const RoundReturn* Best(int area, const std::vector<int>& open, int coins, const PriceOf& price,
                                  const std::vector<RoundReturn>& rows = Rows());
+  /// What a kind cost when the table was measured (from its rows of that kind alone), or -1.
+  static int MeasuredPrice(int kind, const std::vector<RoundReturn>& rows = Rows());
   /// The cost of a row at those prices, or -1 when a price is unknown.
   static int Cost(const RoundReturn& row, const PriceOf& price);
 };

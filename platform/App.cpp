@@ -153,6 +153,11 @@ void App::RunFrame() {
   p.RunFrame(h.frame, h.collision, input);
 }
 
+bool App::InputDue() const {
+  if (!pending_.empty() || (handlers_ && handlers_->input)) return true;
+  return scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_ + 1;
+}
+
 void App::Draw() {
   Platform& p = *platform_;
   p.display.Draw(*p.renderer, BackdropRgb);

@@ -58,6 +58,7 @@ class App : private Backend::Host {
   // What the back-end drives.
   bool WantsFrames() const override;
   void RunFrame() override;
+  bool InputDue() const override;
   void Draw() override;
   void Touch(TouchPhase phase, double screenX, double screenY, int finger) override;
   void Paused(bool paused) override;

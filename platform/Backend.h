@@ -24,6 +24,11 @@ class Backend {
     virtual bool WantsFrames() const = 0;
     /// Runs one frame of the game with the touches that arrived since the last one.
     virtual void RunFrame() = 0;
+    /// Whether the next frame would take input: a touch that has arrived, one of the touch
+    /// script's for that frame, or the program's own player (which may touch in any frame). A
+    /// back-end that must hold the game until its data are all there holds it from such a frame
+    /// on, so that nothing of the game depends on when they arrive.
+    virtual bool InputDue() const { return true; }
     /// Draws the display tree as it stands and presents it; runs no frame.
     virtual void Draw() = 0;
     /// A touch at a point of the device screen, in its pixels. Touches before the first frame

@@ -15,7 +15,12 @@ namespace {
 constexpr double SliceMs = 20;
 /// After a stall no more than this many frames are caught up, never a storm.
 constexpr int CatchUpFrames = 3;
+/// A turn that took less than this leaves time to decode a sound ahead of its first use.
+constexpr double SpareMs = 6;
+bool dataPending = false;
 }  // namespace
+
+void BrowserBackend::SetDataPending(bool pending) { dataPending = pending; }
 
 BrowserBackend::BrowserBackend(std::function<void(int)> ended) : ended_(std::move(ended)) {}
 
@@ -23,7 +28,9 @@ bool BrowserBackend::Start(const RunOptions& o, const DeviceInfo& device, const 
                            std::string& error, int& exitCode) {
   isHeadless_ = o.headless;
   if (isHeadless_) return headless_.Start(o, device, dataDir, made, error, exitCode);
-  return WindowBackend::Start(o, device, dataDir, made, error, exitCode);
+  if (!WindowBackend::Start(o, device, dataDir, made, error, exitCode)) return false;
+  mixer_ = made.mixer.get();
+  return true;
 }
 
 void BrowserBackend::Run(Host& host) {
@@ -65,7 +72,16 @@ void BrowserBackend::Step() {
       // return, so no frames are caught up for the time away.
       lastMs_ = start;
       lag_ = 0;
+    } else if (dataPending && drawn_ > 0 && host.InputDue()) {
+      // The first screen is up and the game would go on from it: it waits for its data, and the
+      // clock starts again when they are there, so no frames are caught up for the wait.
+      if (!holding_) EM_ASM({ if (Module.zibbHolding) Module.zibbHolding(1); });
+      holding_ = true;
+      lastMs_ = start;
+      lag_ = 0;
     } else {
+      if (holding_) EM_ASM({ if (Module.zibbHolding) Module.zibbHolding(0); });
+      holding_ = false;
       lag_ += (start - lastMs_) / 1000.0;
       lastMs_ = start;
       if (lag_ > CatchUpFrames * FrameSeconds) lag_ = CatchUpFrames * FrameSeconds;
@@ -79,6 +95,8 @@ void BrowserBackend::Step() {
         Present(host);
         if (++drawn_ == 1) EM_ASM({ if (Module.zibbFirstDraw) Module.zibbFirstDraw(); });
       }
+      // With the data all in, a sound decodes in a quiet turn rather than at its first play.
+      if (!dataPending && mixer_ && emscripten_get_now() - start < SpareMs) mixer_->DecodeAhead();
     }
   } catch (const DataError& e) {
     // Data that do not belong to this build: name what is missing and end, as the desktop does.

@@ -20,6 +20,13 @@ class BrowserBackend : public WindowBackend {
              std::string& error, int& exitCode) override;
   void Run(Host& host) override;
 
+  /// The page is still downloading data the game reads after its first screen (true) or has
+  /// them all (false). While it downloads, the first screen runs; the first frame that would take
+  /// input (a touch on it) and every frame after it wait until the data are there, and the page
+  /// is told (Module.zibbHolding) when the game waits and when it goes on. Frames are held, never
+  /// skipped, so the game is the same whenever the data arrive.
+  static void SetDataPending(bool pending);
+
   long long FramesDrawn() const { return drawn_; }
   /// Milliseconds spent in the loop's turns (running, drawing) since the start.
   double BusyMs() const { return busyMs_; }
@@ -38,5 +45,7 @@ class BrowserBackend : public WindowBackend {
   double lastMs_ = 0;
   double lag_ = 0;
   long long drawn_ = 0;
+  bool holding_ = false;
+  Mixer* mixer_ = nullptr;  // the platform's, for decoding its clips ahead
   double busyMs_ = 0;
 };

@@ -32,6 +32,10 @@ class Mixer {
   virtual void SetPan(int channel, double pan) = 0;
   /// Called once per frame by the main loop.
   virtual void Update() {}
+  /// Decodes one loaded clip that is still undecoded, ahead of its first use; false when none is
+  /// left. For a main loop with time to spare between frames (the page's, once its downloads are
+  /// all in); a mixer that decodes at its loads has nothing to do.
+  virtual bool DecodeAhead() { return false; }
   /// Holds every channel where it is (the window went to the background) and lets them go on
   /// from there. Only a mixer that plays in real time has anything to hold.
   virtual void PauseAll() {}

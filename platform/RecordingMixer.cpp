@@ -11,6 +11,10 @@
 
 namespace {
 
+double MeasureFile(const std::string& path);
+
+// A clip whose file was empty when it was loaded (the page writes an empty file in the place of a
+// sound still on the way) is measured at its first use instead, when the page has it.
 class RecordedClip : public SoundClip {
  public:
   RecordedClip(std::string path, double seconds) : path_(std::move(path)), seconds_(seconds) {
@@ -18,11 +22,14 @@ class RecordedClip : public SoundClip {
   }
   const std::string& Name() const override { return path_; }
   const std::string& File() const { return file_; }
-  double Seconds() const { return seconds_; }
+  double Seconds() const {
+    if (seconds_ < 0) seconds_ = MeasureFile(path_);
+    return seconds_;
+  }
 
  private:
   std::string path_, file_;
-  double seconds_;
+  mutable double seconds_;  // negative: not measured yet
 };
 
 // The length assumed for a file whose frames cannot be read (not MPEG audio).
@@ -115,14 +122,25 @@ double Mp3Seconds(const std::vector<unsigned char>& b) {
   return double(samples) / sampleRate;
 }
 
+namespace {
+double SecondsOfBytes(const std::string& text) {
+  const std::vector<unsigned char> bytes(text.begin(), text.end());
+  const double seconds = Mp3Seconds(bytes);
+  return seconds < 0 ? UnknownClipSeconds : seconds;
+}
+
+double MeasureFile(const std::string& path) {
+  std::string text, why;
+  if (!FileAccess::ReadRegular(path, MaxClipBytes, text, why)) return UnknownClipSeconds;
+  return SecondsOfBytes(text);
+}
+}  // namespace
+
 SoundClip* RecordingMixer::Load(const std::string& path) {
   // A clip is a few hundred KiB; anything that is not a regular file of a sane size is no clip.
   std::string text, why;
   if (!FileAccess::ReadRegular(path, MaxClipBytes, text, why)) return nullptr;
-  const std::vector<unsigned char> bytes(text.begin(), text.end());
-  double seconds = Mp3Seconds(bytes);
-  if (seconds < 0) seconds = UnknownClipSeconds;
-  clips_.push_back(std::make_unique<RecordedClip>(path, seconds));
+  clips_.push_back(std::make_unique<RecordedClip>(path, text.empty() ? -1.0 : SecondsOfBytes(text)));
   return clips_.back().get();
 }
 

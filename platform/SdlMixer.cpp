@@ -59,8 +59,10 @@ std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels, uns
 struct SdlMixer::Clip : public SoundClip {
   Clip(std::string p, int channels) : path(std::move(p)) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // No helper threads in this build: decoded now, not in the middle of play.
-    Take(DecodeMono(path, channels));
+    // No helper threads in this build, and the page may still be downloading the file: it
+    // decodes when the page has a moment to spare once its data are all there (DecodeAhead), or
+    // at its first use, whichever comes first.
+    this->channels = channels;
 #else
     const unsigned long long turn = HelperTurns::Shared().Take();
     try {
@@ -76,7 +78,11 @@ struct SdlMixer::Clip : public SoundClip {
   const std::string& Name() const override { return path; }
   /// The samples, once decoded; a file that turns out undecodable is told once and stays silent.
   const std::vector<int16_t>& Pcm() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    if (!decoded) Take(DecodeMono(path, channels));
+#else
     if (!decoded) Take(decoding.get());
+#endif
     return pcm;
   }
   void Take(std::vector<int16_t> samples) const {
@@ -88,6 +94,7 @@ struct SdlMixer::Clip : public SoundClip {
   mutable std::future<std::vector<int16_t>> decoding;
   mutable std::vector<int16_t> pcm;
   mutable bool decoded = false;
+  int channels = 0;
 };
 
 namespace {
@@ -163,6 +170,19 @@ SoundClip* SdlMixer::Load(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
   clips_.push_back(std::make_unique<Clip>(path, channels_));
   return clips_.back().get();
+}
+
+bool SdlMixer::DecodeAhead() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  for (auto& c : clips_) {
+    if (!c->decoded) {
+      c->Pcm();
+      return true;
+    }
+  }
+#endif
+  // Elsewhere the helper threads decode every clip from its load on.
+  return false;
 }
 
 bool SdlMixer::Busy(int channel) const {

@@ -20,6 +20,7 @@ class SdlMixer : public Mixer {
   ~SdlMixer() override;
 
   SoundClip* Load(const std::string& path) override;
+  bool DecodeAhead() override;
   int ChannelCount() const override { return MixerChannels; }
   bool Busy(int channel) const override;
   void Play(int channel, SoundClip* clip, int loops) override;

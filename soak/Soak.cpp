@@ -173,6 +173,16 @@ int main(int argc, char** argv) {
     if ((i + 1) % 100 == 0 || i + 1 == warmUp) std::printf(" %zu: %.1f MB,", i + 1, rounds[i].rssMB);
   }
   std::printf("\n");
+  std::printf("first round in each area:");
+  for (int a = 1; a <= 5; ++a) {
+    for (size_t i = 0; i < rounds.size(); ++i) {
+      if (rounds[i].area == a) {
+        std::printf(" %d: %zu,", a, i + 1);
+        break;
+      }
+    }
+  }
+  std::printf("\n");
   std::printf("console lines not the game's own: %zu\n", foreign.size());
   for (size_t i = 0; i < foreign.size() && i < 10; ++i) std::printf("  %s\n", foreign[i].c_str());
   std::printf("soak %s\n", ok ? "holds" : "FAILS");

@@ -81,6 +81,11 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_plan(const char* lines) {
     }
     out.Set("device", JsonValue(options.device));
     out.Set("groups", groups);
+    // Headless the frames run back to back from the start, and a game sent straight into an area
+    // (or its tray) reads that area at start-up: these want all their data before the game
+    // starts. Otherwise the game starts on what its first screen needs and waits for the rest
+    // when it goes on.
+    out.Set("staged", JsonValue(!options.headless && options.area == 0 && options.props.empty()));
   }
   answer = out.Dump();
   return answer.c_str();
@@ -138,6 +143,9 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
   text = out.Dump();
   return text.c_str();
 }
+
+/// The page is still downloading the data of the later stage (1) or has them all (0).
+EMSCRIPTEN_KEEPALIVE void zibb_data_pending(int pending) { BrowserBackend::SetDataPending(pending != 0); }
 
 EMSCRIPTEN_KEEPALIVE double zibb_frames_run() { return app ? static_cast<double>(app->FramesRun()) : 0; }
 EMSCRIPTEN_KEEPALIVE double zibb_frames_drawn() { return backend ? static_cast<double>(backend->FramesDrawn()) : 0; }

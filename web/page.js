@@ -1,5 +1,6 @@
 // The page around the game (compiled into zibb.js ahead of the program): makes the page's query
-// into the command line's options, fetches only the data of the profile the page plays as, keeps
+// into the command line's options, fetches only the data of the profile the page plays as
+// (through web/loader.js, which index.html runs first), keeps
 // the save folder in the browser's IndexedDB, starts the sound with the first touch, and says in
 // the page what went wrong when the game cannot start or stops on bad data.
 (function () {
@@ -92,50 +93,14 @@
     });
   }
 
-  function hex(buffer) {
-    return Array.prototype.map.call(new Uint8Array(buffer), function (b) {
-      return ('0' + b.toString(16)).slice(-2);
-    }).join('');
-  }
-
-  function damaged(file, why) {
-    return new Error("The game's data file " + file + ' ' + why +
-                     '. Reload the page; if this stays, the game on this site is incomplete.');
-  }
-
-  // The data groups the profile draws with, checked against the index and put under /data.
-  function fetchData(groups) {
-    return fetch('data/index.json').then(function (r) {
-      if (!r.ok) throw damaged('data/index.json', 'is missing (HTTP ' + r.status + ')');
-      return r.json().catch(function () { throw damaged('data/index.json', 'is damaged'); });
-    }).then(function (index) {
-      return Promise.all(groups.map(function (g) {
-        var entry = index.groups && index.groups[g];
-        if (!entry) throw damaged('data/index.json', 'does not list the ' + g + ' files');
-        var file = 'data/' + entry.file;
-        return fetch(file).then(function (r) {
-          if (!r.ok) throw damaged(file, 'is missing (HTTP ' + r.status + ')');
-          return r.arrayBuffer();
-        }).then(function (body) {
-          if (body.byteLength !== entry.size) {
-            throw damaged(file, 'is damaged (' + body.byteLength + ' bytes instead of ' + entry.size + ')');
-          }
-          // Pages served from elsewhere than this machine may not hash; the size check stands.
-          if (!(window.crypto && crypto.subtle)) return { entry: entry, body: body };
-          return crypto.subtle.digest('SHA-256', body).then(function (sum) {
-            if (hex(sum) !== entry.sha256) throw damaged(file, 'is damaged (its contents do not match)');
-            return { entry: entry, body: body };
-          });
-        });
-      }));
-    }).then(function (packs) {
-      FS.mkdirTree('/data');
-      packs.forEach(function (p) {
-        p.entry.files.forEach(function (f) {
-          if (f.offset + f.size > p.body.byteLength) throw damaged('data/' + p.entry.file, 'is damaged');
-          FS.writeFile('/data/' + f.name, new Uint8Array(p.body, f.offset, f.size));
-        });
-      });
+  // The data groups the profile draws with, put under /data as they arrive (web/loader.js).
+  function fetchData(plan) {
+    FS.mkdirTree('/data');
+    var write = function (name, bytes) { FS.writeFile('/data/' + name, bytes); };
+    if (plan.staged) Module._zibb_data_pending(1);
+    return zibbLoader.fetchData(plan.groups, plan.staged, write, function (error) {
+      if (error) fail(error.message || String(error));
+      else Module._zibb_data_pending(0);
     });
   }
 
@@ -198,8 +163,9 @@
   };
   Module.zibbFirstDraw = function () {
     page.firstDrawMs = performance.now();
-    $('loading').hidden = true;
+    zibbLoader.shown();
   };
+  Module.zibbHolding = function (on) { zibbLoader.holding(!!on); };
   Module.zibbEnded = function (code) {
     page.code = code;
     if (page.dump) {
@@ -255,7 +221,7 @@
     }
     page.dump = query.dump;
     var replay = query.replay ? fetchReplay(query.replay) : Promise.resolve('');
-    Promise.all([replay, fetchData(plan.groups), openSave()]).then(function (done) {
+    Promise.all([replay, fetchData(plan), openSave()]).then(function (done) {
       if (done[0]) args.push('--replay', done[0]);
       args.push('--data', '/data', '--save-dir', '/save');
       if (query.dump) args.push('--dump-state', '/dump.json');

@@ -53,6 +53,12 @@ TEST(ReturnTable, TheSetThatPaysBestAmongWhatTheShopOffersAndTheCoinsAllow) {
   EXPECT_EQ(ReturnTable::Best(1, {prop_rock, prop_balloon, prop_nails}, 5000, Price, Rows)->kinds[1], prop_balloon);
 }
 
+TEST(ReturnTable, ThePriceAKindWasMeasuredAtComesFromItsRowsAlone) {
+  EXPECT_EQ(ReturnTable::MeasuredPrice(prop_rock, Rows), 100);
+  EXPECT_EQ(ReturnTable::MeasuredPrice(prop_sodaCan, Rows), 160);
+  EXPECT_EQ(ReturnTable::MeasuredPrice(prop_balloon, Rows), -1) << "only measured beside the nails";
+}
+
 TEST(ReturnTable, AKindWhosePriceIsUnknownIsNotBought) {
   const auto noBalloon = [](int kind) { return kind == prop_balloon ? -1 : Price(kind); };
   const RoundReturn* row = ReturnTable::Best(1, {prop_rock, prop_balloon, prop_nails}, 5000, noBalloon, Rows);

@@ -1,8 +1,11 @@
 // The browser build's measurements (make web-bench), in Debian's chromium with software GL:
-// the frames per second the page holds at a phone and a tablet profile while the program's own
+// on an emulated 4G phone and tablet (9 Mbit/s down, 170 ms latency, the CPU slowed 4 times) the
+// time to the first picture and to the splash and the bytes sent before the splash and in all
+// (counting 20 s on the splash), for a first visit, a repeat visit and an offline start; then the
+// frames per second the page holds at a phone and a tablet profile while the program's own
 // player plays, the frames per second the game's frames alone reach headless, the time from
 // opening the page to the splash, and the bytes a phone downloads.
-// usage: node bench.js --web BUILD_WEB_DIR [--seconds N]
+// usage: node bench.js --web BUILD_WEB_DIR [--seconds N] [--only-4g]
 'use strict';
 const path = require('path');
 const zlib = require('zlib');
@@ -18,10 +21,84 @@ const webDir = path.resolve(arg('--web', '../../build-web'));
 const seconds = Number(arg('--seconds', '20'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+const Phones = [
+  { name: 'phone 844x390 @3', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  { name: 'tablet 1024x768 @2', viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+];
+const total = (sent) => Object.values(sent).reduce((a, b) => a + b, 0);
+
+/// One start of the page on emulated 4G with the CPU slowed: when the first picture and the splash
+/// came, the bytes the server had sent by the splash and 20 s later.
+async function startOn4g(context, server, viewport, url) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 170, downloadThroughput: (9e6 / 8), uploadThroughput: (1e6 / 8),
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  // The bytes the page received, as the network delivered them (compressed), counted by the browser.
+  let received = 0;
+  cdp.on('Network.dataReceived', (e) => { received += e.encodedDataLength; });
+  for (const k of Object.keys(server.sent)) delete server.sent[k];
+  const row = {};
+  try {
+    await page.goto(url, { timeout: 60000 });
+    let before = null;
+    await page.waitForFunction(() => window.zibbPage && (window.zibbPage.firstDrawMs || window.zibbPage.state === 'failed'),
+                               { timeout: 90000, polling: 20 });
+    before = received;
+    const st = await page.evaluate(() => {
+      const mark = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
+      return {
+        firstDrawMs: window.zibbPage.firstDrawMs, state: window.zibbPage.state, device: window.zibbPage.device,
+        paint: (performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint') || {}).startTime,
+        program: mark('zibb-program'), first: mark('zibb-first-stage'),
+      };
+    });
+    if (st.state === 'failed') throw new Error('the page failed');
+    await sleep(20000);
+    Object.assign(row, {
+      device: st.device,
+      'first picture (ms)': Math.round(st.paint),
+      'program ready (ms)': Math.round(st.program) || '',
+      'first data in (ms)': Math.round(st.first) || '',
+      'splash (ms)': Math.round(st.firstDrawMs),
+      'bytes before the splash': before,
+      'bytes in all': received,
+      'bytes the server sent': total(server.sent),
+    });
+  } catch (e) {
+    row.failed = String(e.message || e).split('\n')[0];
+  }
+  await page.close();
+  return row;
+}
+
 async function main() {
   const server = await S.serve(webDir);
   const browser = await S.browser(S.tempDir('zibb-web-bench-'));
   const rows = [];
+
+  // A first visit, a repeat visit (the browser's caches kept) and a start with the server gone.
+  const starts = [];
+  for (const phone of Phones) {
+    const own = await S.serve(webDir);
+    const context = await browser.createBrowserContext();
+    const url = `${own.url}?seed=1`;
+    starts.push({ profile: phone.name, visit: 'first', ...await startOn4g(context, own, phone.viewport, url) });
+    starts.push({ profile: phone.name, visit: 'repeat', ...await startOn4g(context, own, phone.viewport, url) });
+    await own.close();
+    starts.push({ profile: phone.name, visit: 'offline', ...await startOn4g(context, own, phone.viewport, url) });
+    await context.close();
+  }
+  console.table(starts);
+  if (argv.includes('--only-4g')) {
+    await browser.close();
+    await server.close();
+    return;
+  }
 
   // Opening the page for a phone: a new context each time, so nothing comes from a cache.
   for (const profile of [{ name: 'iphone5', viewport: { width: 568, height: 320, deviceScaleFactor: 2 } },

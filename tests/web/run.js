@@ -131,6 +131,14 @@ async function drag(page, sc, from, to) {
   await sleep(150);
 }
 
+/// Waits until the page has every byte it asked for and the browser has told of each request's end.
+async function packsIn(page, fetched) {
+  await page.waitForFunction(() => window.zibbLoader.bytes.done >= window.zibbLoader.bytes.total, { timeout: 20000 });
+  const asked = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => e.name.endsWith('.pack')).length);
+  for (let i = 0; i < 100 && fetched.filter((f) => f.endsWith('.pack')).length < asked; i++) await sleep(50);
+}
+
 async function shot(page, name) {
   const png = await page.screenshot({ path: path.join(shots, name + '.png') });
   const look = await S.looks(page, png);
@@ -236,15 +244,16 @@ async function main() {
       if (f !== 'test-shots' && f !== 'deps' && f !== 'CMakeFiles') fs.symlinkSync(path.join(webDir, f), path.join(dir, f));
     }
   }
+  const built = S.site(webDir);
   const variant = (v) => S.serve(path.join(work, v), { routes: {
-    '/data/@2_1.pack': v === 'broken'
-      ? (answer) => answer(200, 'application/octet-stream', fs.readFileSync(path.join(webDir, 'data/@2_1.pack')).subarray(0, 100000))
+    [built.pack('@2_1', 'first')]: v === 'broken'
+      ? (answer) => answer(200, 'application/octet-stream', fs.readFileSync(path.join(webDir, built.pack('@2_1', 'first'))).subarray(0, 100000))
       : undefined,
-    '/zibb.wasm': v === 'noprogram' ? (answer) => answer(404, 'text/plain', Buffer.from('not found')) : undefined,
-    '/data/common.pack': v === 'missing' ? (answer) => answer(404, 'text/plain', Buffer.from('not found'))
+    ['/' + built.build.wasm]: v === 'noprogram' ? (answer) => answer(404, 'text/plain', Buffer.from('not found')) : undefined,
+    [built.pack('common', 'later')]: v === 'missing' ? (answer) => answer(404, 'text/plain', Buffer.from('not found'))
       : v === 'corrupt' ? (answer) => {
         // The right size, a few bytes changed in the middle.
-        const body = Buffer.from(fs.readFileSync(path.join(webDir, 'data/common.pack')));
+        const body = Buffer.from(fs.readFileSync(path.join(webDir, built.pack('common', 'later'))));
         for (let i = 0; i < 16; i++) body[(body.length >> 1) + i] ^= 0x5a;
         answer(200, 'application/octet-stream', body);
       } : undefined,
@@ -378,8 +387,9 @@ async function main() {
     assert.strictEqual(st.device, 'ipad');
     await sleep(1500);
     await shot(page, 'tablet-splash');
-    const packs = fetched.filter((f) => f.endsWith('.pack')).sort();
-    assert.deepStrictEqual(packs, ['/data/@2_1.pack', '/data/common.pack']);
+    await packsIn(page, fetched);
+    const packs = fetched.filter((f) => f.endsWith('.pack')).map(S.packName).sort();
+    assert.deepStrictEqual(packs, ['@2_1.first', '@2_1.later', 'common.first', 'common.later']);
     // Into the menu and the story by touch, and a look at it.
     let sc = await S.scene(page);
     await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
@@ -397,8 +407,145 @@ async function main() {
     await page.goto(`${base}?seed=2`);
     const st = await S.drawing(page);
     assert.strictEqual(st.device, 'phone');
-    assert.deepStrictEqual(fetched.filter((f) => f.endsWith('.pack')).sort(), ['/data/base.pack', '/data/common.pack']);
+    await packsIn(page, fetched);
+    assert.deepStrictEqual(fetched.filter((f) => f.endsWith('.pack')).map(S.packName).sort(),
+                           ['base.first', 'base.later', 'common.first', 'common.later']);
     await page.close();
+  });
+
+  await check('the later data arriving late: the splash runs, its touch waits on a bar, the game goes on the same', async () => {
+    // Recorded by the program's own player: the splash's tap and what follows, within 700 frames.
+    const c = { device: 'iphone5', seed: 5, frames: 700 };
+    const rec = path.join(replays, `late-${c.device}-${c.seed}.txt`);
+    execFileSync(nativeZibb, ['--headless', '--device', c.device, '--seed', String(c.seed), '--autoplay', '--frames',
+                              String(c.frames), '--record', rec, '--save-dir', S.tempDir('zibb-rec-'), '--wall-clock', String(WallClock)]);
+    const firstTouch = Number(fs.readFileSync(rec, 'utf8').split('\n').find((l) => /^\d/.test(l)).split(' ')[0]);
+    const want = native(['--device', c.device, '--seed', String(c.seed), '--wall-clock', String(WallClock), '--mute',
+                         '--replay', rec, '--frames', String(c.frames)]);
+    // The later packs come 6 s after they are asked for: long after the replay's first touch.
+    const late = {};
+    let lateSent = 0;
+    for (const p of built.index.packs.filter((q) => q.stage === 'later')) {
+      late['/data/' + p.file] = (answer) => setTimeout(() => {
+        lateSent++;
+        answer(200, 'application/octet-stream', fs.readFileSync(path.join(webDir, 'data', p.file)));
+      }, 6000);
+    }
+    const srv = await S.serve(webDir, { routes: late, extra: { '/replays/': replays } });
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1136, height: 640 });
+    await page.goto(`${srv.url}?dump=1&mute=1&device=${c.device}&seed=${c.seed}&wall-clock=${WallClock}` +
+                    `&frames=${c.frames}&replay=/replays/${path.basename(rec)}`);
+    await S.drawing(page);
+    // The game reaches the first touch and holds there, its bar showing, until the data are in.
+    await page.waitForFunction(() => !document.getElementById('waiting').hidden, { timeout: 20000, polling: 50 });
+    const held = await S.framesRun(page);
+    assert.strictEqual(lateSent, 0, 'the later data came before the game waited for them');
+    assert(held <= firstTouch, `the game ran ${held} frames, past the first touch at frame ${firstTouch}`);
+    await shot(page, 'phone-splash-waiting');
+    const st = await S.settled(page);
+    assert.strictEqual(st.state, 'ended', st.message);
+    assert(lateSent >= 2, 'the later packs were never sent');
+    const text = await page.evaluate(() => document.getElementById('dump').textContent);
+    assert.deepStrictEqual(differences(want, JSON.parse(text)), [], 'the dumps differ');
+    await context.close();
+    await srv.close();
+  });
+
+  await check('installable, and after a first visit it starts again with the network gone', async () => {
+    const srv = await S.serve(webDir);
+    const page = await browser.newPage();
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${srv.url}?seed=9`);
+    await S.drawing(page);
+    // The service worker keeps the page, the program and the profile's packs while the splash shows.
+    await page.waitForFunction(async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const c = await caches.open('zibb-' + window.zibbBuild.version);
+      return !!(await c.match('zibb-groups'));
+    }, { timeout: 30000, polling: 200 });
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepStrictEqual(installabilityErrors, [], 'Chrome finds the page not installable');
+    await srv.close();
+    await page.reload();
+    const st = await S.drawing(page);
+    assert.strictEqual(st.state, 'running', st.message);
+    let sc = await S.scene(page);
+    await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
+    await page.waitForFunction(() => JSON.parse(Module.ccall('zibb_dump', 'string', [], [])).show.name === 'menu',
+                               { timeout: 20000 });
+    await shot(page, 'phone-menu-offline');
+    await page.close();
+  });
+
+  await check('a new version of the site downloads behind a running game and is used, whole, at the next start', async () => {
+    // The second build: the same program and data, the page's style changed.
+    const v2 = path.join(work, 'v2');
+    const sources = path.join(work, 'v2-sources');
+    fs.mkdirSync(path.join(v2, 'data'), { recursive: true });
+    fs.mkdirSync(sources);
+    for (const f of fs.readdirSync(webDir)) {
+      if (['data', 'test-shots', 'deps', 'CMakeFiles', 'squeezed', 'layers'].includes(f)) continue;
+      if (fs.statSync(path.join(webDir, f)).isFile()) fs.symlinkSync(path.join(webDir, f), path.join(v2, f));
+    }
+    for (const f of fs.readdirSync(path.join(webDir, 'data'))) fs.symlinkSync(path.join(webDir, 'data', f), path.join(v2, 'data', f));
+    const web = path.join(__dirname, '..', '..', 'web');
+    for (const f of fs.readdirSync(web)) fs.copyFileSync(path.join(web, f), path.join(sources, f));
+    fs.appendFileSync(path.join(sources, 'page.css'), '/* the second build */\n');
+    execFileSync('python3', [path.join(web, 'publish.py'), sources, v2, path.join(path.dirname(nativeZibb), 'icons', 'web')]);
+    const one = S.site(webDir).build.version, two = S.site(v2).build.version;
+    assert.notStrictEqual(one, two);
+    const filesOf = (dir) => new Set([...fs.readdirSync(dir), ...fs.readdirSync(path.join(dir, 'data')).map((f) => 'data/' + f)]);
+    const only1 = [...filesOf(webDir)].filter((f) => !filesOf(v2).has(f) && /\.[0-9a-f]{10}\./.test(f));
+    const only2 = [...filesOf(v2)].filter((f) => !filesOf(webDir).has(f) && /\.[0-9a-f]{10}\./.test(f));
+    const used = (page) => page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)));
+
+    let root = webDir;
+    const srv = await S.serve(() => root);
+    const context = await browser.createBrowserContext();
+    const open = async () => {
+      const page = await context.newPage();
+      await page.goto(`${srv.url}?seed=3`);
+      return page;
+    };
+    const first = await open();
+    await S.drawing(first);
+    await first.waitForFunction(async () => {
+      const c = await caches.open('zibb-' + window.zibbBuild.version);
+      return !!navigator.serviceWorker.controller && !!(await c.match('zibb-groups'));
+    }, { timeout: 30000, polling: 200 });
+    await first.close();
+
+    // The site changes; a start now is still the version it has, and the new one waits behind it.
+    root = v2;
+    const second = await open();
+    await S.drawing(second);
+    const started = await second.evaluate(() => performance.timeOrigin);
+    assert.strictEqual(await second.evaluate(() => window.zibbBuild.version), one, 'the second start');
+    await second.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
+                                 { timeout: 60000, polling: 200 });
+    await sleep(500);
+    assert.strictEqual(await second.evaluate(() => performance.timeOrigin), started, 'the running game was started again');
+    assert.deepStrictEqual((await used(second)).filter((f) => only2.includes(f)), [], 'the old version used new files');
+    await second.close();
+
+    // The next start: the new version, and nothing of the old one.
+    const third = await open();
+    let version = null;
+    for (let i = 0; i < 100 && version !== two; i++) {
+      version = await third.evaluate(() => window.zibbBuild && window.zibbBuild.version).catch(() => null);
+      if (version !== two) await sleep(200);
+    }
+    assert.strictEqual(version, two, 'the third start');
+    const st = await S.drawing(third);
+    assert.strictEqual(st.state, 'running', st.message);
+    const files = await used(third);
+    assert.deepStrictEqual(files.filter((f) => only1.includes(f)), [], 'the new version used old files');
+    assert(files.some((f) => only2.includes(f)), 'the new version used none of its own files');
+    await context.close();
+    await srv.close();
   });
 
   await check('the game pauses while the page is out of focus or hidden and goes on where it was', async () => {
@@ -448,8 +595,9 @@ async function main() {
   });
 
   const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing', noprogram: 'of the program missing' };
-  const Says = { broken: /@2_1\.pack is damaged \(100000 bytes instead of \d+\)/,
-                 corrupt: /common\.pack is damaged \(its contents do not match\)/, missing: /common\.pack is missing \(HTTP 404\)/,
+  const Says = { broken: /@2_1\.first\.[0-9a-f]{10}\.pack is damaged \(100000 bytes instead of \d+\)/,
+                 corrupt: /common\.later\.[0-9a-f]{10}\.pack is damaged \(its contents do not match\)/,
+                 missing: /common\.later\.[0-9a-f]{10}\.pack is missing \(HTTP 404\)/,
                  noprogram: /zibb\.wasm/ };
   for (const v of Object.keys(Kinds)) {
     await check(`a data file ${Kinds[v]} shows a clear message, not a blank canvas`, async () => {

@@ -2,43 +2,28 @@
 // machine only, Debian's chromium through puppeteer-core, and the page's own views of the game.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const Types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.json': 'application/json', '.png': 'image/png', '.pack': 'application/octet-stream', '.txt': 'text/plain',
-};
+const siteServer = require('../../scripts/serve.js');
 
-/// Serves the build folder on 127.0.0.1 at a free port. `routes` maps a path to a function that
-/// answers it instead (for damaged or missing files); `extra` maps a path prefix to a folder.
-/// Counts the bytes it sends per path.
+/// Serves the build folder on 127.0.0.1 at a free port with the site's own server
+/// (scripts/serve.js): compressed copies, the site's caching rules. `routes` maps a path to a
+/// function that answers it instead (for damaged, missing or late files); `extra` maps a path
+/// prefix to a folder. Counts the bytes it sends per path. `root` may be a function, to switch
+/// the folder while serving (a new version of the site).
 function serve(root, { routes = {}, extra = {} } = {}) {
   const sent = {};
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, 'http://127.0.0.1');
-    const p = decodeURIComponent(url.pathname);
-    const answer = (status, type, body) => {
-      res.writeHead(status, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-store' });
-      res.end(body);
-      sent[p] = (sent[p] || 0) + body.length;
-    };
-    if (routes[p]) return routes[p](answer);
-    let file = null;
-    for (const [prefix, dir] of Object.entries(extra)) {
-      if (p.startsWith(prefix)) file = path.join(dir, p.slice(prefix.length));
-    }
-    if (!file) file = path.join(root, p.endsWith('/') ? p + 'index.html' : p);
-    const base = file.startsWith(root) ? root : Object.values(extra).find((d) => file.startsWith(d));
-    if (!base || !fs.existsSync(file) || !fs.statSync(file).isFile()) return answer(404, 'text/plain', Buffer.from('not found'));
-    answer(200, Types[path.extname(file)] || 'application/octet-stream', fs.readFileSync(file));
-  });
+  const server = siteServer.createServer(root, { routes, extra, sent });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, sent, close: () => new Promise((r) => server.close(r)) });
+      resolve({
+        url: `http://127.0.0.1:${port}/`, sent,
+        // Gone at once, open connections too: a site that went offline.
+        close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
+      });
     });
   });
 }
@@ -104,4 +89,17 @@ async function looks(page, png) {
   }, png.toString('base64'));
 }
 
-module.exports = { serve, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };
+/// The site as built: what index.html names (the program, the data index, the version) and the
+/// data index, with the path of a group's pack of a stage.
+function site(webDir) {
+  const html = fs.readFileSync(path.join(webDir, 'index.html'), 'utf8');
+  const build = JSON.parse(/window\.zibbBuild = (.*);<\/script>/.exec(html)[1]);
+  const index = JSON.parse(fs.readFileSync(path.join(webDir, build.index), 'utf8'));
+  const pack = (group, stage) => '/data/' + index.packs.find((p) => p.group === group && p.stage === stage).file;
+  return { build, index, pack };
+}
+
+/// A pack's name without its hash: "@2_1.later".
+const packName = (file) => path.basename(file).replace(/\.[0-9a-f]{10}\.pack$/, '');
+
+module.exports = { site, packName, serve, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };

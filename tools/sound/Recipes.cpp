@@ -8,9 +8,14 @@
 #include "Loudness.h"
 
 namespace {
+// The bit rates every sound is encoded at (mono), the one place they are set. Every byte is
+// downloaded by a phone that opens the game's page, so the two long tracks go as low as a phone's
+// speaker and earbuds cannot tell from the synthesized sound (the music keeps more for its held
+// notes than the traffic's hum). The effects keep their rate: their sharp onsets come out of the
+// encoder with a step at the start and peaks over the ceiling below it.
 constexpr int EffectKbps = 160;
-constexpr int MusicKbps = 128;
-constexpr int AmbienceKbps = 96;
+constexpr int MusicKbps = 96;
+constexpr int AmbienceKbps = 64;
 }  // namespace
 
 const std::vector<Recipe>& AllRecipes() {
