@@ -21,6 +21,10 @@ constexpr double FallShrinkRate = 0.6;   ///< scale per second
 constexpr double LandedScale = 0.5;      ///< where the fall ends
 constexpr double DropButtonX = 0.5;       ///< fraction of the content width
 constexpr double DropButtonY = 0.75;      ///< fraction of the content height
+/// The drop button pops up from DropPopFrom of its size past it to DropPopPeak and back in
+/// DropPopSeconds, then swells by up to DropPulse of its size twice every DropPulsePeriod seconds.
+constexpr double DropPopFrom = 0.5, DropPopPeak = 1.1, DropPopSeconds = 0.2;
+constexpr double DropPulse = 0.04, DropPulsePeriod = 2.4;
 
 // The landing.
 constexpr double LandedCheckPeriod = 0.1;    ///< seconds between the nails' and the fire's searches

@@ -146,6 +146,7 @@ constexpr double ProgressGlintPeriod = 2.5, ProgressGlintRun = 0.9, ProgressGlin
 /// "+XP": how long it shows (seconds), where it starts above the meter's centre and how far it
 /// rises (meter units, times hdmody).
 constexpr double ProgressXpTickSeconds = 0.9, ProgressXpTickFrom = 30, ProgressXpTickRise = 16;
+constexpr double ProgressXpTickMargin = 3;  ///< the least room right of "+XP" (base units, times hdmodx)
 /// The meter's pictures: frames of _Solids.
 constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
 /// The next unlock's picture: the round base's width, and the room an item's picture or an area's
