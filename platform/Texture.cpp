@@ -259,11 +259,13 @@ void Texture::OpaqueRows(int& top, int& bottom) const {
   bottom = impl_->opaqueBottom;
 }
 
-int Texture::Alpha(int x, int y) const {
+int Texture::Alpha(int x, int y) const { return static_cast<int>(Rgba(x, y) & 255); }
+
+unsigned Texture::Rgba(int x, int y) const {
   const SDL_Surface* s = impl_->Pixels();
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
   Uint8 r, g, b, a;
   SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
-  return a;
+  return unsigned(r) << 24 | unsigned(g) << 16 | unsigned(b) << 8 | a;
 }

@@ -30,6 +30,9 @@ class Texture {
   /// The opacity (0 to 255) of the pixel at (x, y); 0 outside the picture. Once the picture is a
   /// texture its pixels are read again from the file (the asset checks, not the frames, ask this).
   int Alpha(int x, int y) const;
+  /// The pixel at (x, y) as 0xRRGGBBAA, colour straight (not multiplied by opacity), so that a
+  /// fully transparent pixel still tells its colour; 0 outside the picture. Read like Alpha.
+  unsigned Rgba(int x, int y) const;
   /// True when every pixel is fully opaque: whatever lies under the whole picture cannot be seen.
   bool Opaque() const;
   /// The longest run of rows that are opaque throughout: rows top to bottom - 1 (none: top == bottom).

@@ -9,11 +9,13 @@ struct Game;
 class DisplayObject;
 class Sprite;
 
-/// How coins make their way to the counter: on one arc each, straight from where they were paid
-/// (the repair bill's rows), or first fanning out from under the free gift's burst, bouncing once on
-/// a floor below it and then curving in to the counter's coin from below, clear of the texts along
-/// the top of the screen.
-enum class CoinPath { Arc, Fan };
+/// How coins make their way to the counter: on one arc each, straight from where they were paid;
+/// around a panel (the repair bill's rows): out past its right edge, up, along the top of the
+/// screen and down under the counter's amount into its coin from below, one behind the other, so
+/// that they never cross a text; or first fanning out from under the free gift's burst, bouncing
+/// once on a floor below it and then curving in to the counter's coin from below, clear of the
+/// texts along the top of the screen.
+enum class CoinPath { Arc, Around, Fan };
 
 /// Coins on their way to the coin counter after a payment: they leave a point one after another,
 /// spinning, and each adds its share to what the counter shows when it arrives (the counter swells
@@ -44,6 +46,11 @@ class FlyingCoins : public Actor {
   double x0 = 0, y0 = 0;  ///< where they leave from, content units
   int age = 0;            ///< frames since they set out
   std::vector<Coin> coins;
+  /// The way around a panel: points a content unit or so apart, and the distance along the way at
+  /// each of them.
+  std::vector<std::pair<double, double>> route;
+  std::vector<double> routeAt;
+  int routeFrames = 0;  ///< frames a coin takes along it
 
   /// The coins not yet at the counter, those still waiting to leave included.
   int InFlight() const;
@@ -56,9 +63,11 @@ class FlyingCoins : public Actor {
 };
 
 /// Sends `amount` coins' worth from (x, y) (content units) to the coin counter, as up to `most`
-/// coins along `path`; nothing when there is no counter or nothing to send.
-void FlyCoins(Game& g, double x, double y, int64_t amount, int most, CoinPath path = CoinPath::Arc);
+/// coins along `path`; nothing (null) when there is no counter or nothing to send.
+FlyingCoins* FlyCoins(Game& g, double x, double y, int64_t amount, int most, CoinPath path = CoinPath::Arc);
 /// Sends them on arcs from the middle of what an object shows.
 void FlyCoinsFrom(Game& g, const DisplayObject& from, int64_t amount, int most);
+/// Sends them from just right of what `from` shows around the panel `around` to the counter.
+void FlyCoinsAround(Game& g, const DisplayObject& from, const DisplayObject& around, int64_t amount, int most);
 /// All the coins in flight now.
 int CoinsInFlight(const Game& g);

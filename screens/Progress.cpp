@@ -9,7 +9,6 @@
 #include "frame/MathUtil.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
-#include "platform/Rect.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 #include "progression/Economy.h"
@@ -138,10 +137,9 @@ void Progress::Tick() {
   tick.isVisible = xpTickAge < ProgressXpTickSeconds;
   if (tick.isVisible) {
     const double u = xpTickAge / ProgressXpTickSeconds;
-    // Over the fill's end, but never past the screen's right edge: a full bar's "+XP" reads whole.
-    const Rect box = tick.ContentBounds();
-    const double room = (g.profile.screen.x1 - group->x) / group->xScale - ProgressXpTickMargin * g.profile.hdmodx;
-    tick.x = std::min(end, room - (box.x + box.w) * tick.xScale);
+    // Over the end of the fill, but never past the screen's right edge, however full the bar.
+    const double edge = (ProgressFromRight - ProgressXpTickMargin) * hdmodx / group->xScale;
+    tick.x = std::min(end, edge - tick.Width() * tick.xScale);
     tick.y = -(ProgressXpTickFrom + ProgressXpTickRise * u) * g.profile.hdmody;
     tick.alpha = u < 0.7 ? 1 : (1 - u) / 0.3;
     xpTickAge += dt;

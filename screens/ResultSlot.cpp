@@ -18,8 +18,9 @@ ResultSlot::ResultSlot(Game& game) : g(game) {}
 ResultSlot::~ResultSlot() = default;
 
 ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, const std::string& name,
-                          int64_t amount, double x, double y) {
+                          int64_t amount, double x, double y, const DisplayObject* board) {
   ResultSlot* r = NewActor<ResultSlot>(g, g);
+  r->board = board;
   const double hdmod = g.profile.hdmod;
   r->amount = amount;
   r->nextShow = TimeAfter(g.gtime, delay);
@@ -53,6 +54,11 @@ void ResultSlot::Tick() {
   PlaySound(g, Assets(g).sound.snd_coin1);
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
-  // The row's coins fly from its amount to the coin counter, which counts them in as they arrive.
-  FlyCoinsFrom(g, *textAmount->group, amount, FlightRowCoins);
+  // The row's coins leave from its coin sign and go round the bill to the coin counter, which
+  // counts them in as they arrive: they never pass over the rows.
+  if (board) {
+    FlyCoinsAround(g, *dollar, *board, amount, FlightRowCoins);
+  } else {
+    FlyCoinsFrom(g, *dollar, amount, FlightRowCoins);
+  }
 }

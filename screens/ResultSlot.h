@@ -6,6 +6,7 @@
 #include "frame/Actor.h"
 
 struct Game;
+class DisplayObject;
 class Group;
 class Sprite;
 class UICharText;
@@ -25,6 +26,7 @@ class ResultSlot : public Actor {
   Sprite* line = nullptr;
   std::unique_ptr<UICharText> text, textAmount;
   Sprite* dollar = nullptr;
+  const DisplayObject* board = nullptr;  ///< the bill the coins go round (null: none)
   int64_t amount = 0;
   double nextShow = 0;
   bool shouldShow = true;
@@ -37,4 +39,4 @@ class ResultSlot : public Actor {
 /// Builds a row in `parent` with its left edge and middle at (x, y): hidden but for its line, due
 /// to show `delay` seconds from now.
 ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, const std::string& name,
-                          int64_t amount, double x, double y);
+                          int64_t amount, double x, double y, const DisplayObject* board = nullptr);

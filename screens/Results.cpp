@@ -45,7 +45,7 @@ Results* NewResults(Game& g) {
     r->sum += amount;
     const ResultCategory& c = ResultCategories[i];
     r->slots[i] = NewResultSlot(g, r->group, c.lineFrame, ResultRowDelay * double(i + 1), c.name, amount,
-                                ResultRowsLeft * hdmod, rowY);
+                                ResultRowsLeft * hdmod, rowY, r->clipboard);
     if (i + 1 < priced.size()) rowY += ResultRowStep * hdmod;
   }
 

@@ -102,16 +102,11 @@ constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 constexpr int ZibbCheerBody = 1, ZibbPointBody = 2, ZibbWinceBody = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
 constexpr double WinceDelay = 1;
-/// While the drop button is up Zibb runs this far left, across the empty tray's side of the
-/// bridge, in ZibbStepFrames frames with little hops, ducking under the button as he passes it;
-/// there he turns round and points at it, clear of it and of the level meter on his right. He runs
-/// back once it has gone.
-constexpr double ZibbStepAside = 172;
-constexpr int ZibbStepFrames = 14;
+/// While the drop button is up Zibb steps this far right, clear of it, in ZibbStepFrames frames
+/// with a little hop, and points at it; he steps back once it has gone.
+constexpr double ZibbStepAside = 28;
+constexpr int ZibbStepFrames = 8;
 constexpr double ZibbStepHop = 3;
-/// How low he ducks (his height's share) and over which share of the run he is down: from
-/// ZibbDuckFrom to ZibbDuckTo, easing down and up over ZibbDuckEase either side.
-constexpr double ZibbDuckDepth = 0.5, ZibbDuckFrom = 0.07, ZibbDuckTo = 0.66, ZibbDuckEase = 0.07;
 /// Where the cap sits and the sweat drop shows, from the head's point, base units.
 constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
 constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;
@@ -146,7 +141,8 @@ constexpr double ProgressGlintPeriod = 2.5, ProgressGlintRun = 0.9, ProgressGlin
 /// "+XP": how long it shows (seconds), where it starts above the meter's centre and how far it
 /// rises (meter units, times hdmody).
 constexpr double ProgressXpTickSeconds = 0.9, ProgressXpTickFrom = 30, ProgressXpTickRise = 16;
-constexpr double ProgressXpTickMargin = 3;  ///< the least room right of "+XP" (base units, times hdmodx)
+/// The room "+XP" keeps from the screen's right edge (base units, times hdmodx).
+constexpr double ProgressXpTickMargin = 4;
 /// The meter's pictures: frames of _Solids.
 constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
 /// The next unlock's picture: the round base's width, and the room an item's picture or an area's
@@ -243,10 +239,17 @@ constexpr double SaveNoticeScale = 0.9;
 constexpr double SaveNoticeMargin = 5;  ///< the plate reaches this far past the lines (times hdmod)
 // Coins flying from a payment to the coin counter (lengths in base units).
 inline constexpr const char* FlightCoinSet = "_SpinCoin";  ///< a coin turning, of the text sheet
-constexpr int FlightSpinFrames = 6, FlightSpinFrameGap = 2;  ///< its frames, and frames a picture
+constexpr int FlightSpinFrameGap = 2;  ///< frames a picture
 constexpr int FlightGiftCoins = 10, FlightRowCoins = 4;  ///< coins of the gift, of a bill's row
 constexpr int FlightLaunchGap = 2;    ///< frames between two coins leaving
 constexpr int FlightFrames = 18;      ///< frames a coin is on its way
+/// The order of the flying coin's pictures: its face, tilted one way, its face, tilted the other.
+inline constexpr int FlightSpinOrder[] = {1, 2, 1, 6};
+/// The way around a panel: base units it keeps from the panel's sides, a coin's half size, how far
+/// below the counter it turns up into the coin, the corners' radius, base units a frame on average,
+/// and how briskly it starts (the share of the mean speed).
+constexpr double AroundMargin = 16, AroundCoinHalf = 10, AroundDip = 44, AroundCorner = 18;
+constexpr double AroundSpeed = 20, AroundEaseStart = 0.45;
 constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
 

@@ -11,7 +11,7 @@ packages=("$@")
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-dev libcairo2-dev libfreetype-dev libmp3lame-dev fonts-dejavu-core fonts-comic-neue
+  librsvg2-dev libcairo2-dev libpng-dev libfreetype-dev libmp3lame-dev fonts-dejavu-core fonts-comic-neue
   xvfb xauth
   dpkg-dev file desktop-file-utils
   clang libclang-rt-14-dev

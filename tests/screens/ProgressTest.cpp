@@ -123,6 +123,17 @@ TEST(ProgressMeter, TheBadgeWritesTheLevelLargeAndEachPaymentShowsXpForAMoment) 
     EXPECT_TRUE(p->XpTickShown());
     f.t.RunFrames(static_cast<int>(ProgressXpTickSeconds * 30) + 1);
     EXPECT_FALSE(p->XpTickShown());
+    // Over a bar all but full it stays whole on the screen, pulse and all.
+    Progression(g).saveData.exp = GetExpNeeded(g) - 1;
+    p->Update();
+    f.t.RunFrames(60);
+    p->Pulse();
+    for (int frame = 0; frame < 10; ++frame) {
+      f.t.RunFrames(1);
+      const Rect box = ScreenBox(*p->xpTick->group);
+      EXPECT_LE(box.x + box.w, g.profile.W) << "frame " << frame;
+      EXPECT_GT(box.w, 0);
+    }
   }
 }
 

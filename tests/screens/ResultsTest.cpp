@@ -10,6 +10,8 @@
 #include "platform/Sprite.h"
 #include "progression/Pricing.h"
 #include "progression/ProgressionState.h"
+#include "screens/FlyingCoins.h"
+#include "screens/ScreensState.h"
 #include "screens/Progress.h"
 #include "screens/ResultSlot.h"
 #include "screens/Results.h"
@@ -18,6 +20,7 @@
 #include "traffic/Car.h"
 #include "traffic/TrafficState.h"
 #include "widgets/Button.h"
+#include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
 
 namespace {
@@ -363,6 +366,53 @@ TEST(ResultsLayout, NothingOnTheClipboardOverlapsOnAnyScreen) {
             << parts[i].name << " and " << parts[j].name;
       }
     }
+  }
+}
+
+// The rows' coins leave from each row's coin sign and go round the bill into the counter's coin:
+// on no screen does a coin in flight cover a text of the bill or the counter's amount, none leaves
+// the screen, and all of them arrive.
+TEST(ResultsCoins, GoRoundTheBillClearOfEveryTextIntoTheCounter) {
+  for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 2048, 1536)}) {
+    SCOPED_TRACE(device.model + " " + std::to_string(device.screenW));
+    ProgressionField f(device);
+    Game& g = f.g;
+    g.entries.newPlayWidgets();  // the coin counter and the meter, as a round has them
+    Wrecks w(g, {0, 0, 0, 0, 0, 0, 0, 0});
+    Traffic(g).cars = w.cars;
+    Results* r = NewResults(g);
+    Traffic(g).cars.clear();
+    CoinAmount* counter = Screens(g).coinAmount.Get(g);
+    ASSERT_TRUE(counter);
+    const double W = g.profile.W, H = g.profile.H;
+    int seen = 0;
+    for (int frame = 0; frame < 30 * 7; ++frame) {
+      f.Run(1);
+      std::vector<std::pair<std::string, Rect>> texts = {{"title", ProgressionField::ScreenBox(*r->title)},
+                                                         {"counter", ProgressionField::ScreenBox(*counter->text->group)}};
+      for (const ResultSlot* row : r->slots) {
+        if (!row->text->group->isVisible) continue;
+        texts.emplace_back(*row->text->text, ProgressionField::ScreenBox(*row->text->group));
+        texts.emplace_back("amount", ProgressionField::ScreenBox(*row->textAmount->group));
+      }
+      if (r->totalGroup->isVisible) texts.emplace_back("total", ProgressionField::ScreenBox(*r->totalGroup));
+      for (const auto& a : g.actors) {
+        const auto* flight = dynamic_cast<const FlyingCoins*>(a.get());
+        if (!flight || flight->killed) continue;
+        for (const FlyingCoins::Coin& c : flight->coins) {
+          if (c.arrived || !c.sprite->isVisible) continue;
+          ++seen;
+          const Rect coin = ProgressionField::ScreenBox(*c.sprite);
+          EXPECT_TRUE(coin.x >= 0 && coin.y >= 0 && coin.x + coin.w <= W && coin.y + coin.h <= H)
+              << "frame " << frame << " at " << coin.x << ", " << coin.y;
+          for (const auto& [name, box] : texts)
+            EXPECT_FALSE(ProgressionField::Overlap(coin, box)) << "frame " << frame << ": a coin over " << name;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(CoinsInFlight(g), 0);
+    EXPECT_EQ(Screens(g).coinsInFlight, 0);
   }
 }
 

@@ -12,12 +12,19 @@
 #include "RenderedFrame.h"
 #include "Resolution.h"
 #include "SheetManifest.h"
+#include "StraightImage.h"
 #include "SvgRasterizer.h"
 #include "platform/JsonValue.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// How far (pixels) a sprite's edge colour reaches into its transparent surroundings: linear
+/// filtering mixes the 2 x 2 texels around a sample point, so a sample that touches a visible
+/// texel reads at most the one ring of transparent texels around it, at any rotation or scale.
+/// (Filling further would only make the pages larger.)
+constexpr int BleedReach = 1;
 
 /// Registration offsets are products of decimal scales; a few float crumbs are cut off so that
 /// the descriptions read like their figures (-47.25, not -47.250000000000007).
@@ -117,14 +124,18 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
     }
 
     JsonValue pages = JsonValue::Array();
-    std::vector<Surface> pageSurfaces;
+    std::vector<StraightImage> pageSurfaces;
     for (size_t p = 0; p < packer.Pages().size(); ++p) {
       pageSurfaces.emplace_back(packer.Pages()[p].w, packer.Pages()[p].h);
       pages.Push(sheetName + (p == 0 ? "" : "-" + std::to_string(p + 1)) + ".png");
     }
+    // Each frame's edge colour is bled into its own transparent pixels before it goes on the
+    // page, so that one sprite's colour never reaches into another's.
     for (size_t i = 0; i < frames.size(); ++i) {
       const AtlasPacker::Placement& at = packer.Placements()[i];
-      pageSurfaces[size_t(at.page)].Blit(frames[i]->pixels, at.x, at.y, AtlasPacker::Extrude);
+      StraightImage frame = StraightImage::FromSurface(frames[i]->pixels);
+      frame.BleedEdges(BleedReach);
+      pageSurfaces[size_t(at.page)].Blit(frame, at.x, at.y, AtlasPacker::Extrude);
     }
     for (size_t p = 0; p < pageSurfaces.size(); ++p) pageSurfaces[p].WritePng(outDir + "/" + pages[p].AsString());
 

@@ -74,23 +74,6 @@ Surface Surface::Crop(const PixelRect& r) const {
   return out;
 }
 
-void Surface::Blit(const Surface& src, int dx, int dy, int extrude) {
-  cairo_surface_flush(s_);
-  cairo_surface_flush(src.s_);
-  for (int y = -extrude; y < src.h_ + extrude; ++y) {
-    const int ty = dy + y;
-    if (ty < 0 || ty >= h_) continue;
-    const uint32_t* from = src.Row(std::clamp(y, 0, src.h_ - 1));
-    uint32_t* to = Row(ty);
-    for (int x = -extrude; x < src.w_ + extrude; ++x) {
-      const int tx = dx + x;
-      if (tx < 0 || tx >= w_) continue;
-      to[tx] = from[std::clamp(x, 0, src.w_ - 1)];
-    }
-  }
-  cairo_surface_mark_dirty(s_);
-}
-
 void Surface::WritePng(const std::string& path) const {
   cairo_surface_flush(s_);
   const cairo_status_t st = cairo_surface_write_to_png(s_, path.c_str());

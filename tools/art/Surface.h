@@ -33,10 +33,6 @@ class Surface {
   PixelRect OpaqueBounds() const;
   /// A copy of a sub-rectangle.
   Surface Crop(const PixelRect& r) const;
-  /// Copies src into this surface with its top-left at (dx, dy), replacing what was there, and
-  /// repeats src's outermost rows and columns `extrude` pixels outwards so that filtering at the
-  /// edges of the copied rectangle samples its own colours, never a neighbour's.
-  void Blit(const Surface& src, int dx, int dy, int extrude);
   /// Writes the surface as a PNG; throws std::runtime_error naming the file on failure.
   void WritePng(const std::string& path) const;
 

@@ -124,6 +124,56 @@ TEST(ArtTool, SpillsOntoFurtherPages) {
   for (const SpriteFrame& f : base->Frames()) EXPECT_EQ(f.page, 0);
 }
 
+// Around each sprite the transparent pixels next to a visible one carry that sprite's own colour,
+// so that filtering a rotated or scaled sprite never blends black (or a neighbour's colour) into
+// its edge; the visible pixels keep their colours exactly.
+TEST(ArtTool, BleedsEachSpritesEdgeColourIntoItsTransparentPixels) {
+  TempDir dir;
+  const fs::path src = dir.path / "balls";
+  fs::create_directories(src);
+  WriteFile(src / "sheet.json", R"({ "sets": [ {"name": "Red", "frames": 1, "canvas": [20, 20]},
+                                                {"name": "Blue", "frames": 1, "canvas": [20, 20]} ] })");
+  WriteFile(src / "Red.svg", Svg(20, 20, R"(<circle cx="10" cy="10" r="8" fill="#d8261c"/>)"));
+  WriteFile(src / "Blue.svg", Svg(20, 20, R"(<circle cx="10" cy="10" r="8" fill="#1f6fbf"/>)"));
+  const ToolRun run = RunTool("sheet '" + src.string() + "' balls '" + (dir.path / "out").string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  const unsigned red = 0xd8261c, blue = 0x1f6fbf;
+  // Pixels of a few levels of opacity hold their colour only roughly, so a transparent pixel is
+  // judged where it touches one at least a quarter opaque (a neighbour that filtering would show),
+  // with a margin: far from black, and far from the other ball.
+  auto near = [](unsigned rgb, unsigned want) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int(rgb >> shift & 255) - int(want >> shift & 255)) > 24) return false;
+    return true;
+  };
+  for (const Res& r : Resolutions) {
+    std::string error;
+    auto sheet = SpriteSheet::Open((dir.path / "out").string(), std::string("balls") + r.suffix, error);
+    ASSERT_TRUE(sheet) << error;
+    SCOPED_TRACE(sheet->Name());
+    const Texture& page = sheet->Page(0);
+    int bled = 0;
+    for (const SpriteSet* set : {sheet->FindSet("Red"), sheet->FindSet("Blue")}) {
+      ASSERT_TRUE(set);
+      const unsigned want = set->name == "Red" ? red : blue;
+      const Rect& at = sheet->FrameOf(*set, 1).textureRect;
+      const int x0 = int(at.x), y0 = int(at.y), x1 = int(at.x + at.w), y1 = int(at.y + at.h);
+      EXPECT_EQ(page.Rgba((x0 + x1) / 2, (y0 + y1) / 2), want << 8 | 255);
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          if (page.Alpha(x, y) != 0) continue;
+          bool touches = false;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) touches |= page.Alpha(x + dx, y + dy) >= 64;
+          if (!touches) continue;
+          ++bled;
+          EXPECT_TRUE(near(page.Rgba(x, y) >> 8, want)) << "(" << x << ", " << y << ") " << std::hex << page.Rgba(x, y);
+        }
+    }
+    EXPECT_GT(bled, 0);
+  }
+}
+
 // A broken source stops the tool with one line naming the file, and no description is left that
 // could pass for a good one.
 TEST(ArtTool, BrokenSourcesNameTheFile) {
