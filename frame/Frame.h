@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop and the round's plumbing.
 //
-// Where Frame, Touch and OnCollision run within a whole frame: see Platform::RunFrame
-// (platform/Platform.h). Frame itself runs ten steps in order:
-//   1 gtime += dt            2 audio ramps               3 splash hands slide
+// Where Frame, Touch and OnCollision run within a whole frame: steps 3, 2 and 5 of the one frame
+// order, Platform::RunFrame (platform/Platform.h). Frame itself runs ten steps in order:
+//   1 the clock: one frame more, gtime = ClockAt(frames)
+//                            2 audio ramps               3 splash hands slide
 //   4 OtherKilled notices    5 Kill and removal of the retired (including those retired meanwhile)
 //   6 clear the retired list 7 at most one floating caption (last queued first, 0.1 s apart)
 //   8 stop spawning when due 9 open the results when due   10 Tick every actor in order

@@ -136,8 +136,8 @@ void App::RunFrame() {
   const Handlers& h = *handlers_;
   ++frame_;
   Platform& p = *platform_;
-  // 1. Input: the live touches since the last frame, or the script's touches for this frame. The
-  // platform delivers them once the animations have moved on to this frame.
+  // Step 2 of the frame order (Platform::RunFrame): the live touches since the last frame, or the
+  // script's touches for this frame, delivered once the animations have moved on to this frame.
   auto input = [&] {
     std::vector<ScriptedTouch> now;
     now.swap(pending_);
@@ -149,7 +149,7 @@ void App::RunFrame() {
       if (heard && !options_.record.empty()) recorded_.push_back(t);
     }
   };
-  // 2. to 4.
+  // Steps 1 to 7; the back-end draws (step 8).
   p.RunFrame(h.frame, h.collision, input);
 }
 

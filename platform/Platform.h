@@ -30,14 +30,21 @@ struct Platform {
   std::unique_ptr<Renderer> renderer;
   bool debugPhysics = false;
 
-  /// The order of one frame: the sprites' animations move on to this frame's time; then `input`,
-  /// the touches that arrived since the last frame (each to the topmost visible listener under it,
-  /// downwards while none consumes it, then to the game's global listener; a touch with focus goes
-  /// to its holder first); the game's frame; one physics step of FrameSeconds; the collisions of
-  /// that step in the order they occurred; the clocks and mixer; the release of removed objects.
-  /// The window then draws. Because the animations move first, a sequence started anywhere in a
-  /// frame is drawn and reported at its first frame in that frame and moves on from the next one.
-  /// The main loop and the tests both run frames this way.
+  /// One frame. This is the program's one numbered frame order; every other mention points here.
+  ///   1. The sprites' animations move on to this frame's time.
+  ///   2. `input`: the touches that arrived since the last frame, or the replay's for this frame
+  ///      (App::RunFrame): each to the topmost visible listener under it, downwards while none
+  ///      consumes it, then to the game's global listener; a touch with focus goes to its holder
+  ///      first (TouchDelivery).
+  ///   3. `frame`: the game's frame, itself ten steps (frame/Frame.h).
+  ///   4. One physics step of FrameSeconds.
+  ///   5. `collision`: the contacts that began in that step, in the order they occurred.
+  ///   6. The clocks and the mixer.
+  ///   7. The release of removed display objects.
+  ///   8. The back-end draws the display (the window; headless only for a screenshot).
+  /// Because the animations move first, a sequence started anywhere in a frame is drawn and
+  /// reported at its first frame in that frame and moves on from the next one. The main loop and
+  /// the tests both run frames this way.
   void RunFrame(const std::function<void()>& frame, const std::function<void(const CollisionEvent&)>& collision,
                 const std::function<void()>& input = nullptr);
 

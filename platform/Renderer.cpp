@@ -321,59 +321,66 @@ void Renderer::DrawQuad(const Texture& tex, const Rect& src, const double (&corn
 
 void Renderer::Flush() {
   Impl& m = *impl_;
-  SDL_Renderer* sr = m.renderer;
-  if (m.frameOpen) {
-    m.frameOpen = false;
-    // Bands of the window outside the device screen (a window of another shape) are black.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(sr, &ow, &oh);
-    const SDL_Rect& scr = m.screen;
-    SDL_RenderSetClipRect(sr, nullptr);
-    if (!thrifty_ || scr.x > 0 || scr.y > 0 || scr.x + scr.w < ow || scr.y + scr.h < oh) {
-      SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
-      SDL_RenderClear(sr);
-    }
-    SDL_RenderSetClipRect(sr, &scr);
-    // The background colour goes only where the largest opaque picture leaves the screen open.
-    PixelBox best;
-    for (const Quad& q : m.quads) {
-      if (q.covers.Area() > best.Area()) best = q.covers;
-    }
-    if (!thrifty_) best = PixelBox{};
-    double x0, y0, x1, y1;  // the device screen in the output, to the fraction of a pixel
-    toOutput_.Apply(0, 0, x0, y0);
-    toOutput_.Apply(screenW_, screenH_, x1, y1);
-    std::vector<SDL_FRect> bands;
-    auto band = [&](double bx0, double by0, double bx1, double by1) {
-      if (bx1 > bx0 && by1 > by0)
-        bands.push_back({static_cast<float>(bx0), static_cast<float>(by0), static_cast<float>(bx1 - bx0),
-                         static_cast<float>(by1 - by0)});
-    };
-    if (best.Empty()) {
-      band(x0, y0, x1, y1);
-    } else {
-      const double cy0 = std::clamp<double>(best.y0, y0, y1), cy1 = std::clamp<double>(best.y1, y0, y1);
-      band(x0, y0, x1, cy0);
-      band(x0, cy1, x1, y1);
-      band(x0, cy0, std::clamp<double>(best.x0, x0, x1), cy1);
-      band(std::clamp<double>(best.x1, x0, x1), cy0, x1, cy1);
-    }
-    SDL_SetRenderDrawColor(sr, (m.background >> 16) & 255, (m.background >> 8) & 255, m.background & 255, 255);
-    for (const SDL_FRect& b : bands) {
-      SDL_RenderFillRectF(sr, &b);
-      stats_.fillPixels += std::lround(static_cast<double>(b.w) * b.h);
-    }
-  }
+  if (m.frameOpen) ClearFrame();
+  PickHiddenAndFiltering();
+  SetFiltering();
+  DrawQuads();
+}
 
+void Renderer::ClearFrame() {
+  Impl& m = *impl_;
+  SDL_Renderer* sr = m.renderer;
+  m.frameOpen = false;
+  // Bands of the window outside the device screen (a window of another shape) are black.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sr, &ow, &oh);
+  const SDL_Rect& scr = m.screen;
+  SDL_RenderSetClipRect(sr, nullptr);
+  if (!thrifty_ || scr.x > 0 || scr.y > 0 || scr.x + scr.w < ow || scr.y + scr.h < oh) {
+    SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
+    SDL_RenderClear(sr);
+  }
+  SDL_RenderSetClipRect(sr, &scr);
+  // The background colour goes only where the largest opaque picture leaves the screen open.
+  PixelBox best;
+  for (const Quad& q : m.quads) {
+    if (q.covers.Area() > best.Area()) best = q.covers;
+  }
+  if (!thrifty_) best = PixelBox{};
+  double x0, y0, x1, y1;  // the device screen in the output, to the fraction of a pixel
+  toOutput_.Apply(0, 0, x0, y0);
+  toOutput_.Apply(screenW_, screenH_, x1, y1);
+  std::vector<SDL_FRect> bands;
+  auto band = [&](double bx0, double by0, double bx1, double by1) {
+    if (bx1 > bx0 && by1 > by0)
+      bands.push_back({static_cast<float>(bx0), static_cast<float>(by0), static_cast<float>(bx1 - bx0),
+                       static_cast<float>(by1 - by0)});
+  };
+  if (best.Empty()) {
+    band(x0, y0, x1, y1);
+  } else {
+    const double cy0 = std::clamp<double>(best.y0, y0, y1), cy1 = std::clamp<double>(best.y1, y0, y1);
+    band(x0, y0, x1, cy0);
+    band(x0, cy1, x1, y1);
+    band(x0, cy0, std::clamp<double>(best.x0, x0, x1), cy1);
+    band(std::clamp<double>(best.x1, x0, x1), cy0, x1, cy1);
+  }
+  SDL_SetRenderDrawColor(sr, (m.background >> 16) & 255, (m.background >> 8) & 255, m.background & 255, 255);
+  for (const SDL_FRect& b : bands) {
+    SDL_RenderFillRectF(sr, &b);
+    stats_.fillPixels += std::lround(static_cast<double>(b.w) * b.h);
+  }
+}
+
+void Renderer::PickHiddenAndFiltering() {
+  Impl& m = *impl_;
   // The large opaque pictures, each with its place in the frame: a quad that lies wholly under a
   // later one is never seen.
-  const long long screenArea = static_cast<long long>(m.screen.w) * m.screen.h;
   const long long big = static_cast<long long>(screenW_) * screenH_ / 16;
   std::vector<size_t> covers;
   for (size_t i = 0; i < m.quads.size(); ++i) {
     if (thrifty_ && m.quads[i].covers.Area() >= big) covers.push_back(i);
   }
-  const bool window = m.surface == nullptr;
   // What is left out, and each picture's filtering for the whole frame: none when every quad of
   // it that is drawn lands one texel a pixel, else linear for all of them (a quad that lands one
   // on one gets the same pixels either way). One filtering per picture and frame spares the
@@ -394,18 +401,57 @@ void Renderer::Flush() {
     if (f == filtered.end()) f = filtered.insert(filtered.end(), {q.tex, false});
     if (!(q.exact && thrifty_)) f->second = true;
   }
-  if (window) {
-    bool flushed = false;
-    for (const auto& [tex, linear] : filtered) {
-      const int mode = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-      if (tex->scaleMode == mode) continue;
-      // Draws already queued with this texture must keep the filtering they were given.
-      if (!flushed) SDL_RenderFlush(sr);
-      flushed = true;
-      SDL_SetTextureScaleMode(tex->texture, static_cast<SDL_ScaleMode>(mode));
-      tex->scaleMode = mode;
-    }
+}
+
+void Renderer::SetFiltering() {
+  Impl& m = *impl_;
+  SDL_Renderer* sr = m.renderer;
+  if (m.surface) return;
+  bool flushed = false;
+  for (const auto& [tex, linear] : m.filtered) {
+    const int mode = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (tex->scaleMode == mode) continue;
+    // Draws already queued with this texture must keep the filtering they were given.
+    if (!flushed) SDL_RenderFlush(sr);
+    flushed = true;
+    SDL_SetTextureScaleMode(tex->texture, static_cast<SDL_ScaleMode>(mode));
+    tex->scaleMode = mode;
   }
+}
+
+bool Renderer::DrawFromCopy(size_t index, int& clip) {
+  // The first large scaled opaque picture of the frame: drawn from its pre-scaled copy when there
+  // is one for this place, else a copy is made once it has stayed put for a frame.
+  Impl& m = *impl_;
+  SDL_Renderer* sr = m.renderer;
+  const Quad& q = m.quads[index];
+  QuadPlace place;
+  place.source = q.tex->serial;
+  std::copy(q.v, q.v + 4, place.v);
+  place.box = SDL_Rect{q.reach.x0, q.reach.y0, q.reach.x1 - q.reach.x0, q.reach.y1 - q.reach.y0};
+  if (!(m.prescaled && place.Same(m.prescaledPlace)) && place.Same(m.lastSeen)) {
+    m.FlushBatch();
+    MakePrescaled(m, q, place);
+    clip = -2;  // the screen's clip is set again below
+  }
+  m.lastSeen = place;
+  if (!(m.prescaled && place.Same(m.prescaledPlace))) return false;
+  m.FlushBatch();
+  if (q.clip != clip) {
+    clip = q.clip;
+    SDL_RenderSetClipRect(sr, &m.screen);
+  }
+  SDL_RenderCopy(sr, m.prescaled, nullptr, &place.box);
+  ++stats_.prescaled;
+  return true;
+}
+
+void Renderer::DrawQuads() {
+  Impl& m = *impl_;
+  SDL_Renderer* sr = m.renderer;
+  const long long screenArea = static_cast<long long>(m.screen.w) * m.screen.h;
+  const bool window = m.surface == nullptr;
+  std::vector<char>& hiddenQuads = m.hiddenQuads;
   int clip = -1;
   bool candidateSeen = false;
   for (size_t i = 0; i < m.quads.size(); ++i) {
@@ -418,29 +464,8 @@ void Renderer::Flush() {
     stats_.quadPixels += q.reach.Area();
     if (!candidateSeen && thrifty_ && q.solid && !q.exact && q.clip < 0 && q.covers.Area() * 2 >= screenArea &&
         q.reach.Area() * 4 <= kPrescaledBytes) {
-      // The first large scaled opaque picture of the frame: drawn from its pre-scaled copy when
-      // there is one for this place, else a copy is made once it has stayed put for a frame.
       candidateSeen = true;
-      QuadPlace place;
-      place.source = q.tex->serial;
-      std::copy(q.v, q.v + 4, place.v);
-      place.box = SDL_Rect{q.reach.x0, q.reach.y0, q.reach.x1 - q.reach.x0, q.reach.y1 - q.reach.y0};
-      if (!(m.prescaled && place.Same(m.prescaledPlace)) && place.Same(m.lastSeen)) {
-        m.FlushBatch();
-        MakePrescaled(m, q, place);
-        clip = -2;  // the screen's clip is set again below
-      }
-      m.lastSeen = place;
-      if (m.prescaled && place.Same(m.prescaledPlace)) {
-        m.FlushBatch();
-        if (q.clip != clip) {
-          clip = q.clip;
-          SDL_RenderSetClipRect(sr, &m.screen);
-        }
-        SDL_RenderCopy(sr, m.prescaled, nullptr, &place.box);
-        ++stats_.prescaled;
-        continue;
-      }
+      if (DrawFromCopy(i, clip)) continue;
     }
     // The software renderer never filters; a window's renderer filters what needs it (above).
     if (q.exact && thrifty_ && (!window || q.tex->scaleMode == SDL_ScaleModeNearest)) ++stats_.unfiltered;

@@ -84,7 +84,21 @@ class Renderer {
 
  private:
   Renderer();
+  /// Draws the quads queued since the last flush, in named steps: the frame's clearing (its first
+  /// flush only), which quads are hidden and which pictures filter, the filtering set, the quads
+  /// drawn in order (the first large scaled opaque one from its pre-scaled copy).
   void Flush();
+  /// Black outside the device screen, the background colour where no large opaque picture covers it.
+  void ClearFrame();
+  /// The quads that a later large opaque one hides wholly, and each picture's filtering for the frame.
+  void PickHiddenAndFiltering();
+  /// In a window, each picture's filtering as picked (the software renderer never filters).
+  void SetFiltering();
+  /// The queued quads in order, batched by picture, clip and blending.
+  void DrawQuads();
+  /// The frame's first large scaled opaque quad: true when it was drawn from its pre-scaled copy
+  /// (made once it has stayed put for a frame); `clip` is the clip now set.
+  bool DrawFromCopy(size_t index, int& clip);
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
   double brightness_ = 1;
