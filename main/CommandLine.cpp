@@ -30,8 +30,18 @@ bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error);
 }  // namespace
 
 const DeviceModel* FindDeviceModel(const std::string& name) {
+  // A name typed or linked as "iPhone5" or "IPAD" is the same device.
+  auto same = [&](const char* known) {
+    const size_t n = std::strlen(known);
+    if (name.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+      const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+      if (c != known[i]) return false;
+    }
+    return true;
+  };
   for (const DeviceModel& d : Devices) {
-    if (name == d.name) return &d;
+    if (same(d.name)) return &d;
   }
   return nullptr;
 }
@@ -104,11 +114,12 @@ bool ParseArguments(int argc, char** argv, CommandLine& o, std::string& error) {
       o.help = true;
     } else if (a == "--device") {
       if (!value(v)) return false;
-      if (!FindDeviceModel(v)) {
+      const DeviceModel* model = FindDeviceModel(v);
+      if (!model) {
         error = "unknown device '" + v + "' (try --help for the list)";
         return false;
       }
-      o.device = v;
+      o.device = model->name;
     } else if (a == "--window") {
       if (!value(v)) return false;
       const size_t x = v.find('x');

@@ -36,5 +36,5 @@ struct DeviceModel {
   const char* model;
   int screenW, screenH;
 };
-/// Null for an unknown name.
+/// Null for an unknown name. Names are matched without regard to case ("iPhone5" is iphone5).
 const DeviceModel* FindDeviceModel(const std::string& name);

@@ -132,13 +132,17 @@ std::shared_ptr<GameRun> StartGame(App& app, const CommandLine& options, const s
 
 const App::Handlers& HandlersOf(const GameRun& run) { return run.handlers; }
 const Game& GameOf(const GameRun& run) { return run.game; }
+Game& GameOf(GameRun& run) { return run.game; }
 
 int FinishGame(GameRun& run, int code) {
   std::string error;
   const CommandLine& options = run.options;
   const Game& game = run.game;
   // Play went on, but what was played is not in the save file (the console said why at the time).
-  if (code == Code(ExitCode::Ok) && (Progression(game).savesFailing || Progression(game).savesBlocked)) code = Code(ExitCode::ProgressUnsaved);
+  if (code == Code(ExitCode::Ok) && (Progression(game).savesFailing || Progression(game).storeFailing ||
+                                      Progression(game).savesBlocked)) {
+    code = Code(ExitCode::ProgressUnsaved);
+  }
   if (run.player && run.player->Stuck()) {
     ErrorLine("zibb: the autoplay player is stuck at " + run.player->StuckOn());
     code = Code(ExitCode::PlayerStuck);

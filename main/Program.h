@@ -46,6 +46,7 @@ std::shared_ptr<GameRun> StartGame(App& app, const CommandLine& options, const s
                                    const GameWatcher& watcher, int& code);
 const App::Handlers& HandlersOf(const GameRun& run);
 const Game& GameOf(const GameRun& run);
+Game& GameOf(GameRun& run);
 /// Ends a run whose app stopped with `code`: says so if the player got stuck, then writes the
 /// screenshot and the state dump the options ask for. Returns the exit code.
 int FinishGame(GameRun& run, int code);

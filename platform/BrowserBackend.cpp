@@ -33,9 +33,27 @@ bool BrowserBackend::Start(const RunOptions& o, const DeviceInfo& device, const 
   return true;
 }
 
+void BrowserBackend::SetPageHolds(int holds) {
+  holds_ = holds;
+  if (holds & Away) wasAway_ = true;
+  ApplyHolds();
+}
+
+void BrowserBackend::ApplyHolds() {
+  if (!host_ || isHeadless_) return;
+  const bool untilPress = wasAway_;
+  if (!holds_) wasAway_ = false;
+  Hold(*host_, holds_ != 0, untilPress);
+}
+
+void BrowserBackend::PauseChanged(bool paused) {
+  EM_ASM({ if (Module.zibbPaused) Module.zibbPaused($0); }, paused ? 1 : 0);
+}
+
 void BrowserBackend::Run(Host& host) {
   host_ = &host;
   running_ = true;
+  ApplyHolds();
   lastMs_ = emscripten_get_now();
   lag_ = FrameSeconds;  // the first frame runs at once
   // Headless the loop starts on a timer (an animation frame would wait for the display) and its
@@ -57,7 +75,9 @@ void BrowserBackend::Step() {
   Host& host = *host_;
   const double start = emscripten_get_now();
   try {
-    if (isHeadless_) {
+    if (isHeadless_ && (holds_ & Elsewhere)) {
+      // Played in another tab: this one runs nothing more.
+    } else if (isHeadless_) {
       if (!timed_) {
         emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
         timed_ = true;

@@ -20,6 +20,15 @@ class BrowserBackend : public WindowBackend {
              std::string& error, int& exitCode) override;
   void Run(Host& host) override;
 
+  /// Why the page holds the game, as bits: the page hidden or out of focus, the phone held
+  /// upright, the game played in another tab.
+  enum PageHold { Away = 1, Upright = 2, Elsewhere = 4 };
+  /// The page's holds as they stand now (any mix of PageHold bits, 0 for none). While any is on,
+  /// no frame runs (headless too, for Elsewhere) and the sound is paused. When they are all let
+  /// go the game goes on at once, unless the page was away meanwhile: then the PAUSED notice
+  /// stays until a touch, which only brings it back. Safe to call before the loop runs.
+  void SetPageHolds(int holds);
+
   /// The page is still downloading data the game reads after its first screen (true) or has
   /// them all (false). While it downloads, the first screen runs; the first frame that would take
   /// input (a touch on it) and every frame after it wait until the data are there, and the page
@@ -35,12 +44,16 @@ class BrowserBackend : public WindowBackend {
   static void Turn(void* self);
   void Step();
   void End(int code);
+  void ApplyHolds();
+  void PauseChanged(bool paused) override;
 
   std::function<void(int)> ended_;
   HeadlessBackend headless_;
   bool isHeadless_ = false;
   Host* host_ = nullptr;
   bool running_ = false;
+  int holds_ = 0;
+  bool wasAway_ = false;  // away since the holds were last all let go
   bool timed_ = false;  // headless: the loop's timing set to run slices back to back
   double lastMs_ = 0;
   double lag_ = 0;

@@ -16,7 +16,9 @@ class Image;
 /// Touch dispatch, for each event: an object holding the touch's focus gets it, and no other object
 /// does; a touch without a holder goes to every live, shown object with a touch handler under the
 /// point, topmost first (reverse drawing order), until one consumes it; an unconsumed event goes to
-/// the global listener. A touch that begins has no holder. The list of candidates
+/// the global listener. A touch that lands on no listener's picture, or that no listener under the
+/// point consumed, then goes to the listeners with a `hitReach` whose hit area holds the point
+/// (topmost first), before the global listener. A touch that begins has no holder. The list of candidates
 /// is taken before any handler runs, so handlers that add or remove listeners change only later
 /// events, and an object removed during the dispatch is skipped.
 class Display {
@@ -39,6 +41,16 @@ class Display {
 
   /// Delivers one touch event; returns true when some object consumed it.
   bool DispatchTouch(const TouchEvent& ev);
+  /// The part of the content coordinates that lies on the screen (the content itself unless set):
+  /// hit areas stay on it, since no touch lands beyond it.
+  void SetVisibleArea(const Rect& area) { visible_ = area; }
+  /// Where touches reach a shown listener, in content coordinates: the box of its picture, or with
+  /// a `hitReach` that box grown about its middle to at least hitReach by hitReach, stopped at
+  /// every other shown listener's picture that lies apart from its own, and, against another
+  /// listener with a reach, at the middle of the gap between the two pictures. Empty for an object
+  /// that is not a shown listener.
+  Rect HitArea(const DisplayObject& obj) const;
+
   /// Makes obj the only object to receive the later events of touch `id`, until the touch ends or
   /// the focus is given to none (obj = nullptr).
   void SetFocus(DisplayObject* obj, int id);
@@ -57,7 +69,10 @@ class Display {
 
  private:
   void CollectListeners(const DisplayObject* obj, std::vector<DisplayObject*>& out) const;
+  /// The hit area of `obj` among the listeners `all`, whose picture boxes are `boxes`.
+  Rect HitAreaAmong(size_t which, const std::vector<DisplayObject*>& all, const std::vector<Rect>& boxes) const;
   double contentW_, contentH_;
+  Rect visible_;
   std::unique_ptr<Group> stage_;
   std::vector<std::unique_ptr<DisplayObject>> graveyard_;
   std::map<int, DisplayObject*> focus_;

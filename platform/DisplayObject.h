@@ -37,6 +37,12 @@ class DisplayObject {
   /// Touches that land on this object (while it and its ancestors are visible) go to this handler
   /// first; returning true consumes the event.
   std::function<bool(const TouchEvent&)> touch;
+  /// The least width and height, in content units, of the area where touches reach this object
+  /// (0: its picture only). A listener whose picture is smaller also gets the touches that land
+  /// on no listener's picture within a band about its picture's middle, grown to this size but
+  /// never over another listener's picture nor past the middle of the gap to another band
+  /// (Display::HitArea), so that a finger a little off a small button still presses it.
+  double hitReach = 0;
 
   Group* parent() const { return parent_; }
   Body* body() const { return body_.get(); }

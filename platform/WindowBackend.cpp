@@ -189,29 +189,23 @@ bool WindowBackend::Poll(Host& host) {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // A click into a window that is shown again brings the game back even where no window
-        // manager hands the focus back (the window takes the keyboard then, as one would give
-        // it); that click is not a touch of the game.
-        if (paused_ && !minimized_) {
-          SDL_SetWindowInputFocus(win);
-          focusLost_ = false;
-          UpdatePause(host);
-          break;
-        }
+        if (ResumeByPress(host)) break;
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           Touch(host, TouchPhase::Began, e.button.x, e.button.y, 0);
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !EndsResumingPress())
           Touch(host, TouchPhase::Ended, e.button.x, e.button.y, 0);
         break;
       case SDL_MOUSEMOTION:
-        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID && !resumingPress_)
           Touch(host, TouchPhase::Moved, e.motion.x, e.motion.y, 0);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
+        if (e.type == SDL_FINGERDOWN && ResumeByPress(host)) break;
+        if (e.type == SDL_FINGERUP ? EndsResumingPress() : resumingPress_) break;
         // Finger positions are fractions of the window.
         int ww = 0, wh = 0;
         SDL_GetWindowSize(win, &ww, &wh);
@@ -228,13 +222,42 @@ bool WindowBackend::Poll(Host& host) {
   return true;
 }
 
+bool WindowBackend::ResumeByPress(Host& host) {
+  // A press into a window that is shown again brings the game back even where no window manager
+  // hands the focus back (the window takes the keyboard then, as one would give it); that press,
+  // to its release, is not a touch of the game.
+  if (!paused_ || minimized_ || held_) return false;
+  SDL_SetWindowInputFocus(Win(window_));
+  focusLost_ = false;
+  waitPress_ = false;
+  resumingPress_ = true;
+  UpdatePause(host);
+  return true;
+}
+
+bool WindowBackend::EndsResumingPress() {
+  const bool was = resumingPress_;
+  resumingPress_ = false;
+  return was;
+}
+
 void WindowBackend::UpdatePause(Host& host) {
   // Before its first frame is shown the window has nothing to keep showing: it is not paused.
-  const bool pause = shown_ && (minimized_ || focusLost_);
+  const bool pause = shown_ && (minimized_ || focusLost_ || held_ || waitPress_);
   if (pause == paused_) return;
   paused_ = pause;
   Refit();
   host.Paused(paused_);
+  PauseChanged(paused_);
+}
+
+void WindowBackend::Hold(Host& host, bool held, bool untilPress) {
+  if (held == held_) return;
+  held_ = held;
+  // A hold before the first picture is kept until the picture is there; a let-go hold that waits
+  // for a press waits only where a paused picture is on show to press.
+  if (!held) waitPress_ = untilPress && paused_;
+  UpdatePause(host);
 }
 
 void WindowBackend::Run(Host& host) {

@@ -37,6 +37,17 @@ class WindowBackend : public Backend {
   /// A point of the window to the device screen's pixels.
   void Touch(Host& host, TouchPhase phase, double windowX, double windowY, int finger);
   bool Paused() const { return paused_; }
+  /// Holds the game paused from outside the window's own events (the browser page: hidden, out
+  /// of focus, held upright, played in another tab), or lets it go. While held nothing runs; a
+  /// hold that is let go leaves the game paused until the next press into the window, which only
+  /// brings it back (the notice stays up until then) when `untilPress`, else brings it back at once.
+  void Hold(Host& host, bool held, bool untilPress);
+  /// A press while paused and on show brings the game back; true when it did.
+  bool ResumeByPress(Host& host);
+  /// The release of the press that brought the game back: true (and forgotten) when it is that.
+  bool EndsResumingPress();
+  /// Called whenever the game pauses or goes on (after the host was told).
+  virtual void PauseChanged(bool /*paused*/) {}
 
  private:
   void* window_ = nullptr;     // SDL_Window*
@@ -48,6 +59,9 @@ class WindowBackend : public Backend {
   bool minimized_ = false;
   bool focusLost_ = false;
   bool paused_ = false;
+  bool held_ = false;       // held from outside (Hold)
+  bool waitPress_ = false;  // let go, but paused until a press into the window
+  bool resumingPress_ = false;  // the press that brought the game back is still down
   // Full screen made by hand where no window manager does it: the window without its border over
   // the whole display, and where it was before.
   bool ownFullScreen_ = false;

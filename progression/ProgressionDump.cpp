@@ -18,7 +18,7 @@ void DumpProgression(const Game& g, JsonValue& s) {
   s.Set("saveData", Record(Progression(g).saveData));
   s.Set("saveDataLoaded", Record(Progression(g).saveDataLoaded));
   JsonValue saves = JsonValue::Object();
-  saves.Set("failing", Progression(g).savesFailing);
+  saves.Set("failing", Progression(g).savesFailing || Progression(g).storeFailing);
   saves.Set("blocked", Progression(g).savesBlocked);
   s.Set("saves", saves);
 }

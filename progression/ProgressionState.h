@@ -12,6 +12,10 @@ struct ProgressionState {
   /// The last save could not be written: the progress since the last good save is in memory only
   /// (the player is told on screen until a save succeeds again).
   bool savesFailing = false;
+  /// In the browser: the page could not write the saved record back to the browser's storage
+  /// (its IndexedDB) lately, so the progress would be lost with the page. Set and cleared by the
+  /// page's write-backs (StoreResult); the player sees the same notice as for a failed save.
+  bool storeFailing = false;
   /// The save file found at start-up could be neither used nor kept aside, or there is no save
   /// folder at all: nothing is saved for the rest of the run.
   bool savesBlocked = false;

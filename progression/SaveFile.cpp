@@ -215,7 +215,7 @@ void SaveGame(Game& g) {
   const std::string name = SlotFileName(SaveFileSlot);
   std::string why;
   if (g.docs.Write(name, EncodeSaveData(Progression(g).saveData), why)) {
-    if (Progression(g).savesFailing) ConsoleLine("progress is being saved again");
+    if (Progression(g).savesFailing && !Progression(g).storeFailing) ConsoleLine("progress is being saved again");
     Progression(g).savesFailing = false;
   } else {
     if (!Progression(g).savesFailing) {
@@ -223,6 +223,20 @@ void SaveGame(Game& g) {
     }
     Progression(g).savesFailing = true;
   }
+}
+
+void StoreResult(Game& g, bool stored, const std::string& why) {
+  ProgressionState& p = Progression(g);
+  if (stored) {
+    if (p.storeFailing && !p.savesFailing) ConsoleLine("progress is being saved again");
+    p.storeFailing = false;
+    return;
+  }
+  if (!p.storeFailing && !p.savesFailing) {
+    ErrorLine("zibb: progress is not being saved: cannot write " + g.docs.PathOf(SlotFileName(SaveFileSlot)) +
+              " to the browser's storage: " + why);
+  }
+  p.storeFailing = true;
 }
 
 void NewSaveData(Game& g) {

@@ -45,6 +45,10 @@ bool SaveDataInRange(const SaveData& record);
 /// save that succeeds clears it ("progress is being saved again"). Does nothing while
 /// `savesBlocked`.
 void SaveGame(Game& g);
+/// What became of the browser's write-back of the saved file to its own storage: a failure says
+/// so in one line on stderr (once, until a write-back succeeds) and sets `storeFailing`, which
+/// shows the same notice as a failed save; a success clears it ("progress is being saved again").
+void StoreResult(Game& g, bool stored, const std::string& why);
 /// Replaces `saveData` by a new record ("creating new game" on the console), its first gift due
 /// six seconds from now on the wall clock, and saves it.
 void NewSaveData(Game& g);

@@ -19,7 +19,8 @@ SaveNotice::~SaveNotice() = default;
 bool SaveNotice::Shown() const { return text->group->isVisible; }
 
 void SaveNotice::Tick() {
-  text->group->isVisible = Progression(g).savesFailing || Progression(g).savesBlocked;
+  const ProgressionState& p = Progression(g);
+  text->group->isVisible = p.savesFailing || p.storeFailing || p.savesBlocked;
   if (!text->group->isVisible) return;
   Group& stage = g.display.Stage();
   if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);

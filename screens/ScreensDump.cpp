@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "objects/DropButton.h"
 #include "objects/InstallObjects.h"
+#include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/JsonValue.h"
 #include "platform/Sprite.h"
@@ -27,6 +28,8 @@
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
 
+#include <cmath>
+
 namespace {
 /// The content point at the middle of what an object shows.
 void Middle(const DisplayObject& o, double& x, double& y) {
@@ -34,14 +37,19 @@ void Middle(const DisplayObject& o, double& x, double& y) {
   o.WorldTransform().Apply(b.x + b.w / 2, b.y + b.h / 2, x, y);
 }
 
-/// A button's set and the content position of its middle.
-JsonValue Place(const Sprite& picture) {
+/// A button's set, the content position of its middle and the area that answers its touches
+/// (x, y, w, h in content units).
+JsonValue Place(const Game& g, const Sprite& picture, const DisplayObject& listener) {
   JsonValue v = JsonValue::Object();
   v.Set("set", picture.SetName());
   double x = 0, y = 0;
   Middle(picture, x, y);
   v.Set("x", x);
   v.Set("y", y);
+  const Rect hit = g.display.HitArea(listener);
+  JsonValue area = JsonValue::Array();
+  for (double n : {hit.x, hit.y, hit.w, hit.h}) area.Push(JsonValue(std::round(n * 1000) / 1000));
+  v.Set("hit", area);
   return v;
 }
 
@@ -156,11 +164,11 @@ void DumpScreens(const Game& g, JsonValue& s) {
   for (const auto& a : g.actors) {
     const auto* b = dynamic_cast<const Button*>(a.get());
     if (!b || b->killed || !b->group || !b->group->IsShown()) continue;
-    buttons.Push(Place(*b->base));
+    buttons.Push(Place(g, *b->base, *b->group));
   }
   // The drop button is a plain sprite, not a button widget, but a replay needs its place too.
   if (const DropButton* drop = FirstLive<const DropButton>(g); drop && drop->clip && drop->clip->IsShown()) {
-    buttons.Push(Place(*drop->clip));
+    buttons.Push(Place(g, *drop->clip, *drop->clip));
   }
   s.Set("buttons", buttons);
 

@@ -12,7 +12,7 @@ target_link_libraries(zibb PRIVATE zibbmain)
 # SDL's sound in the browser calls these helpers of Emscripten's (a file: the build tool would
 # take their leading dollar signs for its own).
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-set(ZIBB_WEB_EXPORTS _main,_zibb_plan,_zibb_page_device,_zibb_frames_run,_zibb_frames_drawn,_zibb_dump,_zibb_scene,_zibb_busy_ms,_zibb_data_pending)
+set(ZIBB_WEB_EXPORTS _main,_zibb_plan,_zibb_page_device,_zibb_frames_run,_zibb_frames_drawn,_zibb_dump,_zibb_scene,_zibb_busy_ms,_zibb_data_pending,_zibb_page_holds,_zibb_save_stored)
 target_link_options(zibb PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/PageDevice.h"
 #include "platform/Renderer.h"
+#include "progression/SaveFile.h"
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -142,6 +143,18 @@ EMSCRIPTEN_KEEPALIVE const char* zibb_scene() {
   out.Set("texts", std::move(texts));
   text = out.Dump();
   return text.c_str();
+}
+
+/// The page's reasons to hold the game (BrowserBackend::PageHold bits): hidden or out of focus,
+/// held upright, played in another tab.
+EMSCRIPTEN_KEEPALIVE void zibb_page_holds(int holds) {
+  if (backend) backend->SetPageHolds(holds);
+}
+
+/// What became of the page's write-back of the save folder to the browser's storage: 1 stored,
+/// 0 failed (or did not finish in time) for the reason given.
+EMSCRIPTEN_KEEPALIVE void zibb_save_stored(int stored, const char* why) {
+  if (run) StoreResult(GameOf(*run), stored != 0, why ? why : "");
 }
 
 /// The page is still downloading the data of the later stage (1) or has them all (0).

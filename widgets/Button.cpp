@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "widgets/WidgetsTuning.h"
 
 Button* NewButton(Game& g, const std::string& set, ButtonEvent event, Actor* eventData) {
   Button* b = NewActor<Button>(g, g);
@@ -18,6 +19,7 @@ Button* NewButton(Game& g, const std::string& set, ButtonEvent event, Actor* eve
   b->Toggle(true);
   b->Enable(true);
   b->group->touch = [b](const TouchEvent& ev) { return b->Touch(ev); };
+  b->group->hitReach = ButtonHitReach * g.profile.hdmod;
   return b;
 }
 

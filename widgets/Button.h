@@ -21,7 +21,9 @@ using ButtonEvent = std::function<void(Actor* eventData)>;
 /// runs the callback. The button consumes every touch that lands on it, enabled or not. A touch
 /// that reaches no object cancels a press through OnTouchSomethingElse, so a finger lifted away
 /// from the button runs nothing. A button whose group is hidden, or lies in a hidden group, gets no
-/// touches at all: screens hide a button for as long as it must not be pressed.
+/// touches at all: screens hide a button for as long as it must not be pressed. A button smaller
+/// than a fingertip (ButtonHitReach) also answers touches just off its picture, where no other
+/// target lies (the group's `hitReach`, see Display::HitArea); what is drawn stays as it is.
 class Button : public Actor {
  public:
   explicit Button(Game& game) : g(game) {}

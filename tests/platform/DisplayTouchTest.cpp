@@ -176,3 +176,52 @@ TEST(DisplayTree, InsertPositionsSizesAndTransforms) {
   EXPECT_NEAR(wx, 50, 1e-9);
   EXPECT_NEAR(wy, 70, 1e-9);
 }
+
+// Listeners with a reach answer just off their pictures, where no other target lies: two 40 × 40
+// buttons with a reach of 60, and a plain 40 × 40 target without one.
+TEST(DisplayTouch, ASmallListenerAnswersInABandAroundItsPictureButNeverOverAnotherTarget) {
+  struct Case {
+    const char* what;
+    double x, y;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"on the picture", 100, 100, {"a:began"}},
+      {"just off it, in its band", 100, 128, {"a:began"}},
+      {"beyond the band", 100, 131, {}},
+      {"in the gap between two bands, nearer the first", 127, 100, {"a:began"}},
+      {"in the gap, nearer the second", 128, 100, {"b:began"}},
+      {"the plain target's own picture, inside the band's reach", 100, 71, {"plain:began"}},
+      {"just past the plain target's picture", 100, 73, {"a:began"}},
+      {"at the screen's top, the band grows downwards", 300, 55, {"edge:began"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    s.Listener("a", 100, 100, true)->hitReach = 60;
+    s.Listener("b", 155, 100, true)->hitReach = 60;  // 15 apart from a: each band stops at 127.5
+    s.Listener("plain", 100, 52, true);              // its picture ends at y 72, inside a's band
+    s.Listener("edge", 300, 20, true)->hitReach = 60;  // from y 0 to 40: its band runs to y 60
+    s.display.DispatchTouch(s.At(c.x, c.y));
+    EXPECT_EQ(s.log, c.expected);
+  }
+  Scene s;
+  Image* a = s.Listener("a", 100, 100, true);
+  a->hitReach = 60;
+  s.Listener("b", 155, 100, true)->hitReach = 60;
+  s.Listener("plain", 100, 52, true);
+  const Rect r = s.display.HitArea(*a);
+  EXPECT_DOUBLE_EQ(r.x, 70);
+  EXPECT_DOUBLE_EQ(r.x + r.w, 127.5);
+  EXPECT_DOUBLE_EQ(r.y, 72);
+  EXPECT_DOUBLE_EQ(r.y + r.h, 130);
+  a->isVisible = false;
+  EXPECT_TRUE(s.display.HitArea(*a).Empty());
+}
+
+TEST(DisplayTouch, APictureUnderTheFingerGoesBeforeABandOverIt) {
+  Scene s;
+  s.Listener("low", 100, 140, true);                 // drawn first, y 120 to 160
+  s.Listener("button", 100, 100, true)->hitReach = 100;  // drawn over it, band y 50 to 150
+  s.display.DispatchTouch(s.At(100, 125));
+  EXPECT_EQ(s.log, std::vector<std::string>{"low:began"});
+}

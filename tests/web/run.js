@@ -24,9 +24,16 @@ const shots = path.join(webDir, 'test-shots');
 fs.mkdirSync(shots, { recursive: true });
 const WallClock = 1700000000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// A phone held sideways: 568 by 320 points at two device pixels each, the smallest a real phone gives.
+const Phone = { width: 568, height: 320, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 const failures = [];
+let browser = null;
+// WEB_TEST_ONLY=REGEX runs only the checks whose names match (later checks may need earlier ones).
+const only = process.env.WEB_TEST_ONLY ? new RegExp(process.env.WEB_TEST_ONLY) : null;
 async function check(name, fn) {
+  if (only && !only.test(name)) return;
+  const before = new Set(browser && browser.isConnected() ? await browser.pages() : []);
   const t0 = Date.now();
   try {
     await fn();
@@ -34,6 +41,13 @@ async function check(name, fn) {
   } catch (e) {
     failures.push(name);
     console.log(`FAIL ${name}: ${e && e.stack ? e.stack : e}`);
+  }
+  // A failed check leaves no page behind to hold the game for the next.
+  if (browser && browser.isConnected()) {
+    for (const p of await browser.pages()) {
+      if (before.has(p)) continue;
+      await Promise.race([p.close().catch(() => {}), sleep(5000)]);
+    }
   }
 }
 
@@ -109,6 +123,22 @@ const find = (sc, name, frame) => sc.things.filter((t) => !t.picture && t.name =
 const top = (sc, name, frame) => find(sc, name, frame).pop();
 const centre = (t) => ({ x: t.box[0] + t.box[2] / 2, y: t.box[1] + t.box[3] / 2 });
 
+/// The least width and height in CSS px, by set, of the hit areas of the buttons on show.
+async function hitSizes(page, sc, d, sizes) {
+  for (const b of d.buttons) {
+    const a = await toPage(page, sc, b.hit[0], b.hit[1]);
+    const z = await toPage(page, sc, b.hit[0] + b.hit[2], b.hit[1] + b.hit[3]);
+    const w = +(z.x - a.x).toFixed(1), h = +(z.y - a.y).toFixed(1);
+    const was = sizes[b.set];
+    if (!was || Math.min(w, h) < Math.min(was.w, was.h)) sizes[b.set] = { w, h };
+  }
+}
+
+function expectFingerSized(sizes, sets) {
+  for (const k of sets) assert(sizes[k], `never saw ${k}`);
+  for (const [k, v] of Object.entries(sizes)) assert(v.w >= 44 && v.h >= 44, `${k} answers ${v.w} by ${v.h} CSS px`);
+}
+
 async function tap(page, sc, at) {
   const p = await toPage(page, sc, at.x, at.y);
   await page.touchscreen.touchStart(p.x, p.y);
@@ -149,7 +179,7 @@ async function shot(page, name) {
 /// Plays a new game by touch like a player: the splash, the menu's start, the story, the shop
 /// (buying until every box is filled), every object dragged over the road, the drop and the bill.
 /// Returns the screens it went through.
-async function playFirstRound(page) {
+async function playFirstRound(page, sizes = {}) {
   const seen = [];
   const note = (s) => { if (seen[seen.length - 1] !== s) seen.push(s); };
   const deadline = Date.now() + 150000;
@@ -162,6 +192,7 @@ async function playFirstRound(page) {
       note('after the bill: ' + show);
       return { seen, dragged, dump: d };
     }
+    await hitSizes(page, sc, d, sizes);
     const splash = sc.things.some((t) => t.picture && /splash/.test(t.name));
     const unlocked = find(sc, '_Text', 1).length || find(sc, '_Text', 5).length;
     if (unlocked) {
@@ -259,12 +290,12 @@ async function main() {
       } : undefined,
   } });
   const profile = S.tempDir('zibb-web-profile-');
-  let browser = await S.browser(profile);
+  browser = await S.browser(profile);
   const base = server.url;
 
   // The profile's own storage is fresh for the first game; every other run has a context of its own.
   let firstRound = null;
-  await check('a new game by touch at a phone size: splash, story, shop, each object dragged, drop, bill', async () => {
+  await check('a new game by touch at a phone size: splash, story, shop, each object dragged, drop, bill; every button finger-sized', async () => {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -280,7 +311,10 @@ async function main() {
       await Module.SDL2.audioContext.suspend();
       return Module.SDL2.audioContext.state;
     });
-    const played = await playFirstRound(page);
+    const sizes = {};
+    const played = await playFirstRound(page, sizes);
+    console.log(`     hit areas in CSS px: ${JSON.stringify(sizes)}`);
+    expectFingerSized(sizes, ['_AudioButton', '_RightButton', 'StartLevel', 'GoBack', '_BuyButton', '_OkayButton']);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     console.log(`     screens: ${played.seen.join(' > ')}; ${played.dragged} objects dragged; sound ${soundBefore} > ${soundAfter}`);
     for (const s of ['splash', 'menu', 'story', 'shop', 'tray', 'drop', 'bill']) assert(played.seen.includes(s), `never saw the ${s}`);
@@ -548,8 +582,32 @@ async function main() {
     await srv.close();
   });
 
-  await check('the game pauses while the page is out of focus or hidden and goes on where it was', async () => {
+  // The record as the browser keeps it, read straight from IndexedDB (null when there is none).
+  const storedRecord = (p) => p.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const db = open.result;
+      try {
+        const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/save/slot41.dat');
+        get.onsuccess = () => {
+          db.close();
+          resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null);
+        };
+        get.onerror = () => resolve(null);
+      } catch (e) {
+        db.close();
+        resolve(null);
+      }
+    };
+    open.onerror = () => resolve(null);
+  }));
+  const progressOf = (r) => (r ? r.charlevel * 1e6 + r.exp : -1);
+  const autoRun = `${base}?headless=1&autoplay=1&frames=10000000&wall-clock=${WallClock}`;
+
+  await check('hidden or out of focus: paused with the sound suspended; back: paused until a touch, which only resumes', async () => {
     const page = await browser.newPage();
+    const said = S.watchConsole(page);
+    await page.setViewport(Phone);
     await page.goto(`${base}?seed=4`);
     await S.drawing(page);
     await sleep(500);
@@ -561,37 +619,300 @@ async function main() {
       }
       Object.defineProperty(document, 'hidden', { value: gone, configurable: true });
       Object.defineProperty(document, 'visibilityState', { value: gone ? 'hidden' : 'visible', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
+      if (how === 'pagehide' && gone) window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true }));
+      else document.dispatchEvent(new Event('visibilitychange'));
     }, how, gone);
-    for (const how of ['focus', 'visibility']) {
+    const look = () => page.evaluate(() => ({
+      state: window.zibbPage.state, sound: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+      frames: Module._zibb_frames_run(), show: JSON.parse(Module.ccall('zibb_dump', 'string', [], [])).show,
+    }));
+    for (const how of ['focus', 'visibility', 'pagehide']) {
       await away(how, true);
       await sleep(200);
-      const a = await S.framesRun(page);
+      const a = await look();
       await sleep(1200);
-      const b = await S.framesRun(page);
-      assert(b - a <= 1, `${b - a} frames ran with the page out of ${how}`);
+      const b = await look();
+      assert.strictEqual(a.state, 'paused', `out of ${how}`);
+      assert.strictEqual(a.sound, 'suspended', `the sound out of ${how}`);
+      assert(a.show.paused, `no PAUSED notice out of ${how}`);
+      assert(b.frames - a.frames <= 1, `${b.frames - a.frames} frames ran with the page out of ${how}`);
       await away(how, false);
       await sleep(1200);
-      const c = await S.framesRun(page);
-      assert(c - b >= 10, `only ${c - b} frames in 1.2 s after the ${how} came back`);
+      const c = await look();
+      assert.strictEqual(c.state, 'paused', `back from ${how}, before a touch`);
+      assert(c.show.paused && c.frames - b.frames <= 1, `back from ${how}: ${c.frames - b.frames} frames before a touch`);
+      // The touch that brings the game back is not the splash's touch.
+      const sc = await S.scene(page);
+      await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
+      await sleep(1200);
+      const d = await look();
+      assert.strictEqual(d.state, 'running', `after the touch back from ${how}`);
+      assert(!d.show.paused && d.frames - c.frames >= 10, `only ${d.frames - c.frames} frames after the touch`);
+      assert.strictEqual(d.show.name, 'splash', 'the touch that resumed reached the game');
+      assert.strictEqual(d.sound, 'running', 'the sound after the touch');
     }
+    // Another tab brought to the front, as a player switches tabs.
+    const other = await browser.newPage();
+    await other.goto('about:blank');
+    await other.bringToFront();
+    await sleep(800);
+    const hidden = await look();
+    await page.bringToFront();
+    await sleep(800);
+    const back = await look();
+    await other.close();
+    console.log(`     with another tab in front: ${hidden.state}, back in front: ${back.state}`);
+    if (hidden.state !== 'running') {  // a headless browser may keep every tab on show
+      assert.strictEqual(hidden.state, 'paused', 'with another tab in front');
+      assert.strictEqual(back.state, 'paused', 'back in front, before a touch');
+    }
+    S.nothingNew(said);
     await page.close();
   });
 
-  await check('a bad option shows the command line\'s one-line message in the page', async () => {
-    const r = spawnSync(nativeZibb, ['--headless', '--device', 'nokia'], { encoding: 'utf8' });
-    const line = r.stderr.trim().split('\n').pop();
-    for (const [q, want] of [['device=nokia', line], ['area=9', "zibb: bad area '9' (1 to 5)"],
-                             ['colour=red', "zibb: unknown option '--colour' (try --help)"],
-                             ['until-level=3', 'zibb: --until-level needs --autoplay']]) {
+  await check('a shared link starts: query names the game does not know are left alone, said in one console line', async () => {
+    const page = await browser.newPage();
+    const said = S.watchConsole(page);
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${base}?fbclid=IwAR0abc&utm_source=share&ref=x`);
+    const st = await S.drawing(page);
+    assert.strictEqual(st.state, 'running', st.message);
+    assert.deepStrictEqual(st.ignored, ['fbclid', 'utm_source', 'ref']);
+    assert.strictEqual((await S.dump(page)).show.name, 'splash');
+    const lines = said.filter((m) => /fbclid/.test(m.text));
+    assert.strictEqual(lines.length, 1, JSON.stringify(said));
+    assert(/utm_source/.test(lines[0].text) && /ref/.test(lines[0].text), lines[0].text);
+    S.nothingNew(said, [/fbclid/]);
+    await page.close();
+  });
+
+  await check('a known name with a bad value: a message for the player, the command line\'s line on the console, a button that starts without it', async () => {
+    const nativeLine = (args) => spawnSync(nativeZibb, ['--headless', ...args], { encoding: 'utf8' }).stderr.trim().split('\n').pop();
+    const cases = [
+      { q: 'device=nokia&seed=3', name: 'device', line: nativeLine(['--device', 'nokia']) },
+      { q: 'area=9', name: 'area', line: "zibb: bad area '9' (1 to 5)" },
+      { q: 'until-level=3&fbclid=x', name: 'until-level', line: 'zibb: --until-level needs --autoplay' },
+      { q: 'mute=loud', name: 'mute', line: "zibb: bad value 'loud' for mute (1 or 0)" },
+    ];
+    for (const c of cases) {
       const page = await browser.newPage();
-      await page.goto(`${base}?${q}`);
+      const said = S.watchConsole(page);
+      await page.goto(`${base}?${c.q}`);
       const st = await S.settled(page);
       const shown = await page.evaluate(() => document.getElementById('message').textContent);
-      assert.strictEqual(st.state, 'failed');
-      assert.strictEqual(shown, want, q);
+      assert.strictEqual(st.state, 'failed', c.q);
+      assert(shown.includes(c.name) && !/--help|zibb:/.test(shown), `${c.q}: ${shown}`);
+      assert(said.some((m) => m.type === 'error' && m.text === c.line), `${c.q}: the console said ${JSON.stringify(said)}`);
+      await Promise.all([page.waitForNavigation(), page.click('#message button')]);
+      assert(!new URL(page.url()).searchParams.has(c.name), page.url());
+      const again = await S.drawing(page).catch(async (e) => {
+        throw new Error(`${c.q} without ${c.name}: ${JSON.stringify(await page.evaluate(() => window.zibbPage))} ${JSON.stringify(said)}`);
+      });
+      assert.strictEqual(again.state, 'running', `${c.q} without ${c.name}: ${again.message}`);
       await page.close();
     }
+    // A device name in capital letters is the same device.
+    const page = await browser.newPage();
+    await page.goto(`${base}?device=iPhone5`);
+    const st = await S.drawing(page);
+    assert.strictEqual(st.state, 'running', st.message);
+    assert.strictEqual(st.device, 'iphone5');
+    await page.close();
+  });
+
+  await check('held upright: turn, with the game still under the hint; turned sideways: running, where it was', async () => {
+    const page = await browser.newPage();
+    const said = S.watchConsole(page);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${base}?seed=6`);
+    await S.drawing(page);
+    await sleep(600);
+    const a = await page.evaluate(() => ({ state: window.zibbPage.state, hint: !document.getElementById('turn').hidden,
+                                           frames: Module._zibb_frames_run() }));
+    await sleep(1000);
+    const b = await S.framesRun(page);
+    assert.strictEqual(a.state, 'turn');
+    assert(a.hint, 'no hint to turn the phone');
+    assert(b - a.frames <= 1, `${b - a.frames} frames ran upright`);
+    await page.screenshot({ path: path.join(shots, 'phone-upright.png') });
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await sleep(1200);
+    const c = await page.evaluate(() => ({ state: window.zibbPage.state, hint: !document.getElementById('turn').hidden,
+                                           frames: Module._zibb_frames_run() }));
+    assert.strictEqual(c.state, 'running');
+    assert(!c.hint, 'the hint stayed');
+    assert(c.frames - b >= 10, `only ${c.frames - b} frames after the turn`);
+    // The game fills the page turned sideways: the splash's middle is the page's middle.
+    const sc = await S.scene(page);
+    const mid = await toPage(page, sc, sc.contentW / 2, sc.contentH / 2);
+    assert(Math.abs(mid.x - 422) < 3 && Math.abs(mid.y - 195) < 3, JSON.stringify(mid));
+    await shot(page, 'phone-turned');
+    S.nothingNew(said);
+    await page.close();
+  });
+
+  await check('the first touch asks for full screen; leaving it with the browser breaks nothing', async () => {
+    const page = await browser.newPage();
+    const said = S.watchConsole(page);
+    await page.setViewport(Phone);
+    await page.goto(`${base}?seed=7`);
+    await S.drawing(page);
+    const sc = await S.scene(page);
+    await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
+    await page.waitForFunction(() => window.zibbPage.fullScreen && window.zibbPage.fullScreen !== 'asked', { timeout: 5000 });
+    const asked = await page.evaluate(() => ({ how: window.zibbPage.fullScreen, full: !!document.fullscreenElement }));
+    assert(['on', 'refused'].includes(asked.how), JSON.stringify(asked));
+    await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+    await sleep(800);
+    const a = await S.framesRun(page);
+    await sleep(800);
+    const st = await page.evaluate(() => window.zibbPage.state);
+    assert.strictEqual(st, 'running');
+    assert((await S.framesRun(page)) - a >= 10, 'the game stopped after full screen');
+    S.nothingNew(said);
+    await page.close();
+  });
+
+  await check('one tab at a time: a second tab is elsewhere; taken over, the first stops; the record never goes back', async () => {
+    const context = await browser.createBrowserContext();
+    const run = `${base}?headless=1&autoplay=1&frames=10000000&wall-clock=${WallClock}`;
+    const first = await context.newPage();
+    const said = S.watchConsole(first);
+    await first.goto(`${run}&seed=1`);
+    await first.waitForFunction(() => window.zibbPage.state === 'running' && window.zibbPage.saveWrites >= 3, { timeout: 60000 });
+    const stored = storedRecord;
+    const progress = (r) => (r ? r.charlevel * 1e6 + r.exp : -1);
+    const seen = [];
+    let watching = true;
+    const watcher = (async () => {
+      while (watching) {
+        const r = await stored(first).catch(() => null);
+        if (r) seen.push(progress(r));
+        await sleep(100);
+      }
+    })();
+    const second = await context.newPage();
+    const said2 = S.watchConsole(second);
+    await second.goto(`${run}&seed=2`);
+    await second.waitForFunction(() => window.zibbPage.state === 'elsewhere', { timeout: 20000 });
+    assert(await second.evaluate(() => !document.getElementById('elsewhere').hidden), 'no notice in the second tab');
+    assert.strictEqual(await first.evaluate(() => window.zibbPage.state), 'running', 'the first tab stopped');
+    await sleep(1500);
+    await second.click('#elsewhere button');
+    await first.waitForFunction(() => window.zibbPage.state === 'elsewhere', { timeout: 20000 });
+    await second.waitForFunction(() => window.zibbPage.state === 'running' && window.zibbPage.saveWrites >= 2, { timeout: 60000 });
+    const firstLast = await stored(second);
+    const f1 = await S.framesRun(first);
+    await sleep(1500);
+    assert(await first.evaluate(() => !document.getElementById('elsewhere').hidden), 'no notice in the first tab');
+    assert((await S.framesRun(first)) === f1, 'the first tab still runs frames');
+    watching = false;
+    await watcher;
+    const loaded = (await S.dump(second)).saveDataLoaded;
+    assert(progress(loaded) >= seen[0], 'the second tab started from an older record');
+    for (let i = 1; i < seen.length; i++) assert(seen[i] >= seen[i - 1], `the record went back: ${seen[i - 1]} to ${seen[i]}`);
+    assert(firstLast && progress(firstLast) >= progress(loaded));
+    console.log(`     ${seen.length} looks at the record, from ${seen[0]} to ${seen[seen.length - 1]}`);
+    S.nothingNew(said);
+    S.nothingNew(said2);
+    await context.close();
+  });
+
+  await check("the browser's storage cleared mid-run: later saves reach it again, and a reload keeps the progress", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const said = S.watchConsole(page);
+    await page.goto(`${autoRun}&seed=3`);
+    await page.waitForFunction(() => window.zibbPage.saveWrites >= 3, { timeout: 60000 });
+    const before = progressOf(await storedRecord(page));
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin: new URL(base).origin, storageTypes: 'indexeddb' });
+    const writes = await page.evaluate(() => window.zibbPage.saveWrites);
+    await page.waitForFunction((n) => window.zibbPage.saveWrites >= n + 2, { timeout: 30000 }, writes);
+    const after = await storedRecord(page);
+    assert(after, 'nothing was saved after the storage was cleared');
+    assert(progressOf(after) >= before, `the record went back from ${before} to ${progressOf(after)}`);
+    await page.goto(`${base}?headless=1&dump=1&frames=3`);
+    const st = await S.settled(page);
+    assert.strictEqual(st.state, 'ended', st.message);
+    const loaded = JSON.parse(await page.evaluate(() => document.getElementById('dump').textContent)).saveDataLoaded;
+    assert(progressOf(loaded) >= progressOf(after), `the reload started from ${progressOf(loaded)}, not ${progressOf(after)}`);
+    S.nothingNew(said, [/progress is not being saved/]);
+    await context.close();
+  });
+
+  await check('a write-back that never finishes: the notice that progress is not saved, then recovery', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const said = S.watchConsole(page);
+    await page.goto(`${autoRun}&seed=4`);
+    await page.waitForFunction(() => window.zibbPage.saveWrites >= 2, { timeout: 60000 });
+    // The browser's storage stops answering: every opening of a database waits for ever.
+    await page.evaluate(() => {
+      window.zibbRealOpen = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function () { return {}; };
+    });
+    await page.waitForFunction(() => {
+      const d = JSON.parse(Module.ccall('zibb_dump', 'string', [], []));
+      return window.zibbPage.saveFailures > 0 && d.saves.failing && d.saveNotice.shown;
+    }, { timeout: 20000, polling: 100 });
+    const writes = await page.evaluate(() => window.zibbPage.saveWrites);
+    await page.evaluate(() => { IDBFactory.prototype.open = window.zibbRealOpen; });
+    await page.waitForFunction((n) => {
+      const d = JSON.parse(Module.ccall('zibb_dump', 'string', [], []));
+      return window.zibbPage.saveWrites > n && !d.saves.failing && !d.saveNotice.shown;
+    }, { timeout: 20000, polling: 100 }, writes);
+    const dump = await S.dump(page);
+    assert(progressOf(await storedRecord(page)) >= progressOf(dump.saveDataLoaded));
+    const lines = said.filter((m) => /progress is/.test(m.text)).map((m) => m.text);
+    assert(/^zibb: progress is not being saved: cannot write \/save\/slot41\.dat to the browser's storage: /.test(lines[0]), JSON.stringify(lines));
+    assert(lines.includes('progress is being saved again'), JSON.stringify(lines));
+    S.nothingNew(said, [/progress is not being saved/]);
+    await context.close();
+  });
+
+  await check('a save the game cannot use is kept aside and told on the page', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${base}?headless=1&frames=3`);
+    await S.settled(page);
+    // A record of another version in the browser's storage.
+    await page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('/save');
+      open.onsuccess = () => {
+        const t = open.result.transaction(['FILE_DATA'], 'readwrite');
+        t.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('{"version": 99}') },
+                                        '/save/slot41.dat');
+        t.oncomplete = () => { open.result.close(); resolve(); };
+      };
+    }));
+    const said = S.watchConsole(page);
+    await page.setViewport(Phone);
+    await page.goto(`${base}?seed=2`);
+    await S.drawing(page);
+    const line = await page.evaluate(() => { const a = document.getElementById('aside'); return a.hidden ? '' : a.textContent; });
+    assert(/kept as slot41\.dat\.bad$/.test(line), `the page says: '${line}'`);
+    await page.screenshot({ path: path.join(shots, 'phone-kept-aside.png') });
+    S.nothingNew(said);
+    await context.close();
+  });
+
+  await check('buttons answer fingers at 480 by 320 too: every hit area on the menu is at least 44 by 44 CSS px', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 480, height: 320, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await page.goto(`${base}?seed=9&wall-clock=${WallClock}`);
+    await S.drawing(page);
+    let sc = await S.scene(page);
+    await tap(page, sc, { x: sc.contentW / 2, y: sc.contentH * 0.55 });
+    await page.waitForFunction(() => JSON.parse(Module.ccall('zibb_dump', 'string', [], [])).show.name === 'menu', { timeout: 20000 });
+    await sleep(1200);
+    sc = await S.scene(page);
+    const sizes = {};
+    await hitSizes(page, sc, await S.dump(page), sizes);
+    await context.close();
+    console.log(`     ${JSON.stringify(sizes)}`);
+    expectFingerSized(sizes, ['_AudioButton', '_RightButton', 'StartLevel']);
   });
 
   const Kinds = { broken: 'cut short', corrupt: 'changed', missing: 'missing', noprogram: 'of the program missing' };
@@ -603,6 +924,7 @@ async function main() {
     await check(`a data file ${Kinds[v]} shows a clear message, not a blank canvas`, async () => {
       const srv = await variant(v);
       const page = await browser.newPage();
+      const said = S.watchConsole(page);
       await page.setViewport({ width: 1136, height: 640 });
       await page.goto(`${srv.url}?device=iphone5`);
       const st = await S.settled(page);
@@ -614,6 +936,8 @@ async function main() {
       assert(box.shown, 'no message shown');
       assert(Says[v].test(box.text), box.text);
       await page.screenshot({ path: path.join(shots, `message-${v}.png`) });
+      const thrown = said.filter((m) => m.type === 'thrown' || /Uncaught/.test(m.text));
+      assert.deepStrictEqual(thrown, [], 'thrown into the console');
       await page.close();
       await srv.close();
     });

@@ -89,6 +89,24 @@ async function looks(page, png) {
   }, png.toString('base64'));
 }
 
+/// Keeps what a page says on its console (type and text) and what it throws.
+function watchConsole(page) {
+  const said = [];
+  page.on('console', (m) => said.push({ type: m.type(), text: m.text() }));
+  page.on('pageerror', (e) => said.push({ type: 'thrown', text: e.message }));
+  return said;
+}
+
+/// Fails on a warning, an error or anything thrown on a watched console but the game's own
+/// lines and those `expected`.
+function nothingNew(said, expected = []) {
+  // SDL's sound in the browser has always drawn this complaint from chromium.
+  const Own = [/^creating new game$/, /^zibb: the link also says/, /kept as slot41/, /ScriptProcessorNode is deprecated/];
+  const bad = said.filter((m) => ['error', 'warning', 'warn', 'thrown', 'assert'].includes(m.type) &&
+                                 ![...Own, ...expected].some((re) => re.test(m.text)));
+  if (bad.length) throw new Error('the console said: ' + JSON.stringify(bad));
+}
+
 /// The site as built: what index.html names (the program, the data index, the version) and the
 /// data index, with the path of a group's pack of a stage.
 function site(webDir) {
@@ -102,4 +120,4 @@ function site(webDir) {
 /// A pack's name without its hash: "@2_1.later".
 const packName = (file) => path.basename(file).replace(/\.[0-9a-f]{10}\.pack$/, '');
 
-module.exports = { site, packName, serve, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };
+module.exports = { site, packName, serve, watchConsole, nothingNew, browser, tempDir, settled, drawing, scene, dump, framesRun, looks };
