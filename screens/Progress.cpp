@@ -17,6 +17,7 @@
 #include "progression/SaveFile.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/Shop.h"
 #include "screens/UnlockDialog.h"
 #include "widgets/Picture.h"
 #include "widgets/UICharText.h"
@@ -122,6 +123,10 @@ void Progress::Pulse() {
 
 void Progress::Tick() {
   group->xScale = group->yScale = std::max(ProgressScale, group->xScale - ProgressShrinkRate * dt);
+  // The shop's clipboard covers the meter all but its badge, which would peek out under BUY: the
+  // meter fades out while the shop is open and back in once it has gone.
+  const double fade = dt / ProgressShopFadeSeconds;
+  group->alpha = Screens(g).shop.Get(g) ? std::max(0.0, group->alpha - fade) : std::min(1.0, group->alpha + fade);
   const double hdmodx = g.profile.hdmodx;
   // Where the fill ends in the window: the highlight runs up to it, and "+XP" rises from it.
   const double left = -ProgressBarTravel * hdmodx;

@@ -141,6 +141,8 @@ constexpr double ProgressGlintPeriod = 2.5, ProgressGlintRun = 0.9, ProgressGlin
 /// "+XP": how long it shows (seconds), where it starts above the meter's centre and how far it
 /// rises (meter units, times hdmody).
 constexpr double ProgressXpTickSeconds = 0.9, ProgressXpTickFrom = 30, ProgressXpTickRise = 16;
+/// Seconds the meter takes to fade out when the shop opens, and back in when it has gone.
+constexpr double ProgressShopFadeSeconds = 0.2;
 /// The room "+XP" keeps from the screen's right edge (base units, times hdmodx).
 constexpr double ProgressXpTickMargin = 4;
 /// The meter's pictures: frames of _Solids.

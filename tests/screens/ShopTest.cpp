@@ -3,6 +3,8 @@
 #include "objects/ObjectsState.h"
 #include "objects/Prop.h"
 #include "progression/ProgressionState.h"
+#include "platform/Group.h"
+#include "screens/Progress.h"
 #include "screens/ScreensState.h"
 #include "tests/screens/ScreensFixture.h"
 #include "widgets/Button.h"
@@ -92,6 +94,26 @@ TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
   }
   EXPECT_EQ(frames, 20);  // retired in the 19th frame, gone at the start of the next
   EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+// The meter fades out while the shop is open (its badge would peek out under BUY) and back in
+// once the shop has gone into the tray.
+TEST(Shop, TheMeterMakesWayWhileTheShopIsOpen) {
+  ScreensGame s;
+  Game& g = s.g;
+  s.PastSplash();
+  const Progress* meter = Screens(g).progress.Get(g);
+  ASSERT_NE(meter, nullptr);
+  EXPECT_DOUBLE_EQ(meter->group->alpha, 1);
+  s.StartArea(1);
+  ASSERT_NE(s.OpenShop(), nullptr);
+  s.t.RunFrames(10);
+  EXPECT_DOUBLE_EQ(meter->group->alpha, 0);
+  s.BuyAll();
+  for (int frames = 0; Screens(g).shop.Get(g) && frames < 60; ++frames) s.t.RunFrames(1);
+  ASSERT_EQ(s.OpenShop(), nullptr);
+  s.t.RunFrames(10);
+  EXPECT_DOUBLE_EQ(meter->group->alpha, 1);
 }
 
 TEST(Shop, TwoTapsOnBuyInOneFrameBuyOnlyWhatTheBalanceAffords) {
