@@ -1,10 +1,13 @@
 #include "objects/DropButton.h"
 
+#include <cmath>
+
 #include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
 #include "frame/Frame.h"
 #include "frame/Game.h"
+#include "frame/MathUtil.h"
 #include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
 #include "objects/Prop.h"
@@ -17,6 +20,7 @@ DropButton* NewDropButton(Game& g) {
   b->clip->x = g.profile.W * DropButtonX;
   b->clip->y = g.profile.H * DropButtonY;
   b->clip->actor = b;
+  b->clip->xScale = b->clip->yScale = DropPopFrom;
   g.layerUI->Insert(b->clip);
   b->clip->touch = [b](const TouchEvent& ev) {
     b->Touch(ev);
@@ -39,6 +43,20 @@ void DropButton::Touch(const TouchEvent& ev) {
   Objects(g).lastImpact = g.gtime;
   KillActor(g, this);
   PlaySound(g, Assets(g).sound.snd_whistle);
+}
+
+void DropButton::Tick() {
+  age += dt;
+  double scale;
+  if (age < DropPopSeconds) {
+    const double u = age / DropPopSeconds;
+    // Up from small past its size, and back: one quick overshoot.
+    scale = u < 0.6 ? Lerp(DropPopFrom, DropPopPeak, u / 0.6) : Lerp(DropPopPeak, 1, (u - 0.6) / 0.4);
+  } else {
+    const double beat = std::sin(2 * M_PI * (age - DropPopSeconds) / DropPulsePeriod);
+    scale = 1 + DropPulse * beat * beat;
+  }
+  clip->xScale = clip->yScale = scale;
 }
 
 void DropButton::Kill() {

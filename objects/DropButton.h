@@ -15,8 +15,11 @@ class DropButton : public Actor {
 
   Game& g;
   Sprite* clip = nullptr;
+  double age = 0;  ///< seconds on show
 
   void Touch(const TouchEvent& ev);
+  /// It pops up when it comes, then swells and settles gently to ask for the tap.
+  void Tick() override;
   void Kill() override;
   /// A reset takes the button away with the objects it would drop: the go-back button can still
   /// be touched in the last frames of the shop, after every object has left the tray.

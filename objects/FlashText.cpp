@@ -1,8 +1,10 @@
 #include "objects/FlashText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/SpriteFactory.h"
+#include "frame/Constants.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
 #include "objects/ObjectsState.h"
@@ -31,6 +33,46 @@ void KeepOnScreen(const Game& g, Sprite& clip) {
   clip.x += dx;
   clip.y += dy;
 }
+/// The box a caption covers at its own size, in content units.
+Rect CaptionBox(const Sprite& clip) {
+  const Rect b = clip.ContentBounds();
+  double x0, y0, x1, y1;
+  const Affine local = clip.LocalTransform();
+  local.Apply(b.x, b.y, x0, y0);
+  local.Apply(b.x + b.w, b.y + b.h, x1, y1);
+  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+/// Moves a new caption off the ones still on show: just above the one it lies over, or just
+/// below it where the screen's top leaves no room above. Two landings close together give two
+/// captions that read, not one garbled word.
+void KeepApart(Game& g, FlashText& mine) {
+  const double gap = FlashStackGap * g.profile.hdmod;
+  for (int tries = 0; tries < 4; ++tries) {
+    const Rect me = CaptionBox(*mine.clip);
+    const FlashText* under = nullptr;
+    for (const auto& a : g.actors) {
+      const auto* other = dynamic_cast<const FlashText*>(a.get());
+      if (other && other != &mine && !other->killed && other->clip && Overlap(me, CaptionBox(*other->clip))) {
+        under = other;
+        break;
+      }
+    }
+    if (!under) return;
+    const Rect them = CaptionBox(*under->clip);
+    const double y = mine.clip->y;
+    mine.clip->y += them.y - gap - (me.y + me.h);
+    KeepOnScreen(g, *mine.clip);
+    if (Overlap(CaptionBox(*mine.clip), them)) {
+      mine.clip->y = y + (them.y + them.h + gap - me.y);
+      KeepOnScreen(g, *mine.clip);
+    }
+  }
+}
 }  // namespace
 
 FlashText* NewFlashText(Game& g, int caption, double x, double y) {
@@ -39,14 +81,26 @@ FlashText* NewFlashText(Game& g, int caption, double x, double y) {
   f->clip->x = x;
   f->clip->y = y;
   KeepOnScreen(g, *f->clip);
+  KeepApart(g, *f);
   g.layerUI->Insert(f->clip);
   f->age = 0;
+  f->size = caption == flash_miss ? FlashMissSize : 1;
   return f;
 }
 
 void FlashText::Tick() {
   clip->y -= FlashRise * dt;
   age += dt;
+  // It pops in with weight: small, swelling past its size, and settling back.
+  double pop = 1;
+  if (age < FlashPopRise) {
+    const double u = age / FlashPopRise;
+    pop = Lerp(FlashPopFrom, FlashPopPeak, u * (2 - u));
+  } else if (age < FlashPopSettle) {
+    const double u = (age - FlashPopRise) / (FlashPopSettle - FlashPopRise);
+    pop = Lerp(FlashPopPeak, 1, u * u * (3 - 2 * u));
+  }
+  clip->xScale = clip->yScale = size * pop;
   if (age > FlashHold) {
     clip->alpha = std::max(0.0, clip->alpha - FlashFadeRate * dt);
     if (clip->alpha < FlashGone) KillActor(g, this);

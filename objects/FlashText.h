@@ -14,6 +14,7 @@ class FlashText : public Actor {
   Game& g;
   Sprite* clip = nullptr;
   double age = 0;
+  double size = 1;  ///< the size it settles to once it has popped in
 
   void Tick() override;
   void Kill() override;

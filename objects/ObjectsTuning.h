@@ -21,6 +21,10 @@ constexpr double FallShrinkRate = 0.6;   ///< scale per second
 constexpr double LandedScale = 0.5;      ///< where the fall ends
 constexpr double DropButtonX = 0.5;       ///< fraction of the content width
 constexpr double DropButtonY = 0.75;      ///< fraction of the content height
+/// The drop button pops up from DropPopFrom of its size past it to DropPopPeak and back in
+/// DropPopSeconds, then swells by up to DropPulse of its size twice every DropPulsePeriod seconds.
+constexpr double DropPopFrom = 0.5, DropPopPeak = 1.1, DropPopSeconds = 0.2;
+constexpr double DropPulse = 0.04, DropPulsePeriod = 2.4;
 
 // The landing.
 constexpr double LandedCheckPeriod = 0.1;    ///< seconds between the nails' and the fire's searches
@@ -61,6 +65,15 @@ constexpr double FlashRise = 5;      ///< content units per second, the same on 
 constexpr double FlashHold = 2;      ///< seconds fully visible
 constexpr double FlashFadeRate = 2;  ///< opacity per second
 constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retired
+/// How a caption pops in: from FlashPopFrom of its size up past it to FlashPopPeak in its first
+/// FlashPopRise seconds, then settling back to its size by FlashPopSettle seconds. A miss settles
+/// smaller than a hit, FlashMissSize of it, so that the eye goes to the hits.
+constexpr double FlashPopFrom = 0.35, FlashPopPeak = 1.3, FlashPopRise = 0.1, FlashPopSettle = 0.25;
+constexpr double FlashMissSize = 0.8;
+/// A caption shows this far above its landing point (base units, times hdmod), over the car it
+/// names rather than on it; one that would lie over another still on show goes just above it,
+/// FlashStackGap apart (base units, times hdmod).
+constexpr double FlashLift = 12, FlashStackGap = 2;
 
 // An explosion's look (frames are frames of the game, 1/30 s; lengths base units).
 constexpr int BlastPuffs = 7;            ///< six around and one in the middle

@@ -56,10 +56,13 @@ Prop* NewProp(Game& g, const ShopItem& row) {
   p->shadow->alpha = LandingShadowAlpha;
   p->shadow->isVisible = false;
   p->group->Insert(p->box);
-  p->group->Insert(p->shadow);
   p->group->Insert(p->icon);
   Objects(g).props.push_back(p);
   g.layerUI->Insert(p->group);
+  // Every landing marker lies under every object, so that one object's ring never covers another
+  // object: the markers go just below the round's first object.
+  Group* first = Objects(g).props.front()->group;
+  g.layerUI->Insert(g.layerUI->IndexOf(first), p->shadow);
   p->nextCheck = TimeAfter(g.gtime, LandedCheckPeriod);
   return p;
 }
@@ -194,9 +197,9 @@ void Prop::HitGround() {
   if (item.crazeHit > 0) {
     if (hit) {
       hit->Craze(item.crazeHit);
-      QueueFlashText(g, flash_hit, x, y);
+      QueueFlashText(g, flash_hit, x, y - FlashLift * g.profile.hdmod);
     } else if (rule.missCaption) {
-      QueueFlashText(g, flash_miss, x, y);
+      QueueFlashText(g, flash_miss, x, y - FlashLift * g.profile.hdmod);
     }
   }
 

@@ -102,11 +102,16 @@ constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 constexpr int ZibbCheerBody = 1, ZibbPointBody = 2, ZibbWinceBody = 3;
 /// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
 constexpr double WinceDelay = 1;
-/// While the drop button is up Zibb steps this far right, clear of it, in ZibbStepFrames frames
-/// with a little hop, and points at it; he steps back once it has gone.
-constexpr double ZibbStepAside = 28;
-constexpr int ZibbStepFrames = 8;
+/// While the drop button is up Zibb runs this far left, across the empty tray's side of the
+/// bridge, in ZibbStepFrames frames with little hops, ducking under the button as he passes it;
+/// there he turns round and points at it, clear of it and of the level meter on his right. He runs
+/// back once it has gone.
+constexpr double ZibbStepAside = 172;
+constexpr int ZibbStepFrames = 14;
 constexpr double ZibbStepHop = 3;
+/// How low he ducks (his height's share) and over which share of the run he is down: from
+/// ZibbDuckFrom to ZibbDuckTo, easing down and up over ZibbDuckEase either side.
+constexpr double ZibbDuckDepth = 0.5, ZibbDuckFrom = 0.07, ZibbDuckTo = 0.66, ZibbDuckEase = 0.07;
 /// Where the cap sits and the sweat drop shows, from the head's point, base units.
 constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
 constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;

@@ -70,16 +70,22 @@ void Zibb::React() {
   }
 }
 
-bool Zibb::Pointing() const { return aside > 0 && pose == ZibbPose::Idle && FirstLive<DropButton>(g); }
+bool Zibb::Pointing() const { return aside == ZibbStepFrames && pose == ZibbPose::Idle && FirstLive<DropButton>(g); }
 
 void Zibb::StepAside() {
-  // He steps aside while the drop button is up, and back once it has gone.
+  // He runs aside while the drop button is up, and back once it has gone: out facing left as he
+  // is drawn, turned round once there to point back at the button, and back facing right.
   const bool button = FirstLive<DropButton>(g) != nullptr;
   aside = std::clamp(aside + (button ? 1 : -1), 0, ZibbStepFrames);
   const double u = static_cast<double>(aside) / ZibbStepFrames;
   const double hdmod = g.profile.hdmod;
-  group->x += ZibbStepAside * hdmod * u * u * (3 - 2 * u);
-  group->y -= ZibbStepHop * hdmod * std::sin(u * M_PI);
+  group->x -= ZibbStepAside * hdmod * u * u * (3 - 2 * u);
+  // Little hops as he runs, and down low while he passes under the button.
+  group->y -= ZibbStepHop * hdmod * std::fabs(std::sin(u * 3 * M_PI));
+  const double down = std::min(Saturate((u - ZibbDuckFrom + ZibbDuckEase) / ZibbDuckEase),
+                               Saturate((ZibbDuckTo + ZibbDuckEase - u) / ZibbDuckEase));
+  duck = 1 - ZibbDuckDepth * down * down * (3 - 2 * down);
+  facing = aside > 0 && (!button || aside == ZibbStepFrames) ? -1 : 1;
 }
 
 void Zibb::ShowParts(int bodyFrame, bool bare) {
@@ -111,7 +117,8 @@ void Zibb::Tick() {
     if (under && group->parent() != under) under->Insert(under->IndexOf(b->group) + 1, group);
   }
   StepAside();
-  group->xScale = group->yScale = 1;
+  group->xScale = facing;
+  group->yScale = duck;
   // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
   // listens.
   face->isVisible = faceShown != 0;
@@ -156,8 +163,8 @@ void Zibb::Tick() {
     // Arms up, bare-headed and grinning, his cap flying off; squashed and stretched about his feet.
     PlacePart(*bareHead, Anim_Zibb_cheer_head, frame, hdmod);
     PlaceOnHead(*cap, ZibbCapX + Anim_Zibb_cheer_cap[k], ZibbCapY + Anim_Zibb_cheer_cap[k + 1], Anim_Zibb_cheer_cap[k + 2]);
-    group->xScale = Anim_Zibb_cheer_squash[k];
-    group->yScale = Anim_Zibb_cheer_squash[k + 1];
+    group->xScale = facing * Anim_Zibb_cheer_squash[k];
+    group->yScale = duck * Anim_Zibb_cheer_squash[k + 1];
   } else {
     // Hunched, with a drop of sweat running down beside his brow.
     const double u = static_cast<double>(frame - 1) / (anim.b - 1);

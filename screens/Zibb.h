@@ -31,6 +31,8 @@ class Zibb : public Actor {
   int hitsSeen = 0;     ///< the round's hits he has cheered already
   bool winced = false;  ///< he has winced at this round
   int aside = 0;        ///< frames into his step aside from the drop button, 0 to ZibbStepFrames
+  double facing = 1;    ///< 1 facing left as drawn, -1 turned round to point right
+  double duck = 1;      ///< his height's share while he ducks under the drop button
   /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head; 0: none), whether
   /// he talks (he bobs) or listens (darkened).
   Sprite* face = nullptr;

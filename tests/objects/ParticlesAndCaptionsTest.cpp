@@ -126,6 +126,48 @@ TEST(Captions, ACaptionNearAnEdgeIsMovedJustInsideTheVisibleScreenForItsWholeLif
   }
 }
 
+TEST(Captions, PopInPastTheirSizeAndSettleAMissSmallerThanAHit) {
+  ObjectsField f;
+  FlashText* hit = NewFlashText(f.g, flash_hit, 150, 200);
+  FlashText* miss = NewFlashText(f.g, flash_miss, 350, 200);
+  double peak = 0;
+  f.Run(1);
+  EXPECT_LT(hit->clip->xScale, 1);  // it starts small
+  for (int i = 0; i < 10; ++i) {
+    peak = std::max(peak, hit->clip->xScale);
+    f.Run(1);
+  }
+  EXPECT_GT(peak, 1.2);
+  EXPECT_DOUBLE_EQ(hit->clip->xScale, 1);
+  EXPECT_LT(miss->clip->xScale, hit->clip->xScale);
+  EXPECT_EQ(miss->clip->xScale, miss->clip->yScale);
+}
+
+TEST(Captions, ACaptionOverOneStillOnShowGoesJustAboveItOrBelowItAtTheTop) {
+  for (const DeviceInfo& d : {TestDevice(), TestDevice("iPad", 2048, 1536), TestDevice("Android", 480, 320)}) {
+    ObjectsField f(d);
+    const ScreenRect& s = f.g.profile.screen;
+    struct Case {
+      const char* where;
+      double y;
+      bool above;
+    } cases[] = {{"mid-screen", s.centery, true}, {"at the top", s.y0, false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(d.model + " " + c.where);
+      FlashText* first = NewFlashText(f.g, flash_miss, s.centerx, c.y);
+      FlashText* second = NewFlashText(f.g, flash_hit, s.centerx + 4, c.y);
+      FlashText* third = NewFlashText(f.g, flash_hit, s.centerx - 4, c.y);
+      const Rect a = ScreenBox(*first->clip), b = ScreenBox(*second->clip), t = ScreenBox(*third->clip);
+      EXPECT_FALSE(Overlap(a, b));
+      EXPECT_FALSE(Overlap(a, t));
+      EXPECT_FALSE(Overlap(b, t));
+      EXPECT_EQ(b.y < a.y, c.above);
+      EXPECT_DOUBLE_EQ(second->clip->x, s.centerx + 4);  // moved up or down only
+      f.Run(75);
+    }
+  }
+}
+
 TEST(Captions, QueuedCaptionsFloatUpLastFirstAfterAFlush) {
   ObjectsField f;
   QueueFlashText(f.g, flash_hit, 100, 10);

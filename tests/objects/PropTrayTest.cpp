@@ -6,6 +6,7 @@
 #include "objects/InstallObjects.h"
 #include "objects/ObjectsState.h"
 #include "objects/ObjectsTuning.h"
+#include "platform/Group.h"
 #include "tests/objects/ObjectsField.h"
 #include "tests/support/ScreenBox.h"
 
@@ -205,6 +206,24 @@ TEST(PropTray, EveryKindFallsFor25FramesAndLandsInTheLast) {
     EXPECT_EQ(id == prop_tennisBalls, p->spin == 0);
     // The landed behaviour ran in the landing frame: its first search is 0.1 s away.
     EXPECT_DOUBLE_EQ(p->nextCheck, TimeAfter(f.g.gtime, 0.1));
+  }
+}
+
+TEST(PropTray, EveryLandingMarkerLiesUnderEveryObject) {
+  // A big object's ring placed beside a small one must not cover it, whichever came first.
+  ObjectsField f;
+  Prop* rock = NewProp(f.g, prop_rock);
+  Prop* tank = NewProp(f.g, prop_propaneTank);
+  f.Place(rock, 400, 200);
+  f.Place(tank, 420, 200);
+  f.Run(1);
+  ASSERT_TRUE(rock->ShadowShown() && tank->ShadowShown());
+  Group& layer = *f.g.layerUI;
+  for (const Prop* marked : {rock, tank}) {
+    ASSERT_EQ(marked->shadow->parent(), &layer);
+    for (const Prop* p : {rock, tank}) {
+      EXPECT_LT(layer.IndexOf(marked->shadow), layer.IndexOf(p->group));
+    }
   }
 }
 

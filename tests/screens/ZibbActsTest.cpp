@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "frame/Frame.h"
+#include "platform/Group.h"
+#include "platform/Sprite.h"
 #include "objects/DropButton.h"
 #include "objects/ObjectsState.h"
 #include "screens/Keyframes.h"
+#include "screens/Progress.h"
+#include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Zibb.h"
 #include "tests/screens/ScreensFixture.h"
@@ -40,16 +44,25 @@ TEST(ZibbActs, HeStepsClearOfTheDropButtonAndPointsAtItUntilItIsTouched) {
     const double home = r.z->group->x;
     EXPECT_FALSE(r.z->Pointing());
     r.s.DragAllOut();
-    // The button comes up once the tray boxes have faded; he steps aside in a few frames.
-    r.s.t.RunFrames(20);
+    // The button comes up once the tray boxes have faded; he runs aside in a few frames.
+    for (int f = 0; f < 40 && !FirstLive<DropButton>(g); ++f) r.s.t.RunFrames(1);
     const DropButton* button = FirstLive<DropButton>(g);
     ASSERT_NE(button, nullptr);
-    r.s.t.RunFrames(ZibbStepFrames);
+    // No part of his head, cap and all, lies under the button on any frame of his run past it.
+    for (int f = 0; f < ZibbStepFrames; ++f) {
+      r.s.t.RunFrames(1);
+      EXPECT_FALSE(Overlap(ScreenBox(*r.z->head), ScreenBox(*button->clip))) << f;
+    }
     EXPECT_TRUE(r.z->Pointing());
     EXPECT_TRUE(r.z->body->isVisible);
-    EXPECT_GT(r.z->group->x, home);
-    // No part of his head, cap and all, lies under the button.
-    EXPECT_FALSE(Overlap(ScreenBox(*r.z->head), ScreenBox(*button->clip)));
+    EXPECT_LT(r.z->group->x, home);
+    // Where he stands pointing, neither the button nor the level meter's badge covers any of him.
+    const Progress* meter = Screens(g).progress.Get(g);
+    ASSERT_NE(meter, nullptr);
+    for (const Sprite* part : {r.z->head, r.z->body}) {
+      EXPECT_FALSE(Overlap(ScreenBox(*part), ScreenBox(*button->clip)));
+      EXPECT_FALSE(Overlap(ScreenBox(*part), ScreenBox(*meter->badge)));
+    }
     // Touched: everything falls and he walks back to his place.
     r.s.Tap(button->clip->x, button->clip->y);
     r.s.t.RunFrames(ZibbStepFrames + 1);
