@@ -31,23 +31,39 @@ const failures = [];
 let browser = null;
 // WEB_TEST_ONLY=REGEX runs only the checks whose names match (later checks may need earlier ones).
 const only = process.env.WEB_TEST_ONLY ? new RegExp(process.env.WEB_TEST_ONLY) : null;
+// However a check goes wrong (a page that never settles, a call that never answers), it ends by
+// this deadline as a failure and the run goes on with the next.
+const CheckDeadlineMs = 180000;
+/// `promise`, or `fallback` if it has not settled within `ms`.
+function within(promise, ms, fallback) {
+  let timer;
+  const late = new Promise((r) => { timer = setTimeout(() => r(fallback), ms); });
+  return Promise.race([Promise.resolve(promise).catch(() => fallback), late]).finally(() => clearTimeout(timer));
+}
+async function openPages() {
+  return browser && browser.isConnected() ? within(browser.pages(), 10000, []) : [];
+}
 async function check(name, fn) {
   if (only && !only.test(name)) return;
-  const before = new Set(browser && browser.isConnected() ? await browser.pages() : []);
+  const before = new Set(await openPages());
   const t0 = Date.now();
+  let timer;
   try {
-    await fn();
+    const deadline = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`no end after ${CheckDeadlineMs / 1000} s: the check hung`)), CheckDeadlineMs);
+    });
+    await Promise.race([fn(), deadline]);
     console.log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
   } catch (e) {
     failures.push(name);
     console.log(`FAIL ${name}: ${e && e.stack ? e.stack : e}`);
+  } finally {
+    clearTimeout(timer);
   }
   // A failed check leaves no page behind to hold the game for the next.
-  if (browser && browser.isConnected()) {
-    for (const p of await browser.pages()) {
-      if (before.has(p)) continue;
-      await Promise.race([p.close().catch(() => {}), sleep(5000)]);
-    }
+  for (const p of await openPages()) {
+    if (before.has(p)) continue;
+    await within(p.close(), 5000);
   }
 }
 
@@ -943,8 +959,10 @@ async function main() {
     });
   }
 
-  await browser.close();
-  await server.close();
+  // A browser that does not close in time is ended, so the run still reports.
+  const proc = browser.process();
+  if (await within(browser.close().then(() => true), 30000, false) !== true && proc) proc.kill('SIGKILL');
+  await within(server.close(), 10000);
   fs.rmSync(work, { recursive: true, force: true });
   fs.rmSync(profile, { recursive: true, force: true });
   if (failures.length) {
