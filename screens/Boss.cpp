@@ -45,18 +45,6 @@ void Boss::Hide() {
   t = 0;
 }
 
-void Boss::Act(int newFace, bool isTalking) {
-  faceShown = newFace;
-  if (isTalking && !talking) talkTime = 0;
-  talking = isTalking;
-  listening = !isTalking;
-}
-
-void Boss::StopActing() {
-  faceShown = 0;
-  talking = listening = false;
-}
-
 void Boss::Tick() {
   frame = NextKeyframe(AnimNames_Boss_idle, frame);
   t = std::min(1.0, t + BossSlideRate * dt);
@@ -66,12 +54,6 @@ void Boss::Tick() {
   PlacePart(*torso, Anim_Boss_torso, frame, hdmod);
   PlacePart(*face, Anim_Boss_head, frame, hdmod);
   head->isVisible = faceShown == 0;
-  face->isVisible = faceShown != 0;
-  if (faceShown != 0) face->SetFrame(faceShown);
   // Talking, he bobs on his heels; listening, he stands back in the shade.
-  if (talking) {
-    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
-    talkTime += dt;
-  }
-  group->brightness = listening ? ListenerBrightness : 1;
+  Present(*group, *face, hdmod, dt);
 }

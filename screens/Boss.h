@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/Actor.h"
+#include "screens/Speaker.h"
 
 struct Game;
 class Group;
@@ -8,7 +9,7 @@ class Sprite;
 /// The boss, who rises into the bottom-left corner to speak a story dialog and sinks away after
 /// it, nodding through his idle keyframes all the while; in the dialog he pulls the face each line
 /// asks for, bobs while he talks and is darkened while Zibb does. Made once (hidden) when play starts.
-class Boss : public Actor {
+class Boss : public Actor, public Speaker {
  public:
   explicit Boss(Game& game) : g(game) {}
 
@@ -23,19 +24,9 @@ class Boss : public Actor {
   static constexpr int Hidden = 1, Shown = 2;
   int state = Hidden;  ///< hidden or hiding; shown or showing
   double t = 1;        ///< the slide, 0 to 1
-  /// In a story dialog: the face he pulls (a frame of _BossFaces, drawn in his head's place; 0: his
-  /// own head), whether he is talking (he bobs) and how long he has been, and whether he is the one
-  /// listening (darkened).
+  /// In a story dialog: the face he pulls (a frame of _BossFaces, drawn in his head's place).
   Sprite* face = nullptr;
-  int faceShown = 0;
-  bool talking = false;
-  double talkTime = 0;
-  bool listening = false;
 
-  /// Pulls a face for a line of a dialog, talking or listening.
-  void Act(int newFace, bool isTalking);
-  /// Back to his own head, neither talking nor listening.
-  void StopActing();
 
   /// Starts rising from the hidden height.
   void Show();

@@ -77,20 +77,12 @@ void Dialog::Next() {
   // The two pull the line's faces; the one who speaks bobs, the other stands back in the shade.
   const bool bossTalks = line.speaker == Boss_speaker;
   if (auto* boss = Screens(g).boss.Get(g)) boss->Act(line.bossFace, bossTalks);
-  if (auto* zibb = Screens(g).zibb.Get(g)) {
-    zibb->faceShown = line.zibbFace;
-    if (!bossTalks && !zibb->talking) zibb->talkTime = 0;
-    zibb->talking = !bossTalks;
-    zibb->listening = bossTalks;
-  }
+  if (auto* zibb = Screens(g).zibb.Get(g)) zibb->Act(line.zibbFace, !bossTalks);
 }
 
 void Dialog::StopActing() {
   if (auto* boss = Screens(g).boss.Get(g)) boss->StopActing();
-  if (auto* zibb = Screens(g).zibb.Get(g)) {
-    zibb->faceShown = 0;
-    zibb->talking = zibb->listening = false;
-  }
+  if (auto* zibb = Screens(g).zibb.Get(g)) zibb->StopActing();
 }
 
 void Dialog::Done() {

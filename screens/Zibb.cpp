@@ -121,13 +121,7 @@ void Zibb::Tick() {
   group->yScale = duck;
   // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
   // listens.
-  face->isVisible = faceShown != 0;
-  if (faceShown != 0) face->SetFrame(faceShown);
-  if (talking) {
-    group->y -= std::round(TalkBobHeight * hdmod * std::fabs(std::sin(TalkBobRate * talkTime)));
-    talkTime += dt;
-  }
-  group->brightness = listening ? ListenerBrightness : 1;
+  Present(*group, *face, hdmod, dt);
   const ZibbPose before = pose;
   React();
   // He screws up his eyes and grits his teeth while he winces.

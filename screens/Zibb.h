@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/Actor.h"
+#include "screens/Speaker.h"
 
 struct Game;
 class Group;
@@ -14,7 +15,7 @@ enum class ZibbPose { Idle, Cheer, Wince };
 /// stretch, his cap flying off), or winces when all of them have come down and WinceDelay has
 /// passed without a hit (hunched, sweating); after a reaction he goes back to his idle. What he
 /// does only shows; no rule reads it.
-class Zibb : public Actor {
+class Zibb : public Actor, public Speaker {
  public:
   explicit Zibb(Game& game) : g(game) {}
 
@@ -33,12 +34,8 @@ class Zibb : public Actor {
   int aside = 0;        ///< frames into his step aside from the drop button, 0 to ZibbStepFrames
   double facing = 1;    ///< 1 facing left as drawn, -1 turned round to point right
   double duck = 1;      ///< his height's share while he ducks under the drop button
-  /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head; 0: none), whether
-  /// he talks (he bobs) or listens (darkened).
+  /// In a story dialog: the face he pulls (a frame of _ZibbFaces over his head).
   Sprite* face = nullptr;
-  int faceShown = 0;
-  bool talking = false, listening = false;
-  double talkTime = 0;
 
   /// Whether he stands aside pointing at the drop button.
   bool Pointing() const;
