@@ -126,7 +126,9 @@ constexpr double ZibbDuckDepth = 0.5, ZibbDuckFrom = 0.07, ZibbDuckTo = 0.66, Zi
 /// Where the cap sits and the sweat drop shows, from the head's point, base units.
 constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
 constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;
-constexpr double ZibbSweatSlide = 4;  ///< how far the drop runs down while he winces
+constexpr double ZibbSweatSlide = 4;
+/// His hands on his head, from the point of his acting body.
+constexpr double ZibbHandsX = -22.05, ZibbHandsY = -30.35;  ///< how far the drop runs down while he winces
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text

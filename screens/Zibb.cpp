@@ -201,6 +201,8 @@ void Zibb::Tick() {
     face->rotation *= ZibbWinceShake;
     hands->isVisible = true;
     PlacePart(*hands, Anim_Zibb_wince_torso, frame, hdmod);
+    hands->x += ZibbHandsX * hdmod;
+    hands->y += ZibbHandsY * hdmod;
     const double u = static_cast<double>(frame - 1) / (AnimNames_Zibb_wince.b - 1);
     sweat->isVisible = true;
     PlaceOnHead(*sweat, ZibbSweatX, ZibbSweatY + ZibbSweatSlide * u, 0);
