@@ -209,8 +209,8 @@ constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0
 /// The clipboard's pictures (frames of _Solids): title, car, the rows' small token sign and the
 /// total's token sign.
 constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultRowSignFrame = 15, ResultTotalSignFrame = 17;
-/// The NEW BEST! badge: a set of its own, drawn large enough that its lettering reads on the
-/// smallest phone.
+/// The NEW BEST! badge: a rubber stamp in red ink, a set of its own, drawn large enough that its
+/// lettering reads at arm's length on the smallest phone.
 constexpr const char* ResultBestSet = "_NewBest";
 /// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
 /// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
@@ -219,7 +219,23 @@ constexpr const char* ResultBestSet = "_NewBest";
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
 constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
-constexpr double ResultBestX = -40, ResultBestY = 121;
+constexpr double ResultBestX = -52, ResultBestY = 117;
+/// The stamp's landing, in frames from when it shows: it drops from ResultStampFrom times its size
+/// to a little under it by ResultStampHitFrames, faded in on the way, and settles by
+/// ResultStampSettleFrames; it lands at ResultStampTurn degrees past its own slant and turns back.
+/// On the hit the sparks fly out from round the stamp's edge (an oval ResultSparkFromX by
+/// ResultSparkFromY from its middle) ResultSparkReach units further (times hdmod) over
+/// ResultSparkFrames, and the bill jolts down ResultStampJolt units for ResultStampJoltFrames.
+/// While an unlock dialog covers the bill the stamp waits at the top of its drop, and lands once it
+/// has gone.
+constexpr double ResultStampFrom = 2.6, ResultStampUnder = 0.9, ResultStampTurn = -9;
+constexpr int ResultStampHitFrames = 6, ResultStampSettleFrames = 10;
+constexpr int ResultSparks = 12;
+constexpr double ResultSparkFromX = 78, ResultSparkFromY = 27, ResultSparkReach = 36;
+constexpr int ResultSparkFrames = 14;
+constexpr double ResultStampJolt = 3;
+constexpr int ResultStampJoltFrames = 3;
+inline constexpr const char* ResultSparkSet = "_BestSpark";
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
 
