@@ -89,7 +89,7 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
   f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y, 3);
-  EXPECT_FALSE(c->isFocus);
+  EXPECT_FALSE(c->Dragged());
   f.TouchAt(TouchPhase::Moved, cx, cy, 2);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
 }
