@@ -37,6 +37,13 @@ struct DropUp {
     s.t.RunFrames(30);
     z = Screens(g).zibb.Get(g);
   }
+  /// The field cleared and the round's objects just come down, hitting nothing so far.
+  void JustLanded() {
+    FlushLevel(g);
+    s.t.RunFrames(1);
+    g.dropped = true;
+    Objects(g).lastImpact = g.gtime;
+  }
 };
 
 TEST(ZibbActs, HeStepsClearOfTheDropButtonAndPointsAtItUntilItIsTouched) {
@@ -106,10 +113,7 @@ TEST(ZibbActs, TheWinceHunchesHimHandsToHisHeadWithADropOfSweatAsTheMissesPopUp)
   DropUp r(Devices[0]);
   Game& g = r.g;
   // Everything came down a moment ago and hit nothing.
-  FlushLevel(g);
-  r.s.t.RunFrames(1);
-  g.dropped = true;
-  Objects(g).lastImpact = g.gtime;
+  r.JustLanded();
   r.s.t.RunFrames(static_cast<int>(WinceDelay / dt) - 1);
   EXPECT_EQ(r.z->pose, ZibbPose::Idle);
   r.s.t.RunFrames(2);
@@ -134,10 +138,7 @@ TEST(ZibbActs, TheWinceHunchesHimHandsToHisHeadWithADropOfSweatAsTheMissesPopUp)
 TEST(ZibbActs, HeCheersAsTheHitsHitPopsUpNotWhileTheMissesQueuedAfterItShowFirst) {
   DropUp r(Devices[0]);
   Game& g = r.g;
-  FlushLevel(g);
-  r.s.t.RunFrames(1);
-  g.dropped = true;
-  Objects(g).lastImpact = g.gtime;
+  r.JustLanded();
   // One hit and two misses landed together: the misses, queued last, float up first.
   Traffic(g).roundHits = 1;
   QueueFlashText(g, flash_hit, 200, 150);
@@ -157,10 +158,7 @@ TEST(ZibbActs, AnExplosionCloseToTheBridgeMakesHimFlinchAwayFromItAndThenCheerWh
     SCOPED_TRACE(d.screenW);
     DropUp r(d);
     Game& g = r.g;
-    FlushLevel(g);
-    r.s.t.RunFrames(1);
-    g.dropped = true;
-    Objects(g).lastImpact = g.gtime;
+    r.JustLanded();
     const double hdmod = g.profile.hdmod;
     const double feet = r.z->group->y, home = r.z->group->x;
     // On the road, far up the screen: he does not flinch.
