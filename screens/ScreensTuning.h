@@ -185,8 +185,8 @@ constexpr double UnlockRingPadX = 22, UnlockRingPadY = 12, UnlockRingTurn = 0.02
 /// How far the item's picture bobs (base units, times hdmod) and how fast (radians per second of
 /// game time).
 constexpr double UnlockBobHeight = 2.5, UnlockRockRate = 5;
-/// The pictures: headings of _Text, the tile base of _Solids.
-constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5, UnlockTileFrame = 9;
+/// The headings: frames of _Text.
+constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5;
 /// The name and description texts' advance factors.
 constexpr double UnlockNameSpacing = 0.85, UnlockDescSpacing = 0.83;
 
