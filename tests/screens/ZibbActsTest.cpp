@@ -111,7 +111,6 @@ TEST(ZibbActs, TheCheerThrowsHisArmsUpHisCapOffAndSquashesAndStretchesHim) {
 
 TEST(ZibbActs, TheWinceHunchesHimHandsToHisHeadWithADropOfSweatAsTheMissesPopUp) {
   DropUp r(Devices[0]);
-  Game& g = r.g;
   // Everything came down a moment ago and hit nothing.
   r.JustLanded();
   r.s.t.RunFrames(static_cast<int>(WinceDelay / dt) - 1);
