@@ -85,12 +85,14 @@ FlashText* NewFlashText(Game& g, int caption, double x, double y) {
   f->miss = caption == flash_miss;
   // A hit goes over every caption on show; a miss under them, so no miss hides a hit.
   int under = -1;
+  bool echo = false;
   if (f->miss) {
     for (const auto& a : g.actors) {
       const auto* other = dynamic_cast<const FlashText*>(a.get());
       if (!other || other == f || other->killed || !other->clip || other->clip->parent() != g.layerUI) continue;
       const int at = g.layerUI->IndexOf(other->clip);
       if (under < 0 || at < under) under = at;
+      echo = echo || (other->miss && other->age < FlashBurst);
     }
   }
   if (under >= 0) {
@@ -99,7 +101,7 @@ FlashText* NewFlashText(Game& g, int caption, double x, double y) {
     g.layerUI->Insert(f->clip);
   }
   f->age = 0;
-  f->size = f->miss ? FlashMissSize : 1;
+  f->size = !f->miss ? 1 : echo ? FlashMissLater : FlashMissSize;
   f->refX = f->clip->xReference;
   f->refY = f->clip->yReference;
   return f;

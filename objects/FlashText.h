@@ -7,7 +7,8 @@ class Sprite;
 
 /// A caption (hit or miss) that floats up from a landing point: fully visible for FlashHold
 /// seconds, then fading out. It pops in with weight; a miss then steps back (smaller and dimmer)
-/// behind the hits, which are drawn over the misses; each shrinks a little as it fades. It has no
+/// behind the hits, which are drawn over the misses, and the later misses of one drop pop up
+/// smaller than its first; each shrinks a little as it fades. It has no
 /// reset handling: a caption floats on across a reset.
 class FlashText : public Actor {
  public:

@@ -70,6 +70,10 @@ constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retir
 /// smaller than a hit, FlashMissSize of it, so that the eye goes to the hits.
 constexpr double FlashPopFrom = 0.35, FlashPopPeak = 1.3, FlashPopRise = 0.1, FlashPopSettle = 0.25;
 constexpr double FlashMissSize = 0.8;
+/// A miss that pops up while another of the same drop is still popping (one made less than
+/// FlashBurst seconds before) settles smaller still, FlashMissLater: the first miss of a drop
+/// says it, the others only echo it.
+constexpr double FlashBurst = 0.5, FlashMissLater = 0.7;
 /// A miss has said its word once it has popped: from FlashMissRecede seconds on it shrinks to
 /// FlashMissRest of a hit's size and dims to FlashMissDim of its brightness over FlashMissEase
 /// seconds, so that the misses of a drop step back behind its hits while the rule keeps them up.

@@ -157,6 +157,10 @@ TEST(Captions, AMissStepsBackBehindTheHitsWhileTheRuleKeepsItUpAndEachShrinksAbo
     const Rect b = ScreenBox(*t->clip);
     return std::pair{b.x + b.w / 2, b.y + b.h / 2};
   };
+  // The later miss of the same drop pops up smaller than the first.
+  f.Run(8);
+  EXPECT_LT(later->clip->xScale, miss->clip->xScale);
+  EXPECT_DOUBLE_EQ(miss->clip->xScale, FlashMissSize);
   const auto [mx, my] = middle(miss);
   const auto [hx, hy] = middle(hit);
   // A second into its life: the miss smaller and dimmer than when it popped, the hit as it was,
@@ -174,7 +178,7 @@ TEST(Captions, AMissStepsBackBehindTheHitsWhileTheRuleKeepsItUpAndEachShrinksAbo
   EXPECT_NEAR(middle(miss).second, my - rise, 1e-6);
   EXPECT_NEAR(middle(hit).second, hy - rise, 1e-6);
   // Fading out, it shrinks a little more, about its middle.
-  f.Run(40);
+  f.Run(32);
   EXPECT_FALSE(hit->killed);
   EXPECT_LT(hit->clip->alpha, 1);
   EXPECT_LT(hit->clip->xScale, 1);
