@@ -42,6 +42,9 @@ class Progress : public Actor {
   double xpTickAge = 1e9;  ///< seconds since the last payment
   double shownFraction = 0;  ///< the share the bar shows
 
+  /// Whether the meter stands over the repair bill's clipboard.
+  bool overBill = false;
+
   /// Whether "+XP" is up.
   bool XpTickShown() const;
 
@@ -56,6 +59,8 @@ class Progress : public Actor {
   /// Grows the meter a little (it shrinks back over two frames; pulses do not add up) and starts
   /// the "+XP" over.
   void Pulse();
+  /// Raises the meter over the repair bill while the bill is up (and no unlock dialog is).
+  void RiseOverTheBill();
   /// Lets a pulse shrink back, runs the highlight and the "+XP".
   void Tick() override;
   /// The level-up check of the results screen: when the economy raises the level (TakeLevelUp),

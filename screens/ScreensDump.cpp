@@ -127,6 +127,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
   if (const SaveNotice* n = kept.saveNotice.Get(g)) {
     JsonValue notice = JsonValue::Object();
     notice.Set("shown", n->Shown());
+    notice.Set("lineShown", n->LineShown());
     notice.Set("text", n->text->text.value_or(""));
     s.Set("saveNotice", notice);
   }

@@ -84,8 +84,11 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
-    bottom.push_back({"save notice", ScreenBox(*notice->text->group)});
-    EXPECT_FALSE(Overlap(ScreenBox(*notice->text->group), ScreenBox(*progress->nextUnlockPic)))
+    // The save notice's badge, between the item icons and the right arrow; its line waits for
+    // the next screen.
+    EXPECT_FALSE(notice->LineShown());
+    middle.push_back({"save notice", ScreenBox(*notice->badge)});
+    EXPECT_FALSE(Overlap(ScreenBox(*notice->badge), ScreenBox(*progress->nextUnlockPic)))
         << "the save notice covers the next unlock";
 
     std::vector<Part> all = top;
@@ -94,7 +97,10 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     for (const Part& p : all) EXPECT_TRUE(Inside(p.box, screen)) << p.name << " leaves the screen";
     for (size_t i = 0; i < all.size(); ++i) {
       for (size_t j = i + 1; j < all.size(); ++j) {
-        EXPECT_FALSE(Overlap(all[i].box, all[j].box)) << all[i].name << " and " << all[j].name;
+        EXPECT_FALSE(Overlap(all[i].box, all[j].box)) << all[i].name << " and " << all[j].name << ": x " << all[i].box.x
+                                                       << "+" << all[i].box.w << " y " << all[i].box.y << "+"
+                                                       << all[i].box.h << ", x " << all[j].box.x << "+" << all[j].box.w
+                                                       << " y " << all[j].box.y << "+" << all[j].box.h;
       }
     }
 
