@@ -69,7 +69,7 @@ SaveNotice* NewSaveNotice(Game& g) {
   const double margin = SaveNoticeMargin * d.hdmod;
   const double r = SaveNoticeBadgeRadius * d.hdmod;
   const double w = box.w * SaveNoticeScale + margin + 2 * r, h = box.h * SaveNoticeScale + 2 * margin;
-  n->plate = CreateText(g, 1, "_SavePlate");
+  n->plate = CreateText(g, 1, "_WoodPlate");
   n->line->Insert(1, n->plate);
   n->plate->xScale = w / n->plate->Width();
   n->plate->yScale = h / n->plate->Height();

@@ -63,6 +63,8 @@ JsonValue DumpSelect(const Select& s) {
     icons.Push(JsonValue(s.icons[i].open ? PropName(id) : "locked"));
   }
   v.Set("icons", icons);
+  // What a closed area's sign says opens it.
+  v.Set("opensAt", s.opensAt->isVisible ? JsonValue(s.opensAtText->text.value_or("")) : JsonValue());
   return v;
 }
 

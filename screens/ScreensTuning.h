@@ -32,10 +32,16 @@ constexpr double IconY = 70;                          ///< times hdmody
 /// The ribbon with the area's name: its middle this far above the thumbnail's lower edge (times
 /// hdmod).
 constexpr double AreaRibbonRise = 24;
-constexpr double AreaLockX = 60, AreaLockY = -4;      ///< the padlock from the thumbnail's centre
+constexpr double AreaLockX = 58, AreaLockY = -34;     ///< the padlock from the thumbnail's centre
 constexpr double HdIconLockShift = 2;                 ///< a closed icon's padlock, on hd devices
 constexpr double LeftArrowX = 0.2, RightArrowX = 0.8; ///< shares of the content width
 constexpr int LockedCaptionFrame = 6;                 ///< of _LevelText
+/// The LOCKED stamp: its middle this far above the thumbnail's (times hdmod), its scale and tilt
+/// (degrees).
+constexpr double LockedStampRise = 8, LockedStampScale = 0.8, LockedStampTurn = -8;
+/// The sign of a closed area ("Reach LV n"): the line's scale and spacing, and the sign's margin
+/// round it (times hdmod).
+constexpr double OpensAtScale = 1.1, OpensAtSpacing = 0.9, OpensAtMargin = 6;
 /// The start button's centre from the visible screen's bottom, as a share of the button's height.
 constexpr double StartButtonRise = 0.6;
 /// The one-shot wobble of the area thumbnail and the speech bubbles.

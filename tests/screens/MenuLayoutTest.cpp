@@ -84,6 +84,8 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
+    if (select->opensAt->IsShown()) bottom.push_back({"what opens the area", ScreenBox(*select->opensAt)});
+    EXPECT_NE(select->startButton->group->IsShown(), select->opensAt->IsShown());
     // The save notice's badge, between the item icons and the right arrow; its line waits for
     // the next screen.
     EXPECT_FALSE(notice->LineShown());
@@ -104,10 +106,13 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
       }
     }
 
-    // A closed area's stamp lies over the whole of its title; an open area shows the title alone.
+    // A closed area keeps its title on the ribbon, the stamp across the thumbnail above it.
     const Rect title = ScreenBox(*select->name);
+    EXPECT_TRUE(select->name->IsShown());
     if (select->locked->IsShown()) {
-      EXPECT_TRUE(Inside(title, ScreenBox(*select->locked))) << "the title shows beside the LOCKED stamp";
+      const Rect stamp = ScreenBox(*select->locked);
+      EXPECT_LT(stamp.y, title.y) << "the LOCKED stamp stands above the title";
+      EXPECT_LT(stamp.y + stamp.h / 2, title.y) << "the LOCKED stamp covers the title";
     }
     for (const Part& p : bottom) EXPECT_FALSE(Overlap(title, p.box)) << "title and " << p.name;
     // The name and the stamp stand on their ribbon above the road: clear of every car that drives
