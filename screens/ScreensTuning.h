@@ -252,6 +252,9 @@ constexpr double PauseShadeAlpha = 0.66;
 /// middle (times hdmod).
 constexpr double PausePanelTop = 14, PauseHintDrop = 24;
 constexpr double PauseTextSpacing = 0.9;
+/// Zibb's head on the panel: its point this far right of the panel's left edge and below its
+/// middle (times hdmod), its scale and tilt (degrees).
+constexpr double PauseZibbX = -13, PauseZibbY = 4, PauseZibbScale = 1.25, PauseZibbTurn = -8;
 
 /// The notice that progress is not being saved: its badge's right edge this far from the
 /// screen's right edge (times hdmodx) and its top this far below the top edge (times hdmody),
