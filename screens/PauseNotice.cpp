@@ -45,7 +45,9 @@ PauseNotice* NewPauseNotice(Game& g) {
   n->panel->x = std::round(s.centerx);
   n->panel->y = std::round(s.y0 + PausePanelTop * hdmod + n->panel->Height() / 2);
   // Zibb waits at the panel's left end, leaning in, turned to its lettering.
-  n->zibb = CreateNarrative(g, "_ZibbParts", ZibbHeadFrame);
+  // (His head's own copy on the text sheet, which is loaded on every screen, as the panel is: the
+  // story's sheet may not be, and the program can pause anywhere.)
+  n->zibb = CreateText(g, 1, "_PauseZibb");
   n->group->Insert(n->zibb);
   n->zibb->xScale = -PauseZibbScale;
   n->zibb->yScale = PauseZibbScale;

@@ -30,8 +30,16 @@ Progress* NewProgress(Game& g) {
   Progress* p = NewActor<Progress>(g, g);
   const DeviceProfile& d = g.profile;
   p->group = g.display.NewGroup(g.layerUI);
-  p->group->x = d.screen.x1 - ProgressFromRight * d.hdmodx;
-  p->group->y = d.screen.y1 - ProgressFromBottom * d.hdmody;
+  p->playX = p->menuX = d.screen.x1 - ProgressFromRight * d.hdmodx;
+  p->playY = p->menuY = d.screen.y1 - ProgressFromBottom * d.hdmody;
+  // On a screen no taller than a wide phone's the menu's road runs along the bottom edge, under
+  // the meter's place: there the meter stands on the bridge between the area's item icons and its
+  // right arrow instead, clear of the cars. Taller screens give it the pavement below the road.
+  if (d.screen.height / d.hdmod < ProgressMenuPavementFrom) {
+    p->menuY = (IconY * d.hdmody + d.H / 2) / 2 + ProgressMenuDrop * d.hdmody;
+  }
+  p->group->x = p->playX;
+  p->group->y = p->playY;
   p->group->xScale = p->group->yScale = ProgressScale;
   p->base = CreateSolid(g, ProgressBaseFrame);
   p->group->Insert(p->base);
@@ -130,6 +138,9 @@ void Progress::Tick() {
   const double fade = dt / ProgressShopFadeSeconds;
   group->alpha = Screens(g).shop.Get(g) ? std::max(0.0, group->alpha - fade) : std::min(1.0, group->alpha + fade);
   RiseOverTheBill();
+  const bool onMenu = Screens(g).OnShow(g) == ShownScreen::menu;
+  group->x = onMenu ? menuX : playX;
+  group->y = onMenu ? menuY : playY;
   const double hdmodx = g.profile.hdmodx;
   // Where the fill ends in the window: the highlight runs up to it, and "+XP" rises from it.
   const double left = -ProgressBarTravel * hdmodx;

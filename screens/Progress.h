@@ -8,7 +8,8 @@ class Group;
 class Sprite;
 class UICharText;
 
-/// The progress meter at the bottom right: a bar, seen through a fixed window, that fills with the
+/// The progress meter at the bottom right (on the menu of a wide phone beside the area's thumbnail,
+/// clear of the menu's road): a bar, seen through a fixed window, that fills with the
 /// share of the current level's experience earned, a highlight running along the fill, a badge
 /// with the character level ("LV" and its number) at its left end and what the next level unlocks
 /// at its right end. It pulses and shows a rising "+XP" when experience is paid, hides for good at
@@ -42,6 +43,8 @@ class Progress : public Actor {
   double xpTickAge = 1e9;  ///< seconds since the last payment
   double shownFraction = 0;  ///< the share the bar shows
 
+  /// Where the meter stands in play and on the menu.
+  double playX = 0, playY = 0, menuX = 0, menuY = 0;
   /// Whether the meter stands over the repair bill's clipboard.
   bool overBill = false;
 

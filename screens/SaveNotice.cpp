@@ -81,11 +81,11 @@ SaveNotice* NewSaveNotice(Game& g) {
   n->badge = CreateText(g, 1, "_SaveBadge");
   n->group->Insert(n->badge);
 
-  // Below the top right corner's button; on the menu between the item icons and the right arrow;
+  // Below the top right corner's button; on the menu between the item icons and the left arrow;
   // on the splash with the plate's middle at the screen's middle, at the top.
   n->playX = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - r;
   n->playY = d.screen.y0 + SaveNoticeFromTop * d.hdmody + r;
-  n->menuX = n->playX;
+  n->menuX = d.screen.x0 + SaveNoticeFromRight * d.hdmodx + r;
   n->menuY = (IconY * d.hdmody + d.H / 2) / 2;
   n->splashX = d.W / 2 - n->plate->x;
   n->splashY = d.screen.y0 + SaveNoticeFromTopOnSplash * d.hdmody + h / 2;

@@ -14,7 +14,7 @@ class UICharText;
 /// not being saved" on a wooden plate, which then folds away into the badge; the badge stays until
 /// a save is written again. Over everything else, below the top right corner's button; on the
 /// splash at the top, between the hands, clear of the picture of Zibb; on the menu, whose item
-/// icons and thumbnail leave no room for the line, the badge alone between the icons and the right
+/// icons and thumbnail leave no room for the line, the badge alone between the icons and the left
 /// arrow, the line held back for the next screen. Hidden while saves succeed; a new run of failures
 /// shows the line again. Made once when the game is set up, after the record has been
 /// loaded.

@@ -132,6 +132,9 @@ constexpr double DragHintY = 20;
 /// Where the meter sits: left of the visible screen's right edge (times hdmodx) and above its
 /// bottom edge (times hdmody).
 constexpr double ProgressFromRight = 63, ProgressFromBottom = 15;
+/// On the menu of a screen less tall than this (pixels over hdmod) the meter stands beside the area's
+/// thumbnail, this far below the middle between the item icons and the arrows (times hdmody).
+constexpr double ProgressMenuPavementFrom = 340, ProgressMenuDrop = 4;
 /// The meter's resting scale, the scale a pulse grows it to, and how fast it shrinks back (scale
 /// per second).
 constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrinkRate = 0.5;
