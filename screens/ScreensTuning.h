@@ -255,6 +255,13 @@ constexpr int ResultSparkFrames = 14;
 constexpr double ResultStampJolt = 3;
 constexpr int ResultStampJoltFrames = 3;
 inline constexpr const char* ResultSparkSet = "_BestSpark";
+/// A row as it shows: its line lit to ResultRowFlash times its brightness and fading back, its
+/// texts sliding in ResultRowSlide units (times hdmod) from the right, over ResultRowPopFrames. The
+/// total pops in from ResultTotalPopScale over ResultTotalPopFrames.
+constexpr double ResultRowFlash = 1.35, ResultRowSlide = 10;
+constexpr int ResultRowPopFrames = 6;
+constexpr double ResultTotalPopScale = 1.35;
+constexpr int ResultTotalPopFrames = 8;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
 

@@ -309,7 +309,7 @@ TEST_F(ResultsTest, TheFirstTapOnOkClosesTheUnlockDialogAboveIt) {
 TEST_F(ResultsTest, TheRowsFormAColumnWithTheAmountsOnOneRightEdge) {
   opened = g.gtime;
   Results* r = Open({0, 20, 150});
-  RunTo(4.1);
+  RunTo(4.4);  // the total has popped in and come to rest
   const double h = g.profile.hdmod;
   const double right = r->slots[0]->group->x + 168 * h;
   for (size_t i = 0; i < 9; ++i) {
