@@ -123,14 +123,16 @@ bool FlyingCoins::Fly(size_t i, int t, double x1, double y1) {
       c.homeY = c.y;
     }
   } else {
-    // Home: level first, under the texts along the top, then up into the counter's coin from below.
+    // Home: level first, above the gift's card and under the texts along the top, and only at the
+    // counter's coin up into it from below.
     const int h = t - c.homing;
     if (h >= GiftHomeFrames) return true;
     const double u = static_cast<double>(h + 1) / GiftHomeFrames;  // its last picture on the counter's coin
     const double e = u * (GiftHomeEaseStart + (1 - GiftHomeEaseStart) * u);
-    const double kx = x1, ky = c.homeY;
-    x = (1 - e) * (1 - e) * c.homeX + 2 * e * (1 - e) * kx + e * e * x1;
-    y = (1 - e) * (1 - e) * c.homeY + 2 * e * (1 - e) * ky + e * e * y1;
+    const double level = std::min(c.homeY, y0 + (GiftFanFloor - GiftCoinsDrop - AroundCoinHalf) * hdmod);
+    const double f = 1 - e;
+    x = x1 + f * f * f * (c.homeX - x1);
+    y = f * f * f * c.homeY + 3 * e * f * level + e * e * e * y1;
   }
   // Whole pixels, at its own size: drawn texel for pixel, without any filtering.
   c.sprite->isVisible = true;

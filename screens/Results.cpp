@@ -1,5 +1,6 @@
 #include "screens/Results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "screens/ResultSlot.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/UnlockDialog.h"
 #include "traffic/Car.h"
 #include "traffic/TrafficState.h"
 #include "widgets/Button.h"
@@ -75,16 +77,26 @@ Results* NewResults(Game& g) {
   PlaceLeftMiddle(*r->totalDollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
   r->totalGroup->isVisible = false;
 
+  r->restY = r->group->y;
   r->okbutton = NewClipboardOk(g, *r->group, OkPlace::InPanel, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
   r->okbutton->group->isVisible = false;
 
   r->nextTotalShow = TimeAfter(g.gtime, ResultTotalDelay);
   const std::optional<int64_t>& stored = Progression(g).saveData.best;
   if ((!stored || *stored < r->sum) && r->sum > 0) {
+    r->stampX = std::round(ResultBestX * hdmod);
+    r->stampY = std::round(ResultBestY * hdmod);
     r->best = CreateSolid(g, 1, ResultBestSet);
     r->group->Insert(r->best);
-    PlaceCentre(*r->best, ResultBestX * hdmod, ResultBestY * hdmod);
+    r->best->x = r->stampX;
+    r->best->y = r->stampY;
     r->best->isVisible = false;
+    for (int i = 0; i < ResultSparks; ++i) {
+      Sprite* spark = CreateSolid(g, 1, ResultSparkSet);
+      r->group->Insert(spark);
+      spark->isVisible = false;
+      r->bestSparks.push_back(spark);
+    }
     r->nextBest = TimeAfter(r->nextTotalShow, ResultBestDelay);
   }
   return r;
@@ -101,8 +113,60 @@ void Results::Tick() {
   if (nextBest && *nextBest < g.gtime) {
     nextBest.reset();
     best->isVisible = true;
+    best->alpha = 0;
     Progression(g).saveData.best = sum;
     SaveGame(g);
+  }
+  if (best && best->isVisible) LandStamp();
+}
+
+bool Results::StampLanded() const { return stampAge >= ResultStampSettleFrames; }
+
+void Results::LandStamp() {
+  if (stampAge < 0) {
+    // An unlock dialog over the bill would hide the landing: the stamp waits for it to go.
+    for (const auto& a : g.actors) {
+      if (const auto* u = dynamic_cast<const UnlockDialog*>(a.get()); u && !u->killed) return;
+    }
+  }
+  if (stampAge > std::max(ResultStampSettleFrames, ResultStampHitFrames + ResultSparkFrames)) return;
+  const int t = ++stampAge - 1;
+  const double hdmod = g.profile.hdmod;
+  // The drop: large and faint, speeding down onto the paper, a little past its size on the hit,
+  // then back to its size; it turns back to its own slant as it falls.
+  double scale = 1, turn = 0;
+  if (t < ResultStampHitFrames) {
+    const double u = static_cast<double>(t + 1) / ResultStampHitFrames;
+    scale = Lerp(ResultStampFrom, ResultStampUnder, u * u);
+    turn = ResultStampTurn * (1 - u);
+    best->alpha = std::min(1.0, 0.3 + u);
+  } else if (t < ResultStampSettleFrames) {
+    const double v = static_cast<double>(t - ResultStampHitFrames + 1) / (ResultStampSettleFrames - ResultStampHitFrames);
+    scale = Lerp(ResultStampUnder, 1.0, v * (2 - v));
+    best->alpha = 1;
+  } else {
+    best->alpha = 1;
+  }
+  best->xScale = best->yScale = scale;
+  best->rotation = turn;
+  if (t == ResultStampHitFrames - 1) PlaySound(g, Assets(g).sound.snd_thud1);
+  // The hit: the bill jolts under the stamp and sparks fly out from all round its edge.
+  const int h = t - (ResultStampHitFrames - 1);
+  if (h < 0) return;
+  group->y = restY + (h < ResultStampJoltFrames ? std::round(ResultStampJolt * hdmod * (1 - double(h) / ResultStampJoltFrames)) : 0);
+  const double s = static_cast<double>(h) / ResultSparkFrames;
+  for (size_t i = 0; i < bestSparks.size(); ++i) {
+    Sprite* spark = bestSparks[i];
+    spark->isVisible = s < 1;
+    if (!spark->isVisible) continue;
+    // Evenly round the stamp, wider than tall like the stamp itself, easing out.
+    const double a = 2 * 3.14159265358979323846 * (static_cast<double>(i) + 0.5) / static_cast<double>(bestSparks.size());
+    const double d = ResultSparkReach * hdmod * (1 - (1 - s) * (1 - s));
+    spark->x = std::round(stampX + std::cos(a) * (ResultSparkFromX * hdmod + d * 1.25));
+    spark->y = std::round(stampY + std::sin(a) * (ResultSparkFromY * hdmod + d * 0.6));
+    spark->rotation = 24.0 * h + 45.0 * static_cast<double>(i);
+    spark->xScale = spark->yScale = 1.5 - 0.7 * s;
+    spark->alpha = s < 0.5 ? 1 : 2 * (1 - s);
   }
 }
 

@@ -44,12 +44,24 @@ class Results : public Actor {
   /// Only for a new best total: the badge and when it shows (cleared once it has).
   Sprite* best = nullptr;
   std::optional<double> nextBest;
+  /// The badge's landing: a stamp dropping onto the bill, sparks flying out from round it and the
+  /// bill jolting under it. Frames since it started to land (−1: not yet; it waits while an unlock
+  /// dialog covers the bill), where it lands and where the bill rests.
+  std::vector<Sprite*> bestSparks;
+  int stampAge = -1;
+  double stampX = 0, stampY = 0, restY = 0;
+  /// Whether the stamp has landed and settled.
+  bool StampLanded() const;
 
   /// The total, the OK button, the level-up check and the coin sound; then the badge, which stores
   /// the new best and saves.
   void Tick() override;
   /// Retires the rows and the OK button and removes the pictures.
   void Kill() override;
+
+ private:
+  /// One frame of the stamp's landing.
+  void LandStamp();
 };
 
 /// Prices every car on the road and opens the results screen; the frame loop calls it once per

@@ -104,6 +104,7 @@ JsonValue ResultsPart(const Results& r) {
   o.Set("totalShown", r.totalGroup->isVisible);
   o.Set("newBest", r.best != nullptr);
   o.Set("badgeShown", r.best && r.best->isVisible);
+  o.Set("badgeLanded", r.best && r.best->isVisible && r.StampLanded());
   return o;
 }
 }  // namespace

@@ -209,8 +209,8 @@ constexpr double ResultRowDelay = 0.4, ResultTotalDelay = 4, ResultBestDelay = 0
 /// The clipboard's pictures (frames of _Solids): title, car, the rows' small token sign and the
 /// total's token sign.
 constexpr int ResultTitleFrame = 12, ResultCarFrame = 13, ResultRowSignFrame = 15, ResultTotalSignFrame = 17;
-/// The NEW BEST! badge: a set of its own, drawn large enough that its lettering reads on the
-/// smallest phone.
+/// The NEW BEST! badge: a rubber stamp in red ink, a set of its own, drawn large enough that its
+/// lettering reads at arm's length on the smallest phone.
 constexpr const char* ResultBestSet = "_NewBest";
 /// The layout on the clipboard (base units, times hdmod, from its centre): the title's top-left
 /// and the car's top-right corners, the rows' left edge, the first row's middle and the step down to
@@ -219,7 +219,23 @@ constexpr const char* ResultBestSet = "_NewBest";
 constexpr double ResultTitleLeft = -108, ResultTitleTop = -118, ResultCarRight = 110, ResultCarTop = -122;
 constexpr double ResultRowsLeft = -98, ResultFirstRowY = -70, ResultRowStep = 17, ResultAmountRight = 168;
 constexpr double ResultRowNameX = 4, ResultSignGap = 2, ResultTotalBelow = 20;
-constexpr double ResultBestX = -40, ResultBestY = 121;
+constexpr double ResultBestX = -54, ResultBestY = 124;
+/// The stamp's landing, in frames from when it shows: it drops from ResultStampFrom times its size
+/// to a little under it by ResultStampHitFrames, faded in on the way, and settles by
+/// ResultStampSettleFrames; it lands at ResultStampTurn degrees past its own slant and turns back.
+/// On the hit the sparks fly out from round the stamp's edge (an oval ResultSparkFromX by
+/// ResultSparkFromY from its middle) ResultSparkReach units further (times hdmod) over
+/// ResultSparkFrames, and the bill jolts down ResultStampJolt units for ResultStampJoltFrames.
+/// While an unlock dialog covers the bill the stamp waits at the top of its drop, and lands once it
+/// has gone.
+constexpr double ResultStampFrom = 2.6, ResultStampUnder = 0.9, ResultStampTurn = -10;
+constexpr int ResultStampHitFrames = 6, ResultStampSettleFrames = 10;
+constexpr int ResultSparks = 12;
+constexpr double ResultSparkFromX = 76, ResultSparkFromY = 22, ResultSparkReach = 36;
+constexpr int ResultSparkFrames = 14;
+constexpr double ResultStampJolt = 3;
+constexpr int ResultStampJoltFrames = 3;
+inline constexpr const char* ResultSparkSet = "_BestSpark";
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
 
@@ -261,22 +277,27 @@ constexpr double FlightArc = 40;      ///< base units the middle of a path swoop
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
 
 // ---- The free gift's reward ----
-/// The burst with the gift's amount on it, its middle from the visible screen's top-left corner
-/// (times hdmod): below the gift's button, over the area select's icons and clear of the texts.
-constexpr double GiftBurstX = 196, GiftBurstY = 80;
-/// The burst's scale at rest, how far it turns a frame (degrees), and the frames it takes to pop
-/// up, stays before its coins are all in, and fades.
-constexpr double GiftBurstScale = 1, GiftBurstTurn = 1.2;
+/// The card with the gift's amount on it, its middle from the screen's middle (times hdmod): on the
+/// upper half of the area's thumbnail, under the area select's icons and above the area's name.
+constexpr double GiftCardX = 0, GiftCardY = -26;
+/// The burst behind the card: its scale at rest and how far it turns a frame (degrees); the frames
+/// the card takes to pop up, stays before its coins are all in, and fades.
+constexpr double GiftBurstScale = 0.85, GiftBurstTurn = 1.2;
 constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
-/// The coins leave from under the amount, this far below the burst's middle, one every so many
-/// frames; they fan out from GiftFanLeft to GiftFanRight across (units a frame) and up by
-/// GiftFanLift and a little more for every other coin, fall back under GiftFanGravity (units a
-/// frame a frame) with GiftFanDrag on their sideways speed, and bounce on a floor GiftFanFloor
-/// below the burst's middle keeping GiftFanBounce of their speed.
-constexpr double GiftCoinsDrop = 38;
+/// When another screen opens under it before its coins are all in (a round started at once), the
+/// card moves to a place under the coin counter (from the visible screen's top-left corner, times
+/// hdmod) at GiftTagScale, with the amount in the counter's lettering, and waits there for the
+/// last coin: it goes with the coins, clear of what the new screen shows.
+constexpr double GiftTagX = 72, GiftTagY = 40, GiftTagScale = 0.62;
+/// The coins leave from just above the card's top edge, this far below its middle (above it:
+/// negative), one every so many frames; they fan out from GiftFanLeft to GiftFanRight across (units
+/// a frame) and up by GiftFanLift and a little more for every other coin, fall back under
+/// GiftFanGravity (units a frame a frame) with GiftFanDrag on their sideways speed, and bounce on
+/// the card, GiftFanFloor below its middle, keeping GiftFanBounce of their speed.
+constexpr double GiftCoinsDrop = -34;
 constexpr int GiftLaunchGap = 2;
-constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 2.4, GiftFanLiftStep = 0.5;
-constexpr double GiftFanGravity = 0.9, GiftFanDrag = 0.9, GiftFanFloor = 50, GiftFanBounce = 0.45;
+constexpr double GiftFanLeft = -7, GiftFanRight = 5, GiftFanLift = 8, GiftFanLiftStep = 0.6;
+constexpr double GiftFanGravity = 1.3, GiftFanDrag = 0.9, GiftFanFloor = -34, GiftFanBounce = 0.45;
 /// Frames a coin hops before it turns to the counter, and frames it takes from there; its speed
 /// along the way starts at this share of its average and grows.
 constexpr int GiftHopFrames = 12, GiftHomeFrames = 15;

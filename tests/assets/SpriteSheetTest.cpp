@@ -151,7 +151,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
                            "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}, {"_BestSpark", 1}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",
@@ -167,7 +167,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"solids", solids},
       {"text",
        {{"_Text", 14}, {"_PausePanel", 1}, {"_NoticePlate", 1}, {"_Sunburst", 1}, {"_LevelBadge", 1}, {"_Glint", 1},
-        {"_Ribbon", 1}, {"_SpinCoin", 6}, {"_CoinSwell", 1}}},
+        {"_Ribbon", 1}, {"_SpinCoin", 6}, {"_CoinSwell", 1}, {"_GiftCard", 1}}},
   };
   for (const auto& [sheet, sets] : expected) {
     for (const Res& r : Resolutions) {

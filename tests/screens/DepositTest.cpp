@@ -192,7 +192,7 @@ TEST(GiftReward, TheCoinsStayOnTheScreenClearOfTheTextsAndEndOnTheCountersCoin) 
       const GiftReward* shown = d->reward.Get(g);
       if (!shown) break;
       const Rect texts[] = {ScreenBox(*counter->text->group), ScreenBox(*d->nextText->group),
-                            ScreenBox(*shown->text->group)};
+                            ScreenBox(*(shown->atCounter ? shown->tag : shown->text)->group)};
       for (const auto& a : g.actors) {
         const auto* f = dynamic_cast<const FlyingCoins*>(a.get());
         if (!f || f->killed) continue;
