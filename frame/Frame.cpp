@@ -71,7 +71,7 @@ void Frame(Game& g) {
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->Tick();
 }
 
-void Touch(Game& g, const TouchEvent&) {
+void TouchSomethingElse(Game& g, const TouchEvent&) {
   for (size_t i = 0; i < g.actors.size(); ++i) g.actors[i]->OnTouchSomethingElse();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop and the round's plumbing.
 //
-// Where Frame, Touch and OnCollision run within a whole frame: steps 3, 2 and 5 of the one frame
-// order, Platform::RunFrame (platform/Platform.h). Frame itself runs ten steps in order:
+// Where Frame, TouchSomethingElse and OnCollision run within a whole frame: steps 3, 2 and 5 of
+// the one frame order, Platform::RunFrame (platform/Platform.h). Frame itself runs ten steps in order:
 //   1 the clock: one frame more, gtime = ClockAt(frames)
 //                            2 audio ramps               3 splash hands slide
 //   4 OtherKilled notices    5 Kill and removal of the retired (including those retired meanwhile)
@@ -19,8 +19,9 @@ struct TouchEvent;
 void StartUp(Game& g);
 /// One frame of the game (the per-frame event).
 void Frame(Game& g);
-/// A touch that no touched object consumed: every actor's OnTouchSomethingElse, in list order.
-void Touch(Game& g, const TouchEvent& ev);
+/// The game's global touch listener, for a touch that no touched object consumed: every actor's
+/// OnTouchSomethingElse, in list order.
+void TouchSomethingElse(Game& g, const TouchEvent& ev);
 /// A contact that began: body 1's actor first, then body 2's, with the same relative speed.
 void OnCollision(Game& g, const CollisionEvent& ev);
 /// The objects were dropped: spawning stops 3 s from now and the results open 9 s from now (in

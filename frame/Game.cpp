@@ -8,6 +8,7 @@
 Game::Game(Platform& p, uint64_t seed)
     : platform(p),
       display(p.display),
+      touches(p.touches),
       physics(p.physics),
       mixer(*p.mixer),
       clock(p.clock),

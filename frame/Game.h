@@ -21,6 +21,7 @@ class DocumentsFolder;
 class Group;
 class Mixer;
 class PhysicsWorld;
+class TouchDelivery;
 class WallClock;
 struct Platform;
 
@@ -37,6 +38,7 @@ struct Game {
   // The platform underneath.
   Platform& platform;
   Display& display;
+  TouchDelivery& touches;  ///< who holds a finger, for the objects that are dragged
   PhysicsWorld& physics;
   Mixer& mixer;
   WallClock& clock;

@@ -41,8 +41,8 @@ void CheckParsed(const std::vector<ScriptedTouch>& touches) {
   int64_t last = 1;
   for (const ScriptedTouch& t : touches) {
     Expect(t.frame >= last, "touches come in frame order, from frame 1");
-    Expect(std::isfinite(t.x) && std::isfinite(t.y), "a touch lies at a finite point");
-    Expect(t.finger >= 0 && t.finger < Fingers, "a touch's finger is one of the 64");
+    Expect(std::isfinite(t.touch.x) && std::isfinite(t.touch.y), "a touch lies at a finite point");
+    Expect(t.touch.finger >= 0 && t.touch.finger < Fingers, "a touch's finger is one of the 64");
     last = t.frame;
     // Its script line reads back as the same touch.
     std::vector<ScriptedTouch> again;
@@ -61,16 +61,20 @@ std::vector<ScriptedTouch> Play(const RunOptions& options) {
   Expect(app != nullptr, "a script that reads is played");
   std::vector<ScriptedTouch> delivered;
   auto deliver = [&](const TouchEvent& ev) {
-    delivered.push_back(ScriptedTouch{app->FramesRun(), ev.phase, ev.x, ev.y, ev.id});
+    delivered.push_back(ScriptedTouch{app->FramesRun(), FingerTouch{ev.phase, ev.x, ev.y, ev.id}});
   };
   const std::unique_ptr<Texture> tex = Texture::Solid(ButtonSize, ButtonSize, 0xffffffff);
   Platform& p = app->platform();
   Image* button = p.display.NewImage(*tex);
   button->x = ButtonX;
   button->y = ButtonY;
-  button->touch = [&](const TouchEvent& ev) {
+  button->touchListener = [&](const TouchEvent& ev) {
     deliver(ev);
-    p.display.SetFocus(ev.phase == TouchPhase::Began ? ev.target : nullptr, ev.id);
+    if (ev.phase == TouchPhase::Began) {
+      p.touches.Hold(*ev.target, ev.id);
+    } else {
+      p.touches.LetGo(*ev.target);
+    }
     return true;
   };
   App::Handlers handlers;

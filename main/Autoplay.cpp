@@ -97,7 +97,7 @@ Autoplay::Autoplay(const Display& display, uint64_t seed, int untilLevel, bool p
 
 int Autoplay::Reaction() { return dice_.Whole(ReactionMin, ReactionMax); }
 
-void Autoplay::Poll(int64_t frame, std::vector<ScriptedTouch>& touches) {
+void Autoplay::Poll(int64_t frame, std::vector<FingerTouch>& touches) {
   now_ = frame;
   finger_.Emit(frame, touches);
   if (finished_ || finger_.Busy(frame) || frame < nextLook_) return;

@@ -39,7 +39,7 @@ class Autoplay {
   Autoplay(const Display& display, uint64_t seed, int untilLevel, bool plain = false);
 
   /// The main loop's input source: looks when it is time to and appends this frame's touches.
-  void Poll(int64_t frame, std::vector<ScriptedTouch>& touches);
+  void Poll(int64_t frame, std::vector<FingerTouch>& touches);
 
   /// True once the player is done: the level it was told to reach, or stuck.
   bool Finished() const { return finished_; }

@@ -22,7 +22,7 @@ double Ease(double t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
 void Finger::Plan(int64_t frame, TouchPhase phase, double x, double y) {
-  planned_.push_back(ScriptedTouch{frame, phase, Thousandth(x), Thousandth(y), id_});
+  planned_.push_back(ScriptedTouch{frame, FingerTouch{phase, Thousandth(x), Thousandth(y), id_}});
 }
 
 int64_t Finger::Tap(int64_t start, double x, double y, AutoplayDice& dice) {
@@ -55,11 +55,10 @@ int64_t Finger::Drag(int64_t start, double x0, double y0, double x1, double y1, 
   return release;
 }
 
-void Finger::Emit(int64_t frame, std::vector<ScriptedTouch>& out) {
+void Finger::Emit(int64_t frame, std::vector<FingerTouch>& out) {
   while (!planned_.empty() && planned_.front().frame <= frame) {
-    ScriptedTouch t = planned_.front();
+    const FingerTouch t = planned_.front().touch;
     planned_.pop_front();
-    t.frame = frame;
     if (t.phase == TouchPhase::Began) down_ = true;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) down_ = false;
     lastX_ = t.x;

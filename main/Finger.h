@@ -26,7 +26,7 @@ class Finger {
   static int DragFrames(double distance, double speed);
 
   /// Appends the touches planned for `frame` (frames count from 1, as the main loop's do).
-  void Emit(int64_t frame, std::vector<ScriptedTouch>& out);
+  void Emit(int64_t frame, std::vector<FingerTouch>& out);
   /// True while a touch is planned at or after `frame`.
   bool Busy(int64_t frame) const { return !planned_.empty() && planned_.back().frame >= frame; }
   /// Forgets every planned touch, lifting the finger if it is down.

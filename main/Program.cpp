@@ -115,12 +115,12 @@ std::shared_ptr<GameRun> StartGame(App& app, const CommandLine& options, const s
 
   App::Handlers& handlers = run->handlers;
   GameRun* r = run.get();
-  handlers.touch = [r](const TouchEvent& ev) { Touch(r->game, ev); };
+  handlers.touch = [r](const TouchEvent& ev) { TouchSomethingElse(r->game, ev); };
   handlers.frame = [r] { Frame(r->game); };
   handlers.collision = [r](const CollisionEvent& ev) { OnCollision(r->game, ev); };
   handlers.pause = [r](bool paused) { ShowPauseNotice(r->game, paused); };
   if (r->player || r->watcher) {
-    handlers.input = [r](int64_t frame, std::vector<ScriptedTouch>& touches) {
+    handlers.input = [r](int64_t frame, std::vector<FingerTouch>& touches) {
       if (r->watcher) r->watcher(r->game, r->player.get());
       if (!r->player) return;
       r->player->Poll(frame, touches);

@@ -12,6 +12,7 @@
 #include "objects/ObjectsTuning.h"
 #include "objects/Prop.h"
 #include "platform/Group.h"
+#include "platform/TouchDelivery.h"
 #include "traffic/TrafficState.h"
 
 DropButton* NewDropButton(Game& g) {
@@ -22,7 +23,7 @@ DropButton* NewDropButton(Game& g) {
   b->clip->actor = b;
   b->clip->xScale = b->clip->yScale = DropPopFrom;
   g.layerUI->Insert(b->clip);
-  b->clip->touch = [b](const TouchEvent& ev) {
+  b->clip->touchListener = [b](const TouchEvent& ev) {
     b->Touch(ev);
     return false;
   };
@@ -33,9 +34,7 @@ void DropButton::Touch(const TouchEvent& ev) {
   // A second touch before the button goes at the start of the next frame must not drop again.
   if (killed) return;
   // The finger that is dragging an object carries it across the button; only a free finger drops.
-  for (const Prop* p : Objects(g).props) {
-    if (p->isFocus && p->focusTouch == ev.id) return;
-  }
+  if (g.touches.Holder(ev.id)) return;
   for (Prop* p : Objects(g).props) p->Drop();
   StartRoundTimers(g);
   // The show counts the round's hits and its latest impact from the drop.

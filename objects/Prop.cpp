@@ -20,6 +20,7 @@
 #include "objects/ScreenShake.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "platform/TouchDelivery.h"
 #include "platform/TouchEvent.h"
 #include "traffic/Car.h"
 #include "traffic/TrafficState.h"
@@ -47,8 +48,8 @@ Prop* NewProp(Game& g, const ShopItem& row) {
   p->box->y = p->icon->y = y;
 
   p->icon->actor = p;
-  p->icon->touch = [p](const TouchEvent& ev) {
-    p->Touch(ev);
+  p->icon->touchListener = [p](const TouchEvent& ev) {
+    p->Drag(ev);
     return false;
   };
   // The landing marker lies under the icon, where the object will land: the icon's own place.
@@ -77,39 +78,34 @@ bool PropsSettled(const Game& g) {
   return true;
 }
 
-void Prop::Touch(const TouchEvent& ev) {
+void Prop::Drag(const TouchEvent& ev) {
   if (dropping || landed) return;
   if (ev.phase == TouchPhase::Began) {
-    // One finger drags one object: an object under another one that is already taken stays put.
-    for (const Prop* other : Objects(g).props) {
-      if (other != this && other->isFocus && other->focusTouch == ev.id) return;
-    }
-    g.display.SetFocus(icon, ev.id);
-    isFocus = true;
-    focusTouch = ev.id;
+    // One finger drags one object: an object under another one that this finger already took
+    // stays put.
+    if (!g.touches.Hold(*icon, ev.id)) return;
     markX = icon->x;
     markY = icon->y;
     return;
   }
-  if (!isFocus || ev.id != focusTouch) return;
+  if (g.touches.FingerOf(*icon) != ev.id) return;
   if (ev.phase == TouchPhase::Moved) {
     // The drag is relative: the icon never jumps to the finger.
     icon->x = markX + (ev.x - ev.xStart);
     icon->y = markY + (ev.y - ev.yStart);
     const double reach = DragThreshold * g.profile.hdmod;
     if (Distance2(icon->x, icon->y, box->x, box->y) > reach * reach) fading = true;
-  } else {
-    g.display.SetFocus(nullptr, ev.id);
-    isFocus = false;
   }
+  // A release or cancel lifts the finger, and the icon with it.
 }
+
+bool Prop::Dragged() const { return icon && g.touches.FingerOf(*icon) >= 0; }
 
 void Prop::Drop() {
   spin = type->index == prop_tennisBalls ? 0 : Random(g.rng, -MaxDropSpin, MaxDropSpin);
   dropping = true;
   // A drag under way ends here: the object falls where it is.
-  if (isFocus) g.display.SetFocus(nullptr, focusTouch);
-  isFocus = false;
+  g.touches.LetGo(*icon);
 }
 
 void Prop::Tick() {

@@ -22,8 +22,6 @@ class Prop : public Actor {
   Sprite* box = nullptr;    ///< the tray box
   Sprite* shadow = nullptr; ///< the landing marker under the icon, from leaving the tray to landing
   double nextCheck = 0;     ///< next periodic test of the landed behaviour
-  bool isFocus = false;     ///< a drag is under way
-  int focusTouch = 0;       ///< the finger that drags it
   double markX = 0, markY = 0;  ///< the icon's position when the drag began
   bool fading = false;      ///< dragged far enough once; never cleared
   bool ready = false;       ///< the tray box has faded out
@@ -34,8 +32,11 @@ class Prop : public Actor {
   /// Once landed as a body itself (anvil, grenade, bumper), that body's kind; else None.
   BodyKind bodyKind = BodyKind::None;
 
-  /// The icon's touch handler: relative dragging with the touch focus, until the drop.
-  void Touch(const TouchEvent& ev);
+  /// The icon's touch listener: a finger that presses the icon holds it (unless it already holds
+  /// another object) and drags it, relative to where it began, until it lifts or the drop.
+  void Drag(const TouchEvent& ev);
+  /// Whether a finger drags the icon.
+  bool Dragged() const;
   /// Starts the fall (the drop button calls it).
   void Drop();
   void Tick() override;

@@ -2,9 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/DataFolder.h"
 #include "platform/ExitCode.h"
 #include "platform/FileAccess.h"
@@ -85,23 +82,9 @@ std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& deviceIn
 
 bool App::WantsFrames() const { return !quit_ && (options_.frames < 0 || frame_ < options_.frames); }
 
-void App::FingerOnScreen(TouchPhase phase, double px, double py, int finger) {
+void App::FingerOnScreen(TouchPhase phase, double screenX, double screenY, int finger) {
   if (paused_) return;  // a program in the background takes no touches
-  // A finger on the screen that slides past its edge (into a window's bands, or out of the window
-  // with the mouse still held) stays at the edge, as on a phone: nothing it drags can end up where
-  // it can be neither seen nor touched again. A press out there touches nothing and stays as it is.
-  if (phase != TouchPhase::Began) {
-    const DeviceInfo& d = platform_->device;
-    px = std::clamp(px, 0.0, static_cast<double>(d.screenW));
-    py = std::clamp(py, 0.0, static_cast<double>(d.screenH));
-  }
-  // Device pixels to content units; recorded to a thousandth so a replay delivers the very same values.
-  const Renderer& r = *platform_->renderer;
-  double x = px / r.Scale() + r.OriginX();
-  double y = py / r.Scale() + r.OriginY();
-  x = std::round(x * 1000) / 1000;
-  y = std::round(y * 1000) / 1000;
-  pending_.push_back(ScriptedTouch{0, phase, x, y, finger});
+  platform_->touches.FromScreen(phase, screenX, screenY, finger);
 }
 
 void App::Paused(bool paused) {
@@ -112,7 +95,7 @@ void App::Paused(bool paused) {
     p.mixer->PauseAll();
     // A finger that was down when the program went away will not be seen lifting: the game gets
     // a cancel for it with the first frame after the return.
-    pending_ = touches_.CancelsForFingersDown();
+    p.touches.CancelFingersDown();
   } else {
     p.mixer->ResumeAll();
   }
@@ -127,14 +110,12 @@ void App::RunFrame() {
   // Step 2 of the frame order (Platform::RunFrame): the live touches since the last frame, or the
   // script's touches for this frame, delivered once the animations have moved on to this frame.
   auto input = [&] {
-    std::vector<ScriptedTouch> now;
-    now.swap(pending_);
-    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++]);
+    std::vector<FingerTouch> now = p.touches.TakeWaiting();
+    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_) now.push_back(script_[scriptPos_++].touch);
     if (h.input) h.input(frame_, now);
-    for (ScriptedTouch& t : now) {
-      t.frame = frame_;
-      const bool heard = touches_.Deliver(p.display, t, h.touch) != TouchDelivery::Outcome::Dropped;
-      if (heard && !options_.record.empty()) recorded_.push_back(t);
+    for (const FingerTouch& t : now) {
+      const bool heard = p.touches.Deliver(t, h.touch) != TouchDelivery::Outcome::Dropped;
+      if (heard && !options_.record.empty()) recorded_.push_back(ScriptedTouch{frame_, t});
     }
   };
   // Steps 1 to 7; the back-end draws (step 8).
@@ -142,7 +123,7 @@ void App::RunFrame() {
 }
 
 bool App::InputDue() const {
-  if (!pending_.empty() || (handlers_ && handlers_->input)) return true;
+  if (platform_->touches.Waiting() || (handlers_ && handlers_->input)) return true;
   return scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame_ + 1;
 }
 

@@ -26,9 +26,9 @@ class App : private Backend::Host {
     std::function<void(const CollisionEvent&)> collision;
     /// A source of touches of the program's own, asked once per frame at the start of the frame's
     /// input, after the animations moved on and before any touch is delivered: it may look at the
-    /// display and append touches for this frame (their frame field is ignored). They then take
-    /// the path of live touches: recorded by --record and dispatched the same way.
-    std::function<void(int64_t frame, std::vector<ScriptedTouch>& touches)> input;
+    /// display and append touches for this frame. They then take the path of live touches:
+    /// recorded by --record and delivered the same way.
+    std::function<void(int64_t frame, std::vector<FingerTouch>& touches)> input;
     /// Told when the program goes into the background (true) and comes back (false), before the
     /// app draws the display once without running a frame: the game shows or hides its notice.
     std::function<void(bool paused)> pause;
@@ -68,11 +68,9 @@ class App : private Backend::Host {
   const Handlers* handlers_ = nullptr;  // while Run runs
   RenderingMixer* ear_ = nullptr;       // the platform's mixer when --mix-out renders the mix
   int64_t frame_ = 0;
-  std::vector<ScriptedTouch> pending_;  // live input waiting for the next frame
-  std::vector<ScriptedTouch> script_;   // replay
+  std::vector<ScriptedTouch> script_;  // replay
   size_t scriptPos_ = 0;
   std::vector<ScriptedTouch> recorded_;
-  TouchDelivery touches_;
   bool quit_ = false;
   bool paused_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,16 +10,15 @@ class Renderer;
 class Texture;
 class Image;
 
-/// The display tree's root (the stage) with touch dispatch and deferred destruction.
+/// The display tree's root (the stage) with the order of touch listeners and deferred destruction.
 ///
-/// Touch dispatch, for each event: an object holding the touch's focus gets it, and no other object
-/// does; a touch without a holder goes to every live, shown object with a touch handler under the
-/// point, topmost first (reverse drawing order), until one consumes it; an unconsumed event goes to
-/// the global listener. A touch that lands on no listener's picture, or that no listener under the
-/// point consumed, then goes to the listeners with a `hitReach` whose hit area holds the point
-/// (topmost first), before the global listener. A touch that begins has no holder. The list of candidates
-/// is taken before any handler runs, so handlers that add or remove listeners change only later
-/// events, and an object removed during the dispatch is skipped.
+/// Touch dispatch of a touch that no object holds (TouchDelivery keeps who holds a finger): the
+/// event goes to every live, shown object with a touch listener under the point, topmost first
+/// (reverse drawing order), until one consumes it. A touch that lands on no listener's picture, or
+/// that no listener under the point consumed, then goes to the listeners with a `hitReach` whose
+/// hit area holds the point (topmost first). The list of candidates is taken before any listener
+/// runs, so listeners that add or remove listeners change only later events, and an object removed
+/// during the dispatch is skipped.
 class Display {
  public:
   Display(double contentW, double contentH);
@@ -39,7 +37,7 @@ class Display {
   /// A new image of a whole texture on top of the stage, or of `parent`. The texture must outlive it.
   Image* NewImage(const Texture& tex, Group* parent = nullptr);
 
-  /// Delivers one touch event; returns true when some object consumed it.
+  /// Delivers one touch event to the listeners under its point; returns true when one consumed it.
   bool DispatchTouch(const TouchEvent& ev);
   /// The part of the content coordinates that lies on the screen (the content itself unless set):
   /// hit areas stay on it, since no touch lands beyond it.
@@ -51,9 +49,9 @@ class Display {
   /// that is not a shown listener.
   Rect HitArea(const DisplayObject& obj) const;
 
-  /// Makes obj the only object to receive the later events of touch `id`, until the touch ends or
-  /// the focus is given to none (obj = nullptr).
-  void SetFocus(DisplayObject* obj, int id);
+  /// Told of every subtree as it is removed, before its memory waits for Collect, so that what
+  /// keeps hold of objects of the tree (the touch delivery) lets go of them; null to stop.
+  void WatchRemovals(std::function<void(const DisplayObject& removed)> watcher) { removals_ = std::move(watcher); }
 
   /// Draws the whole tree, the stage's children bottom to top, after clearing to `rgb`.
   void Draw(Renderer& r, unsigned rgb) const;
@@ -63,7 +61,7 @@ class Display {
 
   /// Frees the memory of removed objects. Called by the main loop between frames.
   void Collect();
-  /// Called by RemoveSelf: keeps the removed subtree alive until Collect and forgets its focus.
+  /// Called by RemoveSelf: keeps the removed subtree alive until Collect, telling the watcher.
   void Bury(std::unique_ptr<DisplayObject> obj);
   size_t Buried() const { return graveyard_.size(); }
 
@@ -75,5 +73,5 @@ class Display {
   Rect visible_;
   std::unique_ptr<Group> stage_;
   std::vector<std::unique_ptr<DisplayObject>> graveyard_;
-  std::map<int, DisplayObject*> focus_;
+  std::function<void(const DisplayObject&)> removals_;
 };

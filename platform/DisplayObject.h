@@ -34,9 +34,10 @@ class DisplayObject {
   /// The actor that owns the body this object carries; handed back with collision events.
   ActorRef* actor = nullptr;
 
-  /// Touches that land on this object (while it and its ancestors are visible) go to this handler
-  /// first; returning true consumes the event.
-  std::function<bool(const TouchEvent&)> touch;
+  /// Hears the touches that land on this object (while it and its ancestors are visible) and
+  /// those of a finger that holds it, before the objects beneath it; returning true consumes the
+  /// event.
+  std::function<bool(const TouchEvent&)> touchListener;
   /// The least width and height, in content units, of the area where touches reach this object
   /// (0: its picture only). A listener whose picture is smaller also gets the touches that land
   /// on no listener's picture within a band about its picture's middle, grown to this size but

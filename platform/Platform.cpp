@@ -6,7 +6,12 @@
 #include "platform/Renderer.h"
 
 Platform::Platform(const DeviceInfo& d, DocumentsFolder dc, std::unique_ptr<Mixer> m, std::string data)
-    : device(d), display(d.contentW, d.contentH), docs(std::move(dc)), mixer(std::move(m)), dataDir(std::move(data)) {
+    : device(d),
+      display(d.contentW, d.contentH),
+      touches(display, device),
+      docs(std::move(dc)),
+      mixer(std::move(m)),
+      dataDir(std::move(data)) {
   if (!mixer) mixer = NewSilentMixer();
   // The screen in content units: the content and the letterbox's bands about it.
   const double bx = std::fabs(d.originX), by = std::fabs(d.originY);

@@ -8,12 +8,14 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/Mixer.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/TouchDelivery.h"
 #include "platform/WallClock.h"
 
 class Renderer;
 
-/// Everything the game runs on: the display tree, the physics world, the mixer, the clocks, the
-/// documents folder, what the device says about itself, and where the data files are.
+/// Everything the game runs on: the display tree and the touches' way into it, the physics world,
+/// the mixer, the clocks, the documents folder, what the device says about itself, and where the
+/// data files are.
 struct Platform {
   Platform(const DeviceInfo& device, DocumentsFolder docs, std::unique_ptr<Mixer> mixer, std::string dataDir);
   ~Platform();
@@ -22,6 +24,8 @@ struct Platform {
   // The physics world outlives the display so that removing objects can still destroy bodies.
   PhysicsWorld physics;
   Display display;
+  /// The one touch rule: screen pixels in, who holds a finger, delivery to the display.
+  TouchDelivery touches;
   DocumentsFolder docs;
   std::unique_ptr<Mixer> mixer;
   WallClock clock;
@@ -34,8 +38,8 @@ struct Platform {
   ///   1. The sprites' animations move on to this frame's time.
   ///   2. `input`: the touches that arrived since the last frame, or the replay's for this frame
   ///      (App::RunFrame): each to the topmost visible listener under it, downwards while none
-  ///      consumes it, then to the game's global listener; a touch with focus goes to its holder
-  ///      first (TouchDelivery).
+  ///      consumes it, then to the game's global listener; a finger that an object holds goes to
+  ///      that object alone (TouchDelivery).
   ///   3. `frame`: the game's frame, itself ten steps (frame/Frame.h).
   ///   4. One physics step of FrameSeconds.
   ///   5. `collision`: the contacts that began in that step, in the order they occurred.

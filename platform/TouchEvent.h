@@ -4,7 +4,16 @@ class DisplayObject;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-/// One touch event, in content coordinates.
+/// One finger's touch on its way to the game, in content coordinates: a live one from the screen,
+/// one of the touch script's, or one of the program's own player. The frame it belongs to is the
+/// frame it is delivered in.
+struct FingerTouch {
+  TouchPhase phase = TouchPhase::Began;
+  double x = 0, y = 0;
+  int finger = 0;  ///< the mouse's left button is finger 0
+};
+
+/// One touch event as a listener hears it, in content coordinates.
 struct TouchEvent {
   TouchPhase phase = TouchPhase::Began;
   double x = 0, y = 0;            ///< where the finger is now

@@ -29,12 +29,14 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
     std::istringstream ls(line);
     std::string first;
     if (!(ls >> first)) continue;
-    ScriptedTouch t;
+    ScriptedTouch st;
+    int64_t& frame = st.frame;
+    FingerTouch& t = st.touch;
     std::string phase;
     char* end = nullptr;
-    t.frame = std::strtoll(first.c_str(), &end, 10);
+    frame = std::strtoll(first.c_str(), &end, 10);
     // A number too big for a frame count comes back as the largest one and is refused with it.
-    const bool countable = t.frame >= 1 && t.frame < std::numeric_limits<int64_t>::max();
+    const bool countable = frame >= 1 && frame < std::numeric_limits<int64_t>::max();
     bool ok = end && *end == '\0' && countable && static_cast<bool>(ls >> phase >> t.x >> t.y) &&
               ParseTouchPhase(phase.c_str(), t.phase) && std::isfinite(t.x) && std::isfinite(t.y);
     if (ok) {
@@ -47,8 +49,8 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
       std::string rest;
       if (ls >> rest) ok = false;
     }
-    if (ok && t.frame < lastFrame) ok = false;
-    if (ok && t.frame > MaxFrame) {
+    if (ok && frame < lastFrame) ok = false;
+    if (ok && frame > MaxFrame) {
       error = "line " + std::to_string(number) + ": a touch at frame " + first + ", past a year of play (" +
               std::to_string(MaxFrame) + " frames)";
       return false;
@@ -57,17 +59,18 @@ bool TouchScript::Parse(const std::string& text, std::vector<ScriptedTouch>& out
       error = "line " + std::to_string(number) + ": expected FRAME PHASE X Y [FINGER] in frame order";
       return false;
     }
-    lastFrame = t.frame;
-    out.push_back(t);
+    lastFrame = frame;
+    out.push_back(st);
   }
   return true;
 }
 
-std::string TouchScript::Line(const ScriptedTouch& t) {
+std::string TouchScript::Line(const ScriptedTouch& st) {
+  const FingerTouch& t = st.touch;
   // Measured first: a touch far off the screen still writes in full, so every line a script may
   // hold is recorded as a line that reads back.
   const char* format = "%lld %s %.3f %.3f %d";
-  const long long frame = static_cast<long long>(t.frame);
+  const long long frame = static_cast<long long>(st.frame);
   const int length = std::snprintf(nullptr, 0, format, frame, TouchPhaseName(t.phase), t.x, t.y, t.finger);
   std::string line(static_cast<size_t>(length), '\0');
   std::snprintf(line.data(), line.size() + 1, format, frame, TouchPhaseName(t.phase), t.x, t.y, t.finger);

@@ -10,9 +10,7 @@
 /// A recorded or scripted touch: delivered at the start of the given frame (frames count from 1).
 struct ScriptedTouch {
   int64_t frame = 0;
-  TouchPhase phase = TouchPhase::Began;
-  double x = 0, y = 0;
-  int finger = 0;
+  FingerTouch touch;
 };
 
 /// Touch scripts: text lines `FRAME PHASE X Y [FINGER]`, coordinates in content units, `#` starts

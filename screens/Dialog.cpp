@@ -35,7 +35,7 @@ Dialog* NewDialog(Game& g, int number) {
     (*bubble)->x = x;
     (*bubble)->y = y;
     (*bubble)->isVisible = false;
-    (*bubble)->touch = [d](const TouchEvent& ev) { return d->DialogClick(ev); };
+    (*bubble)->touchListener = [d](const TouchEvent& ev) { return d->DialogClick(ev); };
   }
   d->tapToContinue = CreateNarrative(g, "TapToContinue");
   d->group->Insert(d->tapToContinue);

@@ -29,7 +29,7 @@ ShopItemTile* NewShopItem(Game& g, double x, double y, int id, Shop& shop) {
   t->top = id > 0 ? CreateProp(g, "Prop" + std::to_string(id)) : CreateSolid(g, 1, "_Lock");
   t->group->Insert(t->bot);
   t->group->Insert(t->top);
-  t->group->touch = [t](const TouchEvent& ev) { return t->Touch(ev); };
+  t->group->touchListener = [t](const TouchEvent& ev) { return t->Touch(ev); };
   return t;
 }
 

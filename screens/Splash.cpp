@@ -76,7 +76,7 @@ void LoadSplash(Game& g) {
   // Centred on half the content width by what it shows.
   PlaceCentre(*caption, p.W / 2, 0);
   caption->y = p.H - SplashCaptionRise * p.hdmod;
-  s->group->touch = [&g](const TouchEvent&) {
+  s->group->touchListener = [&g](const TouchEvent&) {
     TouchSplash(g);
     return false;
   };

@@ -18,7 +18,7 @@ Button* NewButton(Game& g, const std::string& set, ButtonEvent event, Actor* eve
   b->eventData = eventData;
   b->Toggle(true);
   b->Enable(true);
-  b->group->touch = [b](const TouchEvent& ev) { return b->Touch(ev); };
+  b->group->touchListener = [b](const TouchEvent& ev) { return b->Touch(ev); };
   b->group->hitReach = ButtonHitReach * g.profile.hdmod;
   return b;
 }

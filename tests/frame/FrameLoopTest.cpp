@@ -384,7 +384,7 @@ TEST(FrameLoop, UnconsumedTouchReachesEveryActorInOrder) {
   for (TouchPhase ph : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled}) {
     TouchEvent ev;
     ev.phase = ph;
-    Touch(g, ev);
+    TouchSomethingElse(g, ev);
   }
   EXPECT_EQ(log.size(), 8u);
   EXPECT_EQ(log[0], "a.OnTouchSomethingElse");
@@ -432,13 +432,13 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
         button->x = under ? 110 : 300;
         button->y = 100;
         button->isVisible = !hidden;
-        button->touch = [&log, consumes](const TouchEvent& ev) {
+        button->touchListener = [&log, consumes](const TouchEvent& ev) {
           log.push_back(std::string("object ") + TouchPhaseName(ev.phase));
           return consumes;
         };
         NewActor<Listener>(g, &log, &g, phases);
         App::Handlers h;
-        h.touch = [&g](const TouchEvent& ev) { Touch(g, ev); };
+        h.touch = [&g](const TouchEvent& ev) { TouchSomethingElse(g, ev); };
         h.frame = [&g] { Frame(g); };
         EXPECT_EQ(app->Run(h), 0);
 

@@ -121,29 +121,30 @@ TEST(Autoplay, ItsTouchesAreOnesAHandMakes) {
   int64_t began = 0, lifted = -100, last = 0;
   double x = 0, y = 0;
   int drags = 0;
-  for (const ScriptedTouch& t : touches) {
-    SCOPED_TRACE(TouchScript::Line(t));
-    EXPECT_EQ(t.finger, touches.front().finger);
-    EXPECT_GT(t.frame, last);
+  for (const ScriptedTouch& line : touches) {
+    SCOPED_TRACE(TouchScript::Line(line));
+    const FingerTouch& t = line.touch;
+    EXPECT_EQ(t.finger, touches.front().touch.finger);
+    EXPECT_GT(line.frame, last);
     if (t.phase == TouchPhase::Began) {
       EXPECT_FALSE(down);
-      EXPECT_GE(t.frame - lifted, 3);
+      EXPECT_GE(line.frame - lifted, 3);
       down = true;
-      began = t.frame;
+      began = line.frame;
     } else {
       EXPECT_TRUE(down);
       EXPECT_NE(t.phase, TouchPhase::Cancelled);
-      EXPECT_LE(std::hypot(t.x - x, t.y - y), maxStep * static_cast<double>(t.frame - last));
+      EXPECT_LE(std::hypot(t.x - x, t.y - y), maxStep * static_cast<double>(line.frame - last));
       if (t.phase == TouchPhase::Ended) {
-        EXPECT_GE(t.frame - began, 3);
-        drags += t.frame - began > 6;
+        EXPECT_GE(line.frame - began, 3);
+        drags += line.frame - began > 6;
         down = false;
-        lifted = t.frame;
+        lifted = line.frame;
       }
     }
     x = t.x;
     y = t.y;
-    last = t.frame;
+    last = line.frame;
   }
   EXPECT_FALSE(down);
   EXPECT_GT(drags, 4);  // objects were dragged onto the road, not only buttons tapped

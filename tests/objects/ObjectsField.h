@@ -24,7 +24,6 @@ struct ObjectsField {
   RecordingMixer* mixer = nullptr;
   TestGame t;
   Game& g;
-  TouchDelivery touches;
   explicit ObjectsField(const DeviceInfo& device = TestDevice(), uint64_t seed = 1)
       : t(device, seed, Recorder(mixer), GameAssembly{.art = true, .sounds = true}), g(t.g()) {
     InitSolids(g);
@@ -38,10 +37,10 @@ struct ObjectsField {
   void Run(int frames) { t.RunFrames(frames); }
 
   /// One touch of a finger, delivered as the main loop delivers it (the finger followed from its
-  /// press; the focus holder first, then what lies under the point; the global listener when
-  /// nothing consumed it).
+  /// press; the object that holds the finger alone, else what lies under the point; the global
+  /// listener when nothing consumed it).
   void TouchAt(TouchPhase phase, double x, double y, int finger = 0) {
-    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
+    g.touches.Deliver(phase, x, y, finger, [this](const TouchEvent& ev) { TouchSomethingElse(g, ev); });
   }
   /// A drag from (x0, y0) by (dx, dy) in `steps` moves, then the finger lifts.
   void Drag(double x0, double y0, double dx, double dy, int steps = 4, bool lift = true) {

@@ -89,7 +89,7 @@ TEST(PropTray, EachFingerDragsOneObjectAndTheDropEndsADrag) {
   DropButton* button = f.Button();
   ASSERT_NE(button, nullptr);
   f.TouchAt(TouchPhase::Began, button->clip->x, button->clip->y, 3);
-  EXPECT_FALSE(c->isFocus);
+  EXPECT_FALSE(c->Dragged());
   f.TouchAt(TouchPhase::Moved, cx, cy, 2);
   EXPECT_DOUBLE_EQ(c->icon->x, cx + 200);
 }
@@ -288,5 +288,60 @@ TEST(PropTray, TheShortcutFillsTheTrayAtEveryRoundStartInsteadOfTheShop) {
     EXPECT_EQ(Objects(f.g).props[2]->type->index, prop_grenade);
     EXPECT_EQ(shopsOpened, 0);
     EXPECT_EQ(f.Live<Prop>().size(), 3u);  // the last round's props are gone
+  }
+}
+
+// The touch rule with the objects: fingers on an object placed at (500, 200), a second one placed
+// at (800, 200), the drop button up at (568, 480), and (0, 0), where nothing listens. Each case
+// plays its touches and says where the first object ends and whether the objects were dropped.
+TEST(PropTray, OneFingerDragsOneObjectAndOnlyAFreeFingerDrops) {
+  constexpr TouchPhase B = TouchPhase::Began, M = TouchPhase::Moved, E = TouchPhase::Ended, C = TouchPhase::Cancelled;
+  struct Step {
+    int finger;
+    TouchPhase phase;
+    double x, y;
+  };
+  const struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    double x, y;  ///< where the first object ends
+    bool dropped;
+  } cases[] = {
+      {"a second finger on a held object takes it on; the first moves it no more",
+       {{1, B, 500, 200}, {1, M, 510, 200}, {2, B, 510, 200}, {2, M, 560, 220}, {1, M, 600, 100}, {2, E, 560, 220},
+        {1, M, 700, 100}, {1, E, 700, 100}},
+       560, 220, false},
+      {"a dragging finger carries its object across the drop button",
+       {{1, B, 500, 200}, {1, M, 568, 480}, {1, M, 570, 500}, {1, E, 570, 500}}, 570, 500, false},
+      {"a free finger sliding onto the drop button drops, while another drags",
+       {{1, B, 500, 200}, {1, M, 520, 210}, {2, B, 0, 0}, {2, M, 568, 480}, {1, M, 700, 300}}, 520, 210, true},
+      {"a finger that leaves the screen ends its drag where it was",
+       {{1, B, 500, 200}, {1, M, 530, 190}, {1, C, 530, 190}, {1, M, 700, 300}}, 530, 190, false},
+      {"a finger that presses anew without lifting lets go of its object",
+       {{1, B, 500, 200}, {1, M, 520, 200}, {1, B, 0, 0}, {1, M, 525, 200}}, 520, 200, false},
+      {"a finger that presses anew on the drop button without lifting drops",
+       {{1, B, 500, 200}, {1, M, 520, 200}, {1, B, 568, 480}}, 520, 200, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ObjectsField f;
+    Prop* a = NewProp(f.g, prop_rock);
+    Prop* b = NewProp(f.g, prop_egg);
+    f.Place(a, 500, 200);
+    f.Place(b, 800, 200);
+    f.Run(17);
+    const DropButton* button = f.Button();
+    ASSERT_NE(button, nullptr);
+    ASSERT_DOUBLE_EQ(button->clip->x, 568);
+    ASSERT_DOUBLE_EQ(button->clip->y, 480);
+    for (const Step& s : c.steps) f.TouchAt(s.phase, s.x, s.y, s.finger);
+    EXPECT_DOUBLE_EQ(a->icon->x, c.x);
+    EXPECT_DOUBLE_EQ(a->icon->y, c.y);
+    EXPECT_DOUBLE_EQ(b->icon->x, 800);
+    EXPECT_EQ(f.g.dropped, c.dropped);
+    EXPECT_EQ(a->dropping, c.dropped);
+    if (c.dropped) {
+      EXPECT_FALSE(a->Dragged());
+    }
   }
 }

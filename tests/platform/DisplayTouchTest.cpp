@@ -18,7 +18,7 @@ struct Scene {
     Image* img = display.NewImage(*tex, parent);
     img->x = x;
     img->y = y;
-    img->touch = [this, name, consume](const TouchEvent& ev) {
+    img->touchListener = [this, name, consume](const TouchEvent& ev) {
       log.push_back(name + ":" + TouchPhaseName(ev.phase));
       return consume;
     };
@@ -71,56 +71,11 @@ TEST(DisplayTouch, HiddenObjectsAndHiddenGroupsGetNothing) {
   EXPECT_TRUE(s.log.empty());
 }
 
-TEST(DisplayTouch, FocusedObjectGetsLaterEventsFirstWhereverTheFingerGoes) {
-  Scene s;
-  Image* a = s.Listener("a", 100, 100, true);
-  s.Listener("b", 300, 100, true);
-  s.display.DispatchTouch(s.At(100, 100));
-  s.display.SetFocus(a, 0);
-  s.display.DispatchTouch(s.At(300, 100, TouchPhase::Moved));
-  s.display.DispatchTouch(s.At(300, 100, TouchPhase::Ended));
-  // The focus ends with the touch: the next touch on b goes to b.
-  s.display.DispatchTouch(s.At(300, 100));
-  EXPECT_EQ(s.log, (std::vector<std::string>{"a:began", "a:moved", "a:ended", "b:began"}));
-}
-
-TEST(DisplayTouch, AHolderThatPassesTheTouchOnStillKeepsItFromEveryOtherObject) {
-  // The holder does not consume: the event goes on to the global listener (false), never to the
-  // objects the finger crosses, whatever the phase.
-  Scene s;
-  Image* a = s.Listener("a", 100, 100, false);
-  s.Listener("b", 300, 100, false);
-  EXPECT_FALSE(s.display.DispatchTouch(s.At(100, 100)));
-  s.display.SetFocus(a, 0);
-  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Moved)));
-  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Ended)));
-  // A holder that is hidden meanwhile leaves the touch to the global listener alone.
-  s.display.DispatchTouch(s.At(100, 100, TouchPhase::Began, 1));
-  s.display.SetFocus(a, 1);
-  a->isVisible = false;
-  EXPECT_FALSE(s.display.DispatchTouch(s.At(300, 100, TouchPhase::Cancelled, 1)));
-  // A finger whose touch never ended begins anew: the old holder is forgotten.
-  a->isVisible = true;
-  s.display.DispatchTouch(s.At(100, 100, TouchPhase::Began, 2));
-  s.display.SetFocus(a, 2);
-  s.display.DispatchTouch(s.At(300, 100, TouchPhase::Began, 2));
-  EXPECT_EQ(s.log, (std::vector<std::string>{"a:began", "a:moved", "a:ended", "a:began", "a:began", "b:began"}));
-}
-
-TEST(DisplayTouch, FocusIsPerFinger) {
-  Scene s;
-  Image* a = s.Listener("a", 100, 100, true);
-  s.Listener("b", 300, 100, true);
-  s.display.SetFocus(a, 1);
-  s.display.DispatchTouch(s.At(300, 100, TouchPhase::Began, 2));
-  EXPECT_EQ(s.log, (std::vector<std::string>{"b:began"}));
-}
-
 TEST(DisplayTouch, RemovingAListenerDuringDispatchSkipsItSafely) {
   Scene s;
   Image* bottom = s.Listener("bottom", 100, 100, false);
   Image* top = s.Listener("top", 100, 100, false);
-  top->touch = [&](const TouchEvent&) {
+  top->touchListener = [&](const TouchEvent&) {
     s.log.push_back("top");
     bottom->RemoveSelf();
     top->RemoveSelf();  // an object may remove itself from its own handler
@@ -137,7 +92,7 @@ TEST(DisplayTouch, RemovingAListenerDuringDispatchSkipsItSafely) {
 TEST(DisplayTouch, AListenerAddedDuringDispatchWaitsForTheNextEvent) {
   Scene s;
   Image* a = s.Listener("a", 100, 100, false);
-  a->touch = [&](const TouchEvent&) {
+  a->touchListener = [&](const TouchEvent&) {
     s.log.push_back("a");
     if (s.log.size() == 1) s.Listener("late", 100, 100, true);
     return false;

@@ -71,11 +71,11 @@ TEST(TouchScript, FramesPastAYearAndControlCharactersAreRefused) {
 // off the screen and the last frame a script may reach included.
 TEST(TouchScript, EveryTouchIsRecordedAsALineThatReadsBack) {
   const ScriptedTouch cases[] = {
-      {5, TouchPhase::Began, 100, 100, 0},
-      {21, TouchPhase::Moved, 310.5, -2.25, 63},
-      {6, TouchPhase::Ended, 200, 1.00777e125, 1},
-      {7, TouchPhase::Cancelled, -1e300, 1e300, 2},
-      {TouchScript::MaxFrame, TouchPhase::Began, 0, 0, 0},
+      {5, {TouchPhase::Began, 100, 100, 0}},
+      {21, {TouchPhase::Moved, 310.5, -2.25, 63}},
+      {6, {TouchPhase::Ended, 200, 1.00777e125, 1}},
+      {7, {TouchPhase::Cancelled, -1e300, 1e300, 2}},
+      {TouchScript::MaxFrame, {TouchPhase::Began, 0, 0, 0}},
   };
   for (const ScriptedTouch& t : cases) {
     const std::string line = TouchScript::Line(t);
@@ -85,9 +85,9 @@ TEST(TouchScript, EveryTouchIsRecordedAsALineThatReadsBack) {
     ASSERT_TRUE(TouchScript::Parse(line, back, error)) << error;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].frame, t.frame);
-    EXPECT_EQ(back[0].phase, t.phase);
-    EXPECT_DOUBLE_EQ(back[0].x, t.x);
-    EXPECT_DOUBLE_EQ(back[0].y, t.y);
-    EXPECT_EQ(back[0].finger, t.finger);
+    EXPECT_EQ(back[0].touch.phase, t.touch.phase);
+    EXPECT_DOUBLE_EQ(back[0].touch.x, t.touch.x);
+    EXPECT_DOUBLE_EQ(back[0].touch.y, t.touch.y);
+    EXPECT_EQ(back[0].touch.finger, t.touch.finger);
   }
 }

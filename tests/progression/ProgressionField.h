@@ -36,11 +36,10 @@ struct ProgressionField {
   double hdmod() const { return g.profile.hdmod; }
   void Run(int frames) { t.RunFrames(frames); }
 
-  TouchDelivery touches;
   /// A touch of a finger delivered as the main loop delivers it: to the objects under it, else to
   /// the global listener.
   void TouchAt(TouchPhase phase, double x, double y, int finger = 0) {
-    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
+    g.touches.Deliver(phase, x, y, finger, [this](const TouchEvent& ev) { TouchSomethingElse(g, ev); });
   }
   /// The content point at the middle of what an object shows.
   static void Middle(const DisplayObject& o, double& x, double& y) {

@@ -29,7 +29,6 @@ struct ScreensGame {
   TestGame t;
   Game& g;
 
-  TouchDelivery touches;
 
   explicit ScreensGame(const DeviceInfo& device = TestDevice())
       : t(device, 3, Recorder(mixer), GameAssembly{.art = true, .sounds = true, .screens = true}),
@@ -44,7 +43,7 @@ struct ScreensGame {
   /// Delivers one touch of a finger as the main loop delivers it: to the objects under it, else
   /// to the global listener.
   void Deliver(TouchPhase phase, double x, double y, int finger = 0) {
-    touches.Deliver(g.display, phase, x, y, finger, [this](const TouchEvent& ev) { Touch(g, ev); });
+    g.touches.Deliver(phase, x, y, finger, [this](const TouchEvent& ev) { TouchSomethingElse(g, ev); });
   }
   void Tap(double x, double y) {
     Deliver(TouchPhase::Began, x, y);

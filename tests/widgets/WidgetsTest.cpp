@@ -28,7 +28,6 @@ class WidgetsTest : public ::testing::Test {
   RecordingMixer* mixer = nullptr;
   TestGame t{TestDevice(), 7, Recorder(mixer), GameAssembly{.art = true, .sounds = true}};
   Game& g = t.g();
-  TouchDelivery touches;
 
   void SetUp() override {
     // Effects play once the music holds its channel, as in play.
@@ -40,7 +39,7 @@ class WidgetsTest : public ::testing::Test {
   /// Delivers a touch as the main loop does: to the objects under it, else to the global
   /// listener. True when an object consumed it.
   bool Deliver(TouchPhase phase, double x, double y) {
-    const auto heard = touches.Deliver(g.display, phase, x, y, 0, [this](const TouchEvent& ev) { Touch(g, ev); });
+    const auto heard = g.touches.Deliver(phase, x, y, 0, [this](const TouchEvent& ev) { TouchSomethingElse(g, ev); });
     return heard == TouchDelivery::Outcome::Consumed;
   }
 
