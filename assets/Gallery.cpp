@@ -114,7 +114,7 @@ Rect Union(const Rect& a, const Rect& b) {
   return Rect{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
-Rect FrameRect(const SpriteFrame& f) { return Rect{f.colorX, f.colorY, f.textureRect.w, f.textureRect.h}; }
+Rect FrameRect(const SpriteFrame& f) { return Rect{f.colorX, f.colorY, f.w, f.h}; }
 
 
 /// Where a page's pictures go on this device: the margins, the gaps, and the area under the title.

@@ -45,13 +45,13 @@ void Sprite::Advance(double seconds) {
 
 Rect Sprite::ContentBounds() const {
   const SpriteFrame& f = sheet_->FrameOf(*set_, frame_);
-  return Rect{f.colorX, f.colorY, f.textureRect.w, f.textureRect.h};
+  return Rect{f.colorX, f.colorY, f.w, f.h};
 }
 
 void Sprite::DrawContent(Renderer& r, const Affine& world, double alpha) const {
   const SpriteFrame& f = sheet_->FrameOf(*set_, frame_);
   if (f.textureRect.Empty()) return;
-  const double x0 = f.colorX, y0 = f.colorY, x1 = x0 + f.textureRect.w, y1 = y0 + f.textureRect.h;
+  const double x0 = f.colorX, y0 = f.colorY, x1 = x0 + f.w, y1 = y0 + f.h;
   double q[8];
   world.Apply(x0, y0, q[0], q[1]);
   world.Apply(x1, y0, q[2], q[3]);

@@ -9,6 +9,8 @@
 #include "platform/Texture.h"
 
 namespace {
+/// The finest detail a set may be drawn in, past its sheet's resolution.
+constexpr double MaxDetail = 8;
 
 // No page image is larger than this on a side (nor can any renderer take one that is): every
 // position, size and offset of a frame or a set lies within it, and a number beyond it is damage.
@@ -132,6 +134,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
     fr.sourceH = ss[1];
     fr.colorX = cr[0];
     fr.colorY = cr[1];
+    fr.w = tr[2];
+    fr.h = tr[3];
     fr.trimmed = f["spriteTrimmed"].AsBool(false);
     sheet->frames_.push_back(std::move(fr));
   }
@@ -158,6 +162,26 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Open(const std::string& dataDir, const
     set.sourceW = ss[0];
     set.sourceH = ss[1];
     set.unscaledSpriteRect = Rect{ur[0], ur[1], ur[2], ur[3]};
+    if (s.Has("detail")) {
+      if (!s["detail"].IsNumber() || !(s["detail"].AsNumber() >= 1 && s["detail"].AsNumber() <= MaxDetail))
+        return damaged("set " + set.name + ": detail out of range");
+      set.detail = s["detail"].AsNumber();
+      set.sourceW /= set.detail;
+      set.sourceH /= set.detail;
+      Rect& u = set.unscaledSpriteRect;
+      u = Rect{u.x / set.detail, u.y / set.detail, u.w / set.detail, u.h / set.detail};
+      // Its frames' sizes in the sheet's pixels (a frame shared by two sets is the first's).
+      for (int i = set.firstFrame - 1; i < set.firstFrame - 1 + set.frameCount; ++i) {
+        SpriteFrame& fr = sheet->frames_[static_cast<size_t>(i)];
+        if (fr.w != fr.textureRect.w || fr.h != fr.textureRect.h) continue;
+        fr.sourceW /= set.detail;
+        fr.sourceH /= set.detail;
+        fr.colorX /= set.detail;
+        fr.colorY /= set.detail;
+        fr.w /= set.detail;
+        fr.h /= set.detail;
+      }
+    }
     // Every set's frames advance 60 times a second: count / 30 * 500 ms a pass.
     set.durationMs = set.frameCount / double(FramesPerSecond) * 500.0;
     set.loopCount = (set.name == "_FlameAnim" || set.name == "_Flame") ? 0 : 1;

@@ -16,6 +16,8 @@ struct SpriteFrame {
   Rect textureRect;          ///< the frame's pixels in the page image
   double sourceW = 0, sourceH = 0;  ///< the untrimmed canvas
   double colorX = 0, colorY = 0;    ///< top-left corner of the pixels inside the canvas
+  /// The size the pixels cover in the canvas: the texture rectangle's, or finer by the set's detail.
+  double w = 0, h = 0;
   bool trimmed = false;      ///< transparent margins were cut away
 };
 
@@ -29,6 +31,10 @@ struct SpriteSet {
   Rect unscaledSpriteRect;          ///< first frame's pixels in its canvas, base resolution
   double durationMs = 0;            ///< one pass of the sequence: frameCount / 30 * 500 ms
   int loopCount = 1;                ///< 1 plays once and stays on the last frame; 0 repeats for ever
+  /// How many texture pixels make one pixel of the sheet's resolution: more than 1 for a set drawn
+  /// finer for showing enlarged. Every size and place of the set and its frames is in the sheet's
+  /// pixels.
+  double detail = 1;
 };
 
 /// A sprite sheet of one resolution: its description and page images, loaded once and shared by

@@ -30,6 +30,7 @@ Boss* NewBoss(Game& g) {
   b->y1 = screen.y1 + BossHiddenDrop * hdmod;
   b->state = Boss::Hidden;
   b->t = 1;
+  b->zibbCloseUp = NewZibbPortrait(g);
   Screens(g).boss = b;
   b->Tick();
   return b;
@@ -38,11 +39,13 @@ Boss* NewBoss(Game& g) {
 void Boss::Show() {
   state = Shown;
   t = 0;
+  zibbCloseUp->Show();
 }
 
 void Boss::Hide() {
   state = Hidden;
   t = 0;
+  zibbCloseUp->Hide();
 }
 
 void Boss::Tick() {
@@ -56,4 +59,5 @@ void Boss::Tick() {
   head->isVisible = faceShown == 0;
   // Talking, he bobs on his heels; listening, he stands back in the shade.
   Present(*group, *face, hdmod, dt);
+  zibbCloseUp->Tick(dt);
 }

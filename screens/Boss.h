@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "frame/Actor.h"
 #include "screens/Speaker.h"
+#include "screens/ZibbPortrait.h"
 
 struct Game;
 class Group;
@@ -8,7 +11,8 @@ class Sprite;
 
 /// The boss, who rises into the bottom-left corner to speak a story dialog and sinks away after
 /// it, nodding through his idle keyframes all the while; in the dialog he pulls the face each line
-/// asks for, bobs while he talks and is darkened while Zibb does. Made once (hidden) when play starts.
+/// asks for, bobs while he talks and is darkened while Zibb does. Zibb's close-up comes and goes
+/// with him, facing him from the other corner. Made once (hidden) when play starts.
 class Boss : public Actor, public Speaker {
  public:
   explicit Boss(Game& game) : g(game) {}
@@ -26,11 +30,12 @@ class Boss : public Actor, public Speaker {
   double t = 1;        ///< the slide, 0 to 1
   /// In a story dialog: the face he pulls (a frame of _BossFaces, drawn in his head's place).
   Sprite* face = nullptr;
+  /// Zibb close up, rising and sinking with him.
+  std::unique_ptr<ZibbPortrait> zibbCloseUp;
 
-
-  /// Starts rising from the hidden height.
+  /// Starts rising from the hidden height, and Zibb's close-up with him.
   void Show();
-  /// Starts sinking from the shown height.
+  /// Starts sinking from the shown height, and Zibb's close-up with him.
   void Hide();
   void Tick() override;
 };

@@ -78,11 +78,13 @@ void Dialog::Next() {
   const bool bossTalks = line.speaker == Boss_speaker;
   if (auto* boss = Screens(g).boss.Get(g)) boss->Act(line.bossFace, bossTalks);
   if (auto* zibb = Screens(g).zibb.Get(g)) zibb->Act(line.zibbFace, !bossTalks);
+  if (auto* boss = Screens(g).boss.Get(g)) boss->zibbCloseUp->Act(line.zibbFace, !bossTalks);
 }
 
 void Dialog::StopActing() {
   if (auto* boss = Screens(g).boss.Get(g)) boss->StopActing();
   if (auto* zibb = Screens(g).zibb.Get(g)) zibb->StopActing();
+  if (auto* boss = Screens(g).boss.Get(g)) boss->zibbCloseUp->StopActing();
 }
 
 void Dialog::Done() {

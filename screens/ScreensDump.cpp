@@ -24,6 +24,7 @@
 #include "screens/ScreensTuning.h"
 #include "screens/UnlockDialog.h"
 #include "screens/Zibb.h"
+#include "screens/Boss.h"
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
@@ -214,7 +215,19 @@ void DumpScreens(const Game& g, JsonValue& s) {
   zibb.Set("x", z ? z->group->x : 0.0);
   zibb.Set("y", z ? z->group->y : 0.0);
   zibb.Set("pointing", z && z->Pointing());
+  // Out of sight while his close-up is up.
+  zibb.Set("shown", z && z->group->isVisible);
   s.Set("zibb", zibb);
+  // Zibb close up in a story dialog: whether any of him is on the screen, where his feet would
+  // stand (below the bottom; less while he bobs talking) and whether he is darkened listening.
+  if (const Boss* boss = kept.boss.Get(g)) {
+    const ZibbPortrait* close = boss->zibbCloseUp.get();
+    JsonValue closeUp = JsonValue::Object();
+    closeUp.Set("onScreen", close->OnScreen());
+    closeUp.Set("y", close->group->y);
+    closeUp.Set("dimmed", close->group->brightness < 1);
+    s.Set("zibbCloseUp", closeUp);
+  }
   s.Set("flyingCoins", CoinsInFlight(g));
   // What the coin counter shows: the balance less the coins still on their way to it.
   const CoinAmount* counter = kept.coinAmount.Get(g);

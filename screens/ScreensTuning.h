@@ -96,6 +96,12 @@ constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's w
 /// In a story dialog the one talking bobs this high (base units, times hdmod) at this rate
 /// (radians a second), and the one listening is drawn at this brightness.
 constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.55;
+/// Zibb's close-up in a story dialog: drawn this many times his size on the bridge (the detail its
+/// pictures are drawn in), its feet this far left of the visible screen's right edge and below its
+/// bottom, shown and hidden.
+constexpr double ZibbPortraitScale = 2.2, ZibbPortraitX = 62, ZibbPortraitShownDrop = 22, ZibbPortraitHiddenDrop = 200;
+/// Its parts: frames of _ZibbPortrait.
+constexpr int ZibbPortraitTorsoFrame = 1, ZibbPortraitHeadFrame = 2;
 /// Zibb's parts: frames of _ZibbParts.
 constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 /// His acting bodies: frames of _ZibbBody.
@@ -185,8 +191,8 @@ constexpr double UnlockRingPadX = 22, UnlockRingPadY = 12, UnlockRingTurn = 0.02
 /// How far the item's picture bobs (base units, times hdmod) and how fast (radians per second of
 /// game time).
 constexpr double UnlockBobHeight = 2.5, UnlockRockRate = 5;
-/// The pictures: headings of _Text, the tile base of _Solids.
-constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5, UnlockTileFrame = 9;
+/// The headings: frames of _Text.
+constexpr int UnlockItemHeadingFrame = 1, UnlockAreaHeadingFrame = 5;
 /// The name and description texts' advance factors.
 constexpr double UnlockNameSpacing = 0.85, UnlockDescSpacing = 0.83;
 

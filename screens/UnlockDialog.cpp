@@ -80,12 +80,13 @@ void ShowItem(UnlockDialog& d, int id) {
   Game& g = d.g;
   const double hdmod = g.profile.hdmod;
   d.propType = &g.catalogue.Item(id);
-  d.bot = CreateSolid(g, UnlockTileFrame);
+  // The tile and the item are shown enlarged, from copies drawn finer for that size.
+  d.bot = CreateSolid(g, 1, "_UnlockTile");
   d.group->Insert(d.bot);
   PlaceCentre(*d.bot, 0, UnlockTileY * hdmod);
   d.bot->xScale = d.bot->yScale = UnlockTileScale;
   PlaceCentre(*d.bot, 0, UnlockTileY * hdmod);
-  d.prop = CreateProp(g, "_Prop" + std::to_string(d.propType->index));
+  d.prop = CreateProp(g, "_Prop" + std::to_string(d.propType->index) + "Large");
   d.group->Insert(d.prop);
   d.prop->xScale = d.prop->yScale = UnlockItemScale;
   PlaceCentre(*d.prop, 0, UnlockTileY * hdmod);

@@ -100,12 +100,26 @@ TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
       SCOPED_TRACE(s->Name());
       const JsonValue& sets = src["sets"];
       ASSERT_EQ(s->Sets().size(), sets.Size());
+      // A copy has the frames it names ("Set", all of them; "Set-N", one) and their canvas.
+      auto source = [&](const std::string& name) -> const JsonValue* {
+        for (const JsonValue& set : sets.Elements())
+          if (set["name"].AsString() == name) return &set;
+        return nullptr;
+      };
       for (size_t i = 0; i < sets.Size(); ++i) {
-        const JsonValue& want = sets[i];
+        const JsonValue* copied = nullptr;
+        int frames = 0;
+        for (const JsonValue& item : sets[i]["copyOf"].Elements()) {
+          const JsonValue* whole = source(item.AsString());
+          frames += whole ? static_cast<int>((*whole)["frames"].AsNumber()) : 1;
+          if (!copied) copied = whole ? whole : source(item.AsString().substr(0, item.AsString().rfind('-')));
+        }
+        const JsonValue& want = copied ? *copied : sets[i];
         const SpriteSet& got = s->Sets()[i];
         SCOPED_TRACE(got.name);
-        EXPECT_EQ(got.name, want["name"].AsString());
-        EXPECT_EQ(got.frameCount, static_cast<int>(want["frames"].AsNumber()));
+        EXPECT_EQ(got.name, sets[i]["name"].AsString());
+        EXPECT_EQ(got.frameCount, copied ? frames : static_cast<int>(want["frames"].AsNumber()));
+        EXPECT_EQ(got.detail, sets[i].Has("detail") ? sets[i]["detail"].AsNumber() : 1);
         for (int n = 1; n <= got.frameCount; ++n)
           EXPECT_EQ(s->FrameOf(got, n).name, got.name + "-" + std::to_string(n));
         const SpriteSet& base = built[0]->Sets()[i];
@@ -115,8 +129,9 @@ TEST(SpriteSheets, DescriptionsFollowTheArtAtEveryResolution) {
         EXPECT_DOUBLE_EQ(got.unscaledSpriteRect.h, base.unscaledSpriteRect.h);
         if (want.Has("canvas")) {
           const double cw = want["canvas"][0].AsNumber(), ch = want["canvas"][1].AsNumber();
-          EXPECT_EQ(got.sourceW, std::round(cw * scale));
-          EXPECT_EQ(got.sourceH, std::round(ch * scale));
+          // (drawn finer, a canvas is whole pixels of the finer detail)
+          EXPECT_NEAR(got.sourceW, got.detail == 1 ? std::round(cw * scale) : cw * scale, got.detail == 1 ? 0 : 0.5);
+          EXPECT_NEAR(got.sourceH, got.detail == 1 ? std::round(ch * scale) : ch * scale, got.detail == 1 ? 0 : 0.5);
           const double rx = want["ref"].IsArray() ? want["ref"][0].AsNumber() : cw / 2;
           const double ry = want["ref"].IsArray() ? want["ref"][1].AsNumber() : ch / 2;
           EXPECT_NEAR(got.xReference, (rx - cw / 2) * scale, 1e-6);
@@ -147,11 +162,12 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
     if (n == 16 || n == 18) props.push_back({"Prop" + std::to_string(n) + "Effect", 1});
   }
   props.insert(props.end(), {{"_LandingShadow", 1}, {"_BlastFlash", 1}, {"_BlastRing", 1}, {"_BlastPuff", 6}, {"_Scorch", 1}});
+  for (int n = 1; n <= 18; ++n) props.push_back({"_Prop" + std::to_string(n) + "Large", 1});
   SetList solids;
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
                            "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}, {"_BestSpark", 1}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}, {"_BestSpark", 1}, {"_UnlockTile", 1}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",
@@ -161,7 +177,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"narrative",
        {{"_BossParts", 2}, {"_ZibbParts", 3}, {"_BossFaces", 4}, {"_ZibbFaces", 4}, {"SpeechBubble1", 1},
         {"SpeechBubble2", 1}, {"TapToContinue", 1}, {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1},
-        {"_ZibbBody", 3}}},
+        {"_ZibbBody", 3}, {"_ZibbPortrait", 2}, {"_ZibbPortraitFaces", 4}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},

@@ -1,7 +1,10 @@
 // Coins, experience, the level curve, what each level unlocks, the level-up and its dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/Frame.h"
@@ -11,6 +14,7 @@
 #include "progression/Economy.h"
 #include "progression/ProgressionState.h"
 #include "screens/Progress.h"
+#include "screens/ScreensTuning.h"
 #include "screens/UnlockDialog.h"
 #include "tests/progression/ProgressionField.h"
 #include "widgets/Button.h"
@@ -192,8 +196,8 @@ TEST(UnlockDialogTest, AnItemDialogShowsTheItemRocksItAndClosesOnOk) {
   EXPECT_EQ(d->group->parent(), g.layerUI);
   EXPECT_EQ(d->logo->SetName(), "_Text");
   EXPECT_EQ(d->logo->Frame(), 1);
-  EXPECT_EQ(d->bot->Frame(), 9);
-  EXPECT_EQ(d->prop->SetName(), "_Prop7");
+  EXPECT_EQ(d->bot->SetName(), "_UnlockTile");
+  EXPECT_EQ(d->prop->SetName(), "_Prop7Large");
   EXPECT_EQ(*d->name->text, "Stuffed Cat");
   EXPECT_EQ(d->name->font, "_TahomaBold18Blue");
   EXPECT_EQ(*d->desc->text, g.catalogue.Item(prop_stuffedCat).desc);
@@ -304,6 +308,36 @@ TEST(UnlockDialogTest, EveryUnlockFitsItsClipboardOnEveryScreenWithItsStarsWhere
         if (part.o->parent() != d->group) continue;
         EXPECT_GT(d->group->IndexOf(part.o), d->group->IndexOf(stars->group)) << part.name;
       }
+      UnlockClick(f.g, d);
+      f.Run(1);
+    }
+  }
+}
+
+/// The sprites under a display object, with the factor by which each is drawn larger than its
+/// texture's pixels: its world scale, less the finer detail its set is drawn in.
+void Magnifications(const DisplayObject& o, std::vector<std::pair<std::string, double>>& out) {
+  if (!o.isVisible) return;
+  if (const auto* s = dynamic_cast<const Sprite*>(&o)) {
+    const Affine w = s->WorldTransform();
+    out.emplace_back(s->SetName(), std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d)) / s->Set().detail);
+  }
+  if (const auto* grp = dynamic_cast<const Group*>(&o))
+    for (int i = 1; i <= grp->NumChildren(); ++i) Magnifications(*grp->Child(i), out);
+}
+
+TEST(UnlockDialogTest, NoPictureOfAnUnlockIsBlownUpPastItsPixels) {
+  for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 2048, 1536)}) {
+    ProgressionField f(device);
+    for (const int id : Unlocks) {
+      SCOPED_TRACE(device.model + " " + std::to_string(device.screenW) + ", unlock " + std::to_string(id));
+      UnlockDialog* d = NewUnlockDialog(f.g, id);
+      f.Run(UnlockTitleFrames + 2);  // the heading has bounced in and settled
+      std::vector<std::pair<std::string, double>> drawn;
+      Magnifications(*d->group, drawn);
+      Magnifications(*d->okbutton->group, drawn);
+      ASSERT_FALSE(drawn.empty());
+      for (const auto& [set, factor] : drawn) EXPECT_LE(factor, 1.2) << set;
       UnlockClick(f.g, d);
       f.Run(1);
     }

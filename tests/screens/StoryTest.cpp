@@ -13,7 +13,9 @@
 #include "screens/Keyframes.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
+#include "screens/Progress.h"
 #include "screens/Zibb.h"
+#include "screens/ZibbPortrait.h"
 #include "tests/screens/ScreensFixture.h"
 #include "widgets/UICharText.h"
 
@@ -170,23 +172,50 @@ TEST(Dialog, ALineOfThreeTextLinesStandsEightUnitsHigherThanALineOfOne) {
   EXPECT_FALSE(first->bubble1->isVisible);
 }
 
-TEST(Boss, RisesWhenADialogOpensAndSinksFromTheShownHeightWhenItCloses) {
+// Zibb's close-up rises and sinks with the boss; while any of it shows, Zibb on the bridge is out
+// of sight, and he is back once it has gone.
+TEST(Boss, RisesWithZibbCloseUpWhenADialogOpensAndBothSinkFromTheShownHeightWhenItCloses) {
   ScreensGame s;
   Game& g = s.g;
   s.PastSplash();
   auto* boss = Screens(g).boss.Get(g);
+  auto* close = Screens(g).boss.Get(g)->zibbCloseUp.get();
+  auto* zibb = Screens(g).zibb.Get(g);
+  ASSERT_TRUE(close && zibb);
   EXPECT_EQ(boss->group->y, boss->y1);
+  EXPECT_EQ(close->group->y, close->y1);
+  EXPECT_FALSE(close->group->isVisible);
   LoadLevel(g, 1);
   s.t.RunFrames(20);  // the slide takes 2/3 s
   // Risen, and bobbing as he talks: never lower than the shown height, never far above it.
   EXPECT_LE(boss->group->y, boss->y0);
   EXPECT_GE(boss->group->y, boss->y0 - std::round(TalkBobHeight * g.profile.hdmod));
-  // Tapping through at once: the boss sinks from the shown height, whatever the slide.
+  EXPECT_DOUBLE_EQ(close->group->y, close->y0);  // listening
+  EXPECT_TRUE(close->group->isVisible);
+  EXPECT_FALSE(zibb->group->isVisible);
+  // In front of the interface below the dialog (the meter), under the dialog's bubbles.
+  const Dialog* d = FirstLive<Dialog>(g);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(close->group->parent(), g.layerUI);
+  EXPECT_LT(g.layerUI->IndexOf(close->group), g.layerUI->IndexOf(d->group));
+  if (const Progress* meter = Screens(g).progress.Get(g)) {
+    EXPECT_GT(g.layerUI->IndexOf(close->group), g.layerUI->IndexOf(meter->group));
+  }
+  EXPECT_TRUE(s.Dump()["zibbCloseUp"]["onScreen"].AsBool());
+  EXPECT_FALSE(s.Dump()["zibb"]["shown"].AsBool());
+  // Tapping through at once: the two sink from the shown height, whatever the slide.
   ReadThrough(s);
   s.t.RunFrames(1);
   EXPECT_GT(boss->group->y, boss->y0);
+  EXPECT_GT(close->group->y, close->y0);
+  EXPECT_FALSE(zibb->group->isVisible);  // until his close-up is out of sight
   s.t.RunFrames(20);
   EXPECT_DOUBLE_EQ(boss->group->y, boss->y1);
+  EXPECT_DOUBLE_EQ(close->group->y, close->y1);
+  EXPECT_FALSE(close->group->isVisible);
+  EXPECT_TRUE(zibb->group->isVisible);
+  EXPECT_FALSE(s.Dump()["zibbCloseUp"]["onScreen"].AsBool());
+  EXPECT_TRUE(s.Dump()["zibb"]["shown"].AsBool());
 }
 
 // Every line sets both faces from its row of the table; the speaker bobs and the listener is
@@ -198,6 +227,8 @@ TEST(Dialog, EachLinePullsItsFacesTheSpeakerBobsAndTheListenerIsDarkened) {
   LoadLevel(g, 1);
   auto* boss = Screens(g).boss.Get(g);
   auto* zibb = Screens(g).zibb.Get(g);
+  auto* close = Screens(g).boss.Get(g)->zibbCloseUp.get();
+  ASSERT_NE(close, nullptr);
   const DialogScript& script = DialogText[0];
   std::vector<int> bossFaces, zibbFaces;
   for (size_t i = 0; i < script.size(); ++i) {
@@ -216,6 +247,13 @@ TEST(Dialog, EachLinePullsItsFacesTheSpeakerBobsAndTheListenerIsDarkened) {
     EXPECT_EQ(zibb->talking, !bossTalks);
     EXPECT_DOUBLE_EQ(boss->group->brightness, bossTalks ? 1 : ListenerBrightness);
     EXPECT_DOUBLE_EQ(zibb->group->brightness, bossTalks ? ListenerBrightness : 1);
+    // His close-up acts the line alike.
+    EXPECT_EQ(close->faceShown, line.zibbFace);
+    EXPECT_EQ(close->face->Frame(), line.zibbFace);
+    EXPECT_TRUE(close->face->isVisible && !close->head->isVisible);
+    EXPECT_EQ(close->talking, !bossTalks);
+    EXPECT_DOUBLE_EQ(close->group->brightness, bossTalks ? ListenerBrightness : 1);
+    EXPECT_EQ(s.Dump()["zibbCloseUp"]["dimmed"].AsBool(), bossTalks);
     EXPECT_EQ(s.Dump()["show"]["talking"].AsString(), bossTalks ? "boss" : "zibb");
     bossFaces.push_back(line.bossFace);
     zibbFaces.push_back(line.zibbFace);
@@ -234,7 +272,9 @@ TEST(Dialog, EachLinePullsItsFacesTheSpeakerBobsAndTheListenerIsDarkened) {
   EXPECT_FALSE(zibb->face->isVisible);
   EXPECT_DOUBLE_EQ(boss->group->brightness, 1);
   EXPECT_DOUBLE_EQ(zibb->group->brightness, 1);
-  EXPECT_FALSE(boss->talking || zibb->talking);
+  EXPECT_FALSE(boss->talking || zibb->talking || close->talking);
+  EXPECT_TRUE(close->head->isVisible && !close->face->isVisible);
+  EXPECT_DOUBLE_EQ(close->group->brightness, 1);
 }
 
 // Every line of every dialog has faces each character has.

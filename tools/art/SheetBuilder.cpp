@@ -45,7 +45,18 @@ struct RenderedSet {
   double xReference = 0, yReference = 0;
 };
 
-RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double scale) {
+/// Frame n of a set drawn in SVG, at a scale.
+RenderedFrame RenderSvgFrame(const std::string& sheetDir, const SetEntry& set, int n, double scale) {
+  const std::string svg = sheetDir + "/" + set.SvgName(n);
+  return RenderedFrame::Trim(set.DrawnOnOwnCanvas()
+                                 ? SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)
+                                 : SvgRasterizer::RenderMoved(svg, set.sourceW, set.sourceH, set.canvasW, set.canvasH,
+                                                              set.refX - set.sourceRefX, set.refY - set.sourceRefY, scale));
+}
+
+/// A set's frames at a resolution's scale: finer by the set's detail, with the registration offset
+/// in pixels of the resolution itself.
+RenderedSet RenderSet(const std::string& sheetDir, const SheetManifest& manifest, const SetEntry& set, double scale) {
   RenderedSet out;
   if (set.font) {
     if (set.frames != GlyphRasterizer::GlyphCount)
@@ -60,18 +71,17 @@ RenderedSet RenderSet(const std::string& sheetDir, const SetEntry& set, double s
     if (set.frames > 5)
       throw std::runtime_error(sheetDir + "/sheet.json: set " + set.name + ": there are only 5 layouts");
     for (int n = 1; n <= set.frames; ++n) out.frames.push_back(MiniLevelRenderer::Render(n, scale));
+  } else if (!set.copied.empty()) {
+    for (const SetEntry::CopiedFrame& c : set.copied)
+      out.frames.push_back(RenderSvgFrame(sheetDir, manifest.sets[c.set], c.frame, scale * set.detail));
   } else {
     for (int n = 1; n <= set.frames; ++n) {
       if (set.empty.count(n)) {
-        out.frames.push_back(RenderedFrame::Empty(SvgRasterizer::CanvasPixels(set.canvasW, scale),
-                                                  SvgRasterizer::CanvasPixels(set.canvasH, scale)));
+        out.frames.push_back(RenderedFrame::Empty(SvgRasterizer::CanvasPixels(set.canvasW, scale * set.detail),
+                                                  SvgRasterizer::CanvasPixels(set.canvasH, scale * set.detail)));
         continue;
       }
-      const std::string svg = sheetDir + "/" + set.SvgName(n);
-      out.frames.push_back(RenderedFrame::Trim(
-          set.DrawnOnOwnCanvas() ? SvgRasterizer::Render(svg, set.canvasW, set.canvasH, scale)
-                    : SvgRasterizer::RenderMoved(svg, set.sourceW, set.sourceH, set.canvasW, set.canvasH,
-                                                 set.refX - set.sourceRefX, set.refY - set.sourceRefY, scale)));
+      out.frames.push_back(RenderSvgFrame(sheetDir, set, n, scale * set.detail));
     }
   }
   out.xReference = (set.refX - set.canvasW / 2) * scale;
@@ -101,7 +111,7 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
   std::vector<std::vector<RenderedSet>> all;  // [resolution][set]
   for (const Resolution& res : Resolutions) {
     std::vector<RenderedSet> sets;
-    for (const SetEntry& set : manifest.sets) sets.push_back(RenderSet(sheetDir, set, res.scale));
+    for (const SetEntry& set : manifest.sets) sets.push_back(RenderSet(sheetDir, manifest, set, res.scale));
     all.push_back(std::move(sets));
   }
 
@@ -148,6 +158,9 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
       JsonValue set = JsonValue::Object();
       set.Set("name", entry.name);
       set.Set("frameCount", entry.frames);
+      // The frames' sizes and places below are in the page's pixels, `detail` times finer than the
+      // sheet's scale; the game divides them by it.
+      if (entry.detail != 1) set.Set("detail", entry.detail);
       set.Set("firstFrame", static_cast<int>(index + 1));
       set.Set("xReference", Tidy(sets[s].xReference));
       set.Set("yReference", Tidy(sets[s].yReference));

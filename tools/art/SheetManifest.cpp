@@ -43,6 +43,19 @@ SetEntry ParseSet(const JsonValue& j) {
   s.name = Text(j, "name", "");
   if (s.name.empty()) throw std::runtime_error("a set has no \"name\"");
   try {
+    s.detail = Number(j, "detail", 1);
+    if (!(s.detail >= 1 && s.detail <= 4)) throw std::runtime_error("\"detail\" must lie between 1 and 4");
+    if (j.Has("copyOf")) {
+      if (!j["copyOf"].IsArray() || j["copyOf"].Size() == 0)
+        throw std::runtime_error("\"copyOf\" must be a non-empty list of set or frame names");
+      for (const JsonValue& e : j["copyOf"].Elements()) {
+        if (!e.IsString() || e.AsString().empty()) throw std::runtime_error("\"copyOf\" must list names");
+        s.copyOf.push_back(e.AsString());
+      }
+      for (const char* own : {"frames", "canvas", "ref", "source", "font", "generated", "empty"})
+        if (j.Has(own)) throw std::runtime_error(std::string("a copy takes its \"") + own + "\" from what it copies");
+      return s;
+    }
     if (!IsInteger(j["frames"]) || j["frames"].AsNumber() < 1)
       throw std::runtime_error("\"frames\" must be a positive integer");
     s.frames = static_cast<int>(j["frames"].AsNumber());
@@ -61,6 +74,7 @@ SetEntry ParseSet(const JsonValue& j) {
       if (font.strokeWidth < 0) throw std::runtime_error("\"strokeWidth\" must not be negative");
       s.font = font;
     }
+    if (s.detail != 1 && (s.font || !s.generated.empty())) throw std::runtime_error("only SVG frames have a \"detail\"");
     if (j.Has("canvas")) {
       Pair(j, "canvas", s.canvasW, s.canvasH);
       if (s.canvasW <= 0 || s.canvasH <= 0) throw std::runtime_error("\"canvas\" must be positive");
@@ -102,6 +116,44 @@ SetEntry ParseSet(const JsonValue& j) {
 
 }  // namespace
 
+void SheetManifest::ResolveCopy(SetEntry& copy) const {
+  const auto fail = [&](const std::string& why) { throw std::runtime_error("set " + copy.name + ": " + why); };
+  const SetEntry* first = nullptr;
+  for (const std::string& item : copy.copyOf) {
+    // "Set" copies every frame of it; "Set-N" its frame N.
+    size_t at = sets.size();
+    int only = 0;  // 0: all its frames
+    for (size_t i = 0; i < sets.size(); ++i)
+      if (sets[i].name == item) at = i;
+    const size_t dash = item.rfind('-');
+    if (at == sets.size() && dash != std::string::npos && dash + 1 < item.size() &&
+        item.find_first_not_of("0123456789", dash + 1) == std::string::npos) {
+      for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].name == item.substr(0, dash)) at = i;
+      only = item.size() - dash > 4 ? -1 : std::stoi(item.substr(dash + 1));
+      if (at != sets.size() && (only < 1 || only > sets[at].frames)) fail("copies a missing frame " + item);
+    }
+    if (at == sets.size()) fail("copies " + item + ", which is not a set of the sheet");
+    const SetEntry& src = sets[at];
+    if (!src.copyOf.empty() || src.font || !src.generated.empty()) fail("copies " + item + ", which is not drawn in SVG");
+    if (!first) {
+      first = &src;
+    } else if (src.canvasW != first->canvasW || src.canvasH != first->canvasH || src.refX != first->refX ||
+               src.refY != first->refY) {
+      fail("copies " + item + ", whose canvas or registration point differs from " + first->name + "'s");
+    }
+    for (int n = only ? only : 1; n <= (only ? only : src.frames); ++n) {
+      if (src.empty.count(n)) fail("copies the empty frame " + std::to_string(n) + " of " + src.name);
+      copy.copied.push_back({at, n});
+    }
+  }
+  copy.frames = static_cast<int>(copy.copied.size());
+  copy.canvasW = copy.sourceW = first->canvasW;
+  copy.canvasH = copy.sourceH = first->canvasH;
+  copy.refX = copy.sourceRefX = first->refX;
+  copy.refY = copy.sourceRefY = first->refY;
+}
+
 SheetManifest SheetManifest::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot open");
@@ -120,6 +172,8 @@ SheetManifest SheetManifest::Load(const std::string& path) {
       if (!seen.insert(s.name).second) throw std::runtime_error("set " + s.name + " is listed twice");
       m.sets.push_back(std::move(s));
     }
+    for (SetEntry& copy : m.sets)
+      if (!copy.copyOf.empty()) m.ResolveCopy(copy);
   } catch (const std::exception& e) {
     throw std::runtime_error(path + ": " + e.what());
   }

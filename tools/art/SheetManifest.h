@@ -29,6 +29,17 @@ struct SetEntry {
   std::set<int> empty;              // 1-based frames that are empty one-pixel frames
   std::optional<FontStyle> font;
   std::string generated;            // "minilevel" or empty
+  // How many times finer than its sheet's resolution the set is drawn: a picture the game shows
+  // enlarged gets pixels enough for that size, while it keeps its size in base units.
+  double detail = 1;
+  // A copy draws the frames of other sets of the sheet ("Set" for all of a set's frames, "Set-N"
+  // for one), which share one canvas and registration point, usually at a finer detail.
+  std::vector<std::string> copyOf;
+  struct CopiedFrame {
+    size_t set;  // index of the source set in the sheet
+    int frame;   // 1-based in it
+  };
+  std::vector<CopiedFrame> copied;  // resolved by SheetManifest::Load
 
   /// Whether the frame SVGs are drawn on the set's own canvas around its own point.
   bool DrawnOnOwnCanvas() const {
@@ -45,4 +56,9 @@ class SheetManifest {
   static SheetManifest Load(const std::string& path);
 
   std::vector<SetEntry> sets;
+
+ private:
+  /// Gives a copy its frames, canvas and registration point from the sets it names; throws when
+  /// one is missing, not drawn in SVG, or on another canvas than the first.
+  void ResolveCopy(SetEntry& copy) const;
 };

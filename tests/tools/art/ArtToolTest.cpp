@@ -99,6 +99,44 @@ TEST(ArtTool, DrawsTrimsAndDescribesASheet) {
   }
 }
 
+// A copy draws other sets' frames finer, for showing enlarged: its texture holds `detail` times
+// the pixels, while the loader gives it the same canvas, registration and frame places as the
+// original it copies, so that the game sizes and places it alike.
+TEST(ArtTool, DrawsCopiesFinerForShowingEnlarged) {
+  TempDir dir;
+  const fs::path src = dir.path / "mini";
+  WriteMiniSheet(src);
+  WriteFile(src / "sheet.json",
+            R"({ "sets": [ {"name": "Box", "frames": 2, "canvas": [20, 10], "ref": [0, 5], "empty": [2]},
+                           {"name": "Dot", "frames": 1, "canvas": [9, 9]},
+                           {"name": "BoxLarge", "copyOf": ["Box-1"], "detail": 2},
+                           {"name": "Dots", "copyOf": ["Dot", "Dot"], "detail": 2.5} ] })");
+  const ToolRun run = RunTool("sheet '" + src.string() + "' mini '" + (dir.path / "out").string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  for (const Res& r : Resolutions) {
+    std::string error;
+    auto sheet = SpriteSheet::Open((dir.path / "out").string(), std::string("mini") + r.suffix, error);
+    ASSERT_TRUE(sheet) << error;
+    SCOPED_TRACE(sheet->Name());
+    const SpriteSet *box = sheet->FindSet("Box"), *large = sheet->FindSet("BoxLarge"), *dots = sheet->FindSet("Dots");
+    ASSERT_TRUE(box && large && dots);
+    EXPECT_EQ(box->detail, 1);
+    EXPECT_EQ(large->detail, 2);
+    EXPECT_EQ(large->frameCount, 1);
+    EXPECT_EQ(dots->frameCount, 2);
+    EXPECT_NEAR(large->sourceW, box->sourceW, 0.5);
+    EXPECT_NEAR(large->xReference, box->xReference, 1e-6);
+    const SpriteFrame &plain = sheet->FrameOf(*box, 1), &fine = sheet->FrameOf(*large, 1);
+    EXPECT_NEAR(fine.textureRect.w, 2 * plain.textureRect.w, 2);
+    EXPECT_NEAR(fine.w, plain.w, 1);
+    EXPECT_NEAR(fine.colorX, plain.colorX, 1);
+    EXPECT_NEAR(fine.h * 2, fine.textureRect.h, 1e-9);
+    const SpriteFrame& dot = sheet->FrameOf(*dots, 2);
+    EXPECT_NEAR(dot.w, std::round(9 * r.scale), 0.5);
+    EXPECT_NEAR(dot.textureRect.w, std::round(9 * r.scale * 2.5), 1);
+  }
+}
+
 // Frames that do not fit one 4096 x 4096 page go on further pages, which the loader opens too.
 TEST(ArtTool, SpillsOntoFurtherPages) {
   TempDir dir;
@@ -189,6 +227,16 @@ TEST(ArtTool, BrokenSourcesNameTheFile) {
       {"set without canvas", "sheet.json", R"({ "sets": [ {"name": "Box", "frames": 2} ] })"},
       {"font larger than its canvas", "sheet.json",
        R"({ "sets": [ {"name": "F", "frames": 88, "canvas": [6, 6], "ref": [1, 1], "font": {"size": 14}} ] })"},
+      {"copy of a missing set", "sheet.json",
+       R"({ "sets": [ {"name": "Box", "frames": 2, "canvas": [20, 10], "empty": [2]}, {"name": "C", "copyOf": ["Boxes"]} ] })"},
+      {"copy of a missing frame", "sheet.json",
+       R"({ "sets": [ {"name": "Box", "frames": 2, "canvas": [20, 10]}, {"name": "C", "copyOf": ["Box-3"]} ] })"},
+      {"copy of two canvases", "sheet.json",
+       R"({ "sets": [ {"name": "Box", "frames": 1, "canvas": [20, 10]}, {"name": "Dot", "frames": 1, "canvas": [9, 9]},
+                      {"name": "C", "copyOf": ["Box", "Dot"]} ] })"},
+      {"copy with a canvas of its own", "sheet.json",
+       R"({ "sets": [ {"name": "Box", "frames": 1, "canvas": [20, 10]}, {"name": "C", "copyOf": ["Box"], "canvas": [4, 4]} ] })"},
+      {"detail out of range", "sheet.json", R"({ "sets": [ {"name": "Box", "frames": 1, "canvas": [20, 10], "detail": 0.5} ] })"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
