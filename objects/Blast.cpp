@@ -6,6 +6,7 @@
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
+#include "objects/ObjectsState.h"
 #include "objects/Scorch.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
@@ -16,13 +17,32 @@ namespace {
 double EaseOut(double u) { return 1 - (1 - u) * (1 - u); }
 /// A puff's colour runs from white-hot fire to dark smoke: frames of _BlastPuff.
 constexpr int PuffFrames = 6;
+
+/// Draws the blast smaller and moves it just inside the visible screen where its flash or its
+/// ring, at their widest, would run off the screen's foot, where the bridge is: a blast there
+/// goes off on the railing in front of Zibb and shows whole. At the sides and the top the road
+/// and the houses run on past the edge, and a blast there stays as it is.
+void FitOnScreen(const Game& g, Blast& b) {
+  const ScreenRect& s = g.profile.screen;
+  const double reach = std::max(std::max(b.ring->Width(), b.ring->Height()) / 2 * BlastRingTo,
+                                std::max(b.flash->Width(), b.flash->Height()) / 2 * BlastFlashScale * BlastFlashLater);
+  const double room = s.y1 - b.y;
+  // One wholly off the screen stays where it is: nothing of it would show anyway.
+  if (room >= reach || room <= -reach || b.x < s.x0 - reach || b.x > s.x1 + reach) return;
+  const double scale = std::clamp(room / reach, BlastFitMin, 1.0);
+  const double r = reach * scale;
+  b.group->xScale = b.group->yScale = scale;
+  b.group->x = std::clamp(b.x, s.x0 + r, std::max(s.x0 + r, s.x1 - r));
+  b.group->y = s.y1 - r;
+}
 }  // namespace
 
 Blast* NewBlast(Game& g, double x, double y) {
   Blast* b = NewActor<Blast>(g, g);
   b->group = g.display.NewGroup(g.layerTop);
-  b->group->x = x;
-  b->group->y = y;
+  b->serial = ++Objects(g).blastsMade;
+  b->x = b->group->x = x;
+  b->y = b->group->y = y;
   // The pattern is turned by the place of the blast: two blasts side by side do not look alike,
   // and a replay shows the same ones.
   b->turn = std::fmod(std::fabs(x * 12.9898 + y * 78.233), 360.0);
@@ -34,6 +54,7 @@ Blast* NewBlast(Game& g, double x, double y) {
   b->group->Insert(b->ring);
   b->flash = CreateProp(g, "_BlastFlash");
   b->group->Insert(b->flash);
+  FitOnScreen(g, *b);
   b->Place(0);
   NewScorch(g, x, y, b->turn);
   return b;
@@ -45,7 +66,7 @@ bool Blast::Place(int frames) {
   flash->isVisible = frames < BlastFlashFrames;
   if (flash->isVisible) {
     flash->alpha = frames == 0 ? 1 : 0.55;
-    flash->xScale = flash->yScale = BlastFlashScale * (frames == 0 ? 1 : 1.2);
+    flash->xScale = flash->yScale = BlastFlashScale * (frames == 0 ? 1 : BlastFlashLater);
   }
   ring->isVisible = frames < BlastRingFrames;
   if (ring->isVisible) {

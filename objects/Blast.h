@@ -21,8 +21,10 @@ class Blast : public Actor {
   Sprite* flash = nullptr;
   Sprite* ring = nullptr;
   std::array<Sprite*, BlastPuffs> puffs{};  ///< the outer ones first, the middle one on top
+  double x = 0, y = 0;  ///< where it went off, content units
   double turn = 0;  ///< degrees the pattern is turned by
   int age = -1;     ///< frames since the explosion; -1 until the first tick
+  int serial = 0;   ///< its number among the game's explosions, from 1
 
   void Tick() override;
   void Kill() override;
@@ -32,4 +34,5 @@ class Blast : public Actor {
 };
 
 /// An explosion's flash, ring and fireball at (x, y), content units, and its scorch mark on the road.
+/// Near the screen's foot (the bridge) the look is drawn smaller and moved up far enough to show whole.
 Blast* NewBlast(Game& g, double x, double y);

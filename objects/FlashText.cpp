@@ -82,25 +82,59 @@ FlashText* NewFlashText(Game& g, int caption, double x, double y) {
   f->clip->y = y;
   KeepOnScreen(g, *f->clip);
   KeepApart(g, *f);
-  g.layerUI->Insert(f->clip);
+  f->miss = caption == flash_miss;
+  // A hit goes over every caption on show; a miss under them, so no miss hides a hit.
+  int under = -1;
+  if (f->miss) {
+    for (const auto& a : g.actors) {
+      const auto* other = dynamic_cast<const FlashText*>(a.get());
+      if (!other || other == f || other->killed || !other->clip || other->clip->parent() != g.layerUI) continue;
+      const int at = g.layerUI->IndexOf(other->clip);
+      if (under < 0 || at < under) under = at;
+    }
+  }
+  if (under >= 0) {
+    g.layerUI->Insert(under, f->clip);
+  } else {
+    g.layerUI->Insert(f->clip);
+  }
   f->age = 0;
-  f->size = caption == flash_miss ? FlashMissSize : 1;
+  f->size = f->miss ? FlashMissSize : 1;
+  f->refX = f->clip->xReference;
+  f->refY = f->clip->yReference;
   return f;
+}
+
+double FlashText::Look() const {
+  // It pops in with weight: small, swelling past its size, and settling back.
+  double look = size;
+  if (age < FlashPopRise) {
+    const double u = age / FlashPopRise;
+    look *= Lerp(FlashPopFrom, FlashPopPeak, u * (2 - u));
+  } else if (age < FlashPopSettle) {
+    const double u = (age - FlashPopRise) / (FlashPopSettle - FlashPopRise);
+    look *= Lerp(FlashPopPeak, 1, u * u * (3 - 2 * u));
+  }
+  if (miss) {
+    const double u = Saturate((age - FlashMissRecede) / FlashMissEase);
+    look = Lerp(look, FlashMissRest, u * u * (3 - 2 * u));
+  }
+  if (age > FlashHold) look *= Lerp(1, FlashFadeSize, Saturate((age - FlashHold) * FlashFadeRate));
+  return look;
 }
 
 void FlashText::Tick() {
   clip->y -= FlashRise * dt;
   age += dt;
-  // It pops in with weight: small, swelling past its size, and settling back.
-  double pop = 1;
-  if (age < FlashPopRise) {
-    const double u = age / FlashPopRise;
-    pop = Lerp(FlashPopFrom, FlashPopPeak, u * (2 - u));
-  } else if (age < FlashPopSettle) {
-    const double u = (age - FlashPopRise) / (FlashPopSettle - FlashPopRise);
-    pop = Lerp(FlashPopPeak, 1, u * u * (3 - 2 * u));
-  }
-  clip->xScale = clip->yScale = size * pop;
+  const double look = Look();
+  clip->xScale = clip->yScale = look;
+  // It swells and shrinks about the middle of its word, which stays where the word lies at its
+  // full size: the reference point moves so that the caption's own point keeps rising by the rule.
+  const Rect b = clip->ContentBounds();
+  const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  clip->xReference = cx - (cx - refX) / look;
+  clip->yReference = cy - (cy - refY) / look;
+  if (miss) clip->brightness = Lerp(1, FlashMissDim, Saturate((age - FlashMissRecede) / FlashMissEase));
   if (age > FlashHold) {
     clip->alpha = std::max(0.0, clip->alpha - FlashFadeRate * dt);
     if (clip->alpha < FlashGone) KillActor(g, this);

@@ -6,7 +6,9 @@ struct FlashEntry;
 class Sprite;
 
 /// A caption (hit or miss) that floats up from a landing point: fully visible for FlashHold
-/// seconds, then fading out. It has no reset handling: a caption floats on across a reset.
+/// seconds, then fading out. It pops in with weight; a miss then steps back (smaller and dimmer)
+/// behind the hits, which are drawn over the misses; each shrinks a little as it fades. It has no
+/// reset handling: a caption floats on across a reset.
 class FlashText : public Actor {
  public:
   explicit FlashText(Game& game) : g(game) {}
@@ -14,7 +16,12 @@ class FlashText : public Actor {
   Game& g;
   Sprite* clip = nullptr;
   double age = 0;
+  bool miss = false;
+  double refX = 0, refY = 0;  ///< the caption picture's own registration point
   double size = 1;  ///< the size it settles to once it has popped in
+
+  /// Its size, times its own: the pop, a miss stepping back, the shrink as it fades.
+  double Look() const;
 
   void Tick() override;
   void Kill() override;

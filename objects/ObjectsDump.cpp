@@ -55,6 +55,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   JsonValue bodies = JsonValue::Array();
   JsonValue blasts = JsonValue::Array();
   JsonValue scorches = JsonValue::Array();
+  JsonValue captions = JsonValue::Array();
   int particles = 0, flashTexts = 0;
   for (const auto& a : g.actors) {
     if (a->killed) continue;
@@ -69,11 +70,23 @@ void DumpObjects(const Game& g, JsonValue& s) {
       bodies.Push(std::move(v));
     } else if (const auto* pe = dynamic_cast<const Peff*>(a.get())) {
       for (const PeffParticle& pp : pe->particles) particles += pp.Alive() ? 1 : 0;
-    } else if (dynamic_cast<const FlashText*>(a.get())) {
+    } else if (const auto* ft = dynamic_cast<const FlashText*>(a.get())) {
       ++flashTexts;
+      // Each caption as it shows: its word, its place, its size and how bright (a miss steps back).
+      if (ft->clip) {
+        JsonValue v = Place("word", ft->miss ? "miss" : "hit", ft->clip->x, ft->clip->y);
+        v.Set("scale", ft->clip->xScale);
+        v.Set("brightness", ft->clip->brightness);
+        v.Set("alpha", ft->clip->alpha);
+        captions.Push(std::move(v));
+      }
     } else if (const auto* bl = dynamic_cast<const Blast*>(a.get()); bl && bl->group) {
       // What of the blast is on show: the flash, the ring, and how many puffs of its fireball.
-      JsonValue v = Place("kind", "blast", bl->group->x, bl->group->y);
+      JsonValue v = Place("kind", "blast", bl->x, bl->y);
+      // Where it is drawn and how large: moved in and smaller where it would run off the screen.
+      v.Set("drawnX", bl->group->x);
+      v.Set("drawnY", bl->group->y);
+      v.Set("drawnScale", bl->group->xScale);
       v.Set("flash", bl->flash->isVisible);
       v.Set("ring", bl->ring->isVisible);
       int puffs = 0;
@@ -95,6 +108,7 @@ void DumpObjects(const Game& g, JsonValue& s) {
   s.Set("bodies", bodies);
   s.Set("particles", particles);
   s.Set("flashTexts", flashTexts);
+  s.Set("captions", captions);
   s.Set("blasts", blasts);
   s.Set("scorches", scorches);
   s.Set("flashQueue", static_cast<int>(Objects(g).flashQueue.size()));

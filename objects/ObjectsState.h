@@ -21,6 +21,7 @@ struct ObjectsState {
   double nextFlashQueue = 0;
   bool calm = false;      ///< --calm: heavy landings do not shake the screen
   double lastImpact = 0;  ///< gtime of the round's latest landing or explosion
+  int blastsMade = 0;     ///< explosions shown so far: what only the show reads (Zibb's flinch)
 };
 
 /// The objects' state of a game, made with the first use.

@@ -70,6 +70,12 @@ constexpr double FlashGone = 0.001;  ///< opacity below which a caption is retir
 /// smaller than a hit, FlashMissSize of it, so that the eye goes to the hits.
 constexpr double FlashPopFrom = 0.35, FlashPopPeak = 1.3, FlashPopRise = 0.1, FlashPopSettle = 0.25;
 constexpr double FlashMissSize = 0.8;
+/// A miss has said its word once it has popped: from FlashMissRecede seconds on it shrinks to
+/// FlashMissRest of a hit's size and dims to FlashMissDim of its brightness over FlashMissEase
+/// seconds, so that the misses of a drop step back behind its hits while the rule keeps them up.
+constexpr double FlashMissRecede = 0.5, FlashMissEase = 0.3, FlashMissRest = 0.6, FlashMissDim = 0.72;
+/// While a caption fades out it also shrinks, to FlashFadeSize of its size.
+constexpr double FlashFadeSize = 0.7;
 /// A caption shows this far above its landing point (base units, times hdmod), over the car it
 /// names rather than on it; one that would lie over another still on show goes just above it,
 /// FlashStackGap apart (base units, times hdmod).
@@ -79,6 +85,7 @@ constexpr double FlashLift = 12, FlashStackGap = 2;
 constexpr int BlastPuffs = 7;            ///< six around and one in the middle
 constexpr int BlastFlashFrames = 2;      ///< the white flash
 constexpr double BlastFlashScale = 1.1;  ///< of its 120-unit picture, in its first frame
+constexpr double BlastFlashLater = 1.2;  ///< how much larger it is in its second
 constexpr int BlastRingFrames = 10;      ///< the shock ring's run outwards
 constexpr double BlastRingFrom = 0.25, BlastRingTo = 1.35;  ///< its scale, of a 100-unit ring
 constexpr int BlastPuffLife = 30;        ///< frames of the shortest-lived puff; the others up to 6 more
@@ -87,5 +94,9 @@ constexpr double BlastPuffRise = 12;     ///< how far the smoke drifts up the sc
 constexpr double BlastPuffFrom = 0.55, BlastPuffTo = 1.45;  ///< a puff's scale as it grows
 constexpr double BlastMiddlePuff = 1.5;  ///< the middle puff is this much bigger
 constexpr double BlastPuffHold = 0.55;   ///< share of its life a puff stays opaque
+/// A blast whose ring would run off the screen's foot (a grenade gone off on the bridge) is drawn
+/// down to BlastFitMin of its size at the least and moved just inside the screen, so that it shows
+/// whole; where it went off stays the same.
+constexpr double BlastFitMin = 0.62;
 constexpr double ScorchAlpha = 0.85;
 constexpr int ScorchDarken = 6;          ///< frames the mark takes to darken in

@@ -106,8 +106,19 @@ constexpr int ZibbPortraitTorsoFrame = 1, ZibbPortraitHeadFrame = 2;
 constexpr int ZibbHeadFrame = 1, ZibbTorsoFrame = 2, ZibbWinceHeadFrame = 3;
 /// His acting bodies: frames of _ZibbBody.
 constexpr int ZibbCheerBody = 1, ZibbPointBody = 2, ZibbWinceBody = 3;
-/// Seconds after the round's last landing before Zibb, seeing no car hit, winces.
-constexpr double WinceDelay = 1;
+/// Seconds after the round's last landing before Zibb, seeing no car hit, winces: as its misses
+/// pop up.
+constexpr double WinceDelay = 0.3;
+/// His wince plays each of its keyframes for this many frames: long enough to be seen.
+constexpr int ZibbWinceHold = 2;
+/// While he winces his head shakes no this much of the way it would alone: his hands hold it.
+constexpr double ZibbWinceShake = 0.4;
+/// An explosion whose point lies within ZibbFlinchReach (base units, times hdmod) of the height
+/// he stands at, anywhere along the bridge, makes him flinch for ZibbFlinchFrames frames: he
+/// jumps ZibbFlinchHop up with his hands to his head, leaning ZibbFlinchLean degrees away from it.
+constexpr double ZibbFlinchReach = 70;
+constexpr int ZibbFlinchFrames = 21;
+constexpr double ZibbFlinchHop = 7, ZibbFlinchLean = 9;
 /// While the drop button is up Zibb runs this far left, across the empty tray's side of the
 /// bridge, in ZibbStepFrames frames with little hops, ducking under the button as he passes it;
 /// there he turns round and points at it, clear of it and of the level meter on his right. He runs
@@ -121,7 +132,9 @@ constexpr double ZibbDuckDepth = 0.5, ZibbDuckFrom = 0.07, ZibbDuckTo = 0.66, Zi
 /// Where the cap sits and the sweat drop shows, from the head's point, base units.
 constexpr double ZibbCapX = -6.5, ZibbCapY = -16.85;
 constexpr double ZibbSweatX = 18, ZibbSweatY = -23.85;
-constexpr double ZibbSweatSlide = 4;  ///< how far the drop runs down while he winces
+constexpr double ZibbSweatSlide = 4;
+/// His hands on his head, from the point of his acting body.
+constexpr double ZibbHandsX = -22.05, ZibbHandsY = -30.35;  ///< how far the drop runs down while he winces
 
 // ---- Tutorial hint ----
 constexpr int DragHintFrame = 6;  ///< of _Text

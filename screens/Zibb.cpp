@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "assets/SpriteFactory.h"
+#include "frame/Constants.h"
 #include "frame/Game.h"
 #include "frame/MathUtil.h"
+#include "objects/Blast.h"
 #include "objects/DropButton.h"
 #include "objects/ObjectsState.h"
 #include "objects/Prop.h"
@@ -27,9 +29,10 @@ Zibb* NewZibb(Game& g) {
   z->bareHead = CreateNarrative(g, "_ZibbHead");
   z->cap = CreateNarrative(g, "_ZibbCap");
   z->sweat = CreateNarrative(g, "_ZibbSweat");
+  z->hands = CreateNarrative(g, "_ZibbHands");
   // The story's faces lie over his head.
   z->face = CreateNarrative(g, "_ZibbFaces", 1);
-  for (Sprite* part : {z->torso, z->body, z->head, z->face, z->bareHead, z->cap, z->sweat}) z->group->Insert(part);
+  for (Sprite* part : {z->torso, z->body, z->head, z->face, z->bareHead, z->cap, z->hands, z->sweat}) z->group->Insert(part);
   z->frame = AnimNames_Zibb_idle.a;
   Screens(g).zibb = z;
   z->Tick();
@@ -42,6 +45,8 @@ const char* ZibbPoseName(ZibbPose p) {
       return "cheer";
     case ZibbPose::Wince:
       return "wince";
+    case ZibbPose::Flinch:
+      return "flinch";
     case ZibbPose::Idle:
       break;
   }
@@ -51,15 +56,38 @@ const char* ZibbPoseName(ZibbPose p) {
 void Zibb::Start(ZibbPose p) {
   pose = p;
   frame = 1;
+  ticks = 0;
+}
+
+void Zibb::Flinch() {
+  const int made = Objects(g).blastsMade;
+  if (made == blastsSeen) return;
+  // Of the explosions since he last looked, the one closest to the bridge's height.
+  const Blast* closest = nullptr;
+  for (const auto& a : g.actors) {
+    const auto* b = dynamic_cast<const Blast*>(a.get());
+    if (!b || b->killed || b->serial <= blastsSeen) continue;
+    if (!closest || std::fabs(b->y - group->y) < std::fabs(closest->y - group->y)) closest = b;
+  }
+  blastsSeen = made;
+  if (!closest || std::fabs(closest->y - group->y) > ZibbFlinchReach * g.profile.hdmod) return;
+  away = closest->x < group->x ? 1 : -1;
+  Start(ZibbPose::Flinch);
 }
 
 void Zibb::React() {
+  // An explosion on the bridge comes before anything else; what it did to the cars he sees after.
+  Flinch();
   if (!g.dropped) {
     hitsSeen = 0;
     winced = false;
     return;
   }
-  if (Traffic(g).roundHits > hitsSeen) {
+  if (pose == ZibbPose::Flinch) return;
+  // He cheers as the hit's HIT! pops up, not while the misses queued after it show first.
+  const auto& queue = Objects(g).flashQueue;
+  const bool hitToShow = std::any_of(queue.begin(), queue.end(), [](const FlashEntry& e) { return e.id == flash_hit; });
+  if (Traffic(g).roundHits > hitsSeen && !hitToShow) {
     hitsSeen = Traffic(g).roundHits;
     if (pose != ZibbPose::Cheer) Start(ZibbPose::Cheer);
     return;
@@ -94,7 +122,7 @@ void Zibb::ShowParts(int bodyFrame, bool bare) {
   if (bodyFrame != 0) body->SetFrame(bodyFrame);
   head->isVisible = !bare;
   bareHead->isVisible = cap->isVisible = bare;
-  sweat->isVisible = false;
+  sweat->isVisible = hands->isVisible = false;
 }
 
 void Zibb::PlaceOnHead(Sprite& s, double ox, double oy, double tilt) {
@@ -122,23 +150,30 @@ void Zibb::Tick() {
   // In a story dialog: the line's face over his head, a bob while he talks, the shade while he
   // listens.
   Present(*group, *face, hdmod, dt);
-  const ZibbPose before = pose;
   React();
-  // He screws up his eyes and grits his teeth while he winces.
-  head->SetFrame(pose == ZibbPose::Wince ? ZibbWinceHeadFrame : ZibbHeadFrame);
-  const bool cheer = pose == ZibbPose::Cheer;
-  const AnimName& anim = cheer ? AnimNames_Zibb_cheer : AnimNames_Zibb_wince;
-  // A reaction that has just begun shows its first keyframe; it ends on its last one and Zibb
-  // takes up his idle from its first.
-  if (pose != ZibbPose::Idle && pose == before && frame >= anim.b) {
-    pose = ZibbPose::Idle;
-    frame = AnimNames_Zibb_idle.a;
-    head->SetFrame(ZibbHeadFrame);
-  } else if (pose == ZibbPose::Idle) {
+  // A reaction plays out over its frames and Zibb takes up his idle from its first keyframe.
+  if (pose != ZibbPose::Idle) {
+    const int keys = AnimNames_Zibb_wince.b;
+    const int length = pose == ZibbPose::Cheer   ? AnimNames_Zibb_cheer.b
+                       : pose == ZibbPose::Wince ? keys * ZibbWinceHold
+                                                 : ZibbFlinchFrames;
+    if (ticks >= length) {
+      pose = ZibbPose::Idle;
+      frame = AnimNames_Zibb_idle.a;
+    } else {
+      // The flinch runs through the wince's keyframes faster.
+      frame = pose == ZibbPose::Cheer   ? ticks + 1
+              : pose == ZibbPose::Wince ? ticks / ZibbWinceHold + 1
+                                        : 1 + ticks * (keys - 1) / (ZibbFlinchFrames - 1);
+      ++ticks;
+    }
+  } else {
     frame = NextKeyframe(AnimNames_Zibb_idle, frame);
-  } else if (pose == before) {
-    frame = NextKeyframe(anim, frame);
   }
+  // He screws up his eyes and grits his teeth while he winces or flinches.
+  const bool cheer = pose == ZibbPose::Cheer;
+  head->SetFrame(pose == ZibbPose::Idle || cheer ? ZibbHeadFrame : ZibbWinceHeadFrame);
+  group->rotation = 0;
   if (pose == ZibbPose::Idle) {
     // At rest, or pointing at the drop button from where he stepped to.
     ShowParts(Pointing() ? ZibbPointBody : 0, false);
@@ -160,10 +195,23 @@ void Zibb::Tick() {
     group->xScale = facing * Anim_Zibb_cheer_squash[k];
     group->yScale = duck * Anim_Zibb_cheer_squash[k + 1];
   } else {
-    // Hunched, with a drop of sweat running down beside his brow.
-    const double u = static_cast<double>(frame - 1) / (anim.b - 1);
+    // Hunched, his hands to his head, which they hold still, with a drop of sweat running down
+    // beside his brow.
+    head->rotation *= ZibbWinceShake;
+    face->rotation *= ZibbWinceShake;
+    hands->isVisible = true;
+    PlacePart(*hands, Anim_Zibb_wince_torso, frame, hdmod);
+    hands->x += ZibbHandsX * hdmod;
+    hands->y += ZibbHandsY * hdmod;
+    const double u = static_cast<double>(frame - 1) / (AnimNames_Zibb_wince.b - 1);
     sweat->isVisible = true;
     PlaceOnHead(*sweat, ZibbSweatX, ZibbSweatY + ZibbSweatSlide * u, 0);
     sweat->alpha = std::min(1.0, 4 * u) * std::min(1.0, 6 * (1 - u));
+    if (pose == ZibbPose::Flinch) {
+      // Startled: a jump straight up, leaning away from the blast, and down again.
+      const double v = static_cast<double>(ticks) / ZibbFlinchFrames;
+      group->y -= ZibbFlinchHop * hdmod * std::sin(M_PI * std::min(1.0, 1.8 * v));
+      group->rotation = away * ZibbFlinchLean * std::sin(M_PI * v);
+    }
   }
 }

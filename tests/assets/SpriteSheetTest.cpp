@@ -177,7 +177,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"narrative",
        {{"_BossParts", 2}, {"_ZibbParts", 3}, {"_BossFaces", 4}, {"_ZibbFaces", 4}, {"SpeechBubble1", 1},
         {"SpeechBubble2", 1}, {"TapToContinue", 1}, {"_ZibbHead", 1}, {"_ZibbCap", 1}, {"_ZibbSweat", 1},
-        {"_ZibbBody", 3}, {"_ZibbPortrait", 2}, {"_ZibbPortraitFaces", 4}}},
+        {"_ZibbBody", 3}, {"_ZibbPortrait", 2}, {"_ZibbPortraitFaces", 4}, {"_ZibbHands", 1}}},
       {"props", props},
       {"select", {{"_MiniLevel", 5}, {"_LevelText", 6}, {"_LeftButton", 1}, {"_RightButton", 1}, {"_PropBase", 1}}},
       {"solids", solids},

@@ -7,6 +7,7 @@
 #include "objects/ObjectsTuning.h"
 #include "objects/Scorch.h"
 #include "tests/objects/ObjectsField.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
@@ -54,6 +55,51 @@ TEST(Blast, FlashRingAndFireballPlayOutWhileTheScorchStaysForTheRound) {
   FlushLevel(g);
   f.Run(1);
   EXPECT_EQ(Live<Scorch>(g), 0);
+}
+
+TEST(Blast, OneGoneOffOnTheBridgeAtTheScreensFootIsDrawnWholeWhereItWentOffStaysTheSame) {
+  for (const DeviceInfo& d : {TestDevice("Android", 480, 320), TestDevice("iPhone", 1136, 640), TestDevice("iPad", 2048, 1536)}) {
+    ObjectsField f(d);
+    Game& g = f.g;
+    const ScreenRect& s = g.profile.screen;
+    const Rect screen{s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0};
+    struct Case {
+      const char* where;
+      double x, y;
+      bool moved;
+    } cases[] = {
+        {"on the bridge, at the foot", s.centerx - 100 * f.hdmod(), s.y1 - 11 * f.hdmod(), true},
+        {"in a bottom corner", s.x0 + 5 * f.hdmod(), s.y1 - 5 * f.hdmod(), true},
+        {"mid-screen", s.centerx, s.centery, false},
+        {"at a side, where the road runs on", s.x1 - 5 * f.hdmod(), s.centery, false},
+        {"wholly off the screen", s.x1 + 200 * f.hdmod(), s.centery, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(d.model + " " + c.where);
+      const Blast* b = NewBlast(g, c.x, c.y);
+      EXPECT_EQ(b->x, c.x);
+      EXPECT_EQ(b->y, c.y);
+      EXPECT_EQ(b->group->x != c.x || b->group->y != c.y, c.moved);
+      EXPECT_EQ(b->group->xScale < 1, c.moved);
+      EXPECT_GE(b->group->xScale, BlastFitMin);
+      const Scorch* mark = nullptr;
+      for (const auto& a : g.actors) {
+        if (const auto* sc = dynamic_cast<const Scorch*>(a.get()); sc && !sc->killed) mark = sc;
+      }
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->clip->x, c.x);  // the mark lies where it went off
+      // Its ring at every size, its flash and its fireball stay on the screen.
+      for (int frame = 0; c.moved && frame < BlastRingFrames; ++frame) {
+        for (const Sprite* part : {b->ring, b->flash, b->puffs.back()}) {
+          if (part->isVisible) {
+            EXPECT_TRUE(Inside(ScreenBox(*part), screen)) << frame;
+          }
+        }
+        f.Run(1);
+      }
+      f.Run(60);
+    }
+  }
 }
 
 TEST(Blast, DrawsNothingFromTheRandomSource) {

@@ -117,10 +117,14 @@ TEST(LandingShow, ZibbWincesWhenTheRoundsObjectsAllMissAndThenIdlesAgain) {
   TempDir dir;
   // The rock lands on the roofs below the road, where no car drives.
   const std::string args = "--props rock --replay " + OneDrop(dir, 200, 470);
-  for (int f : {Landing + 3, Landing + 25}) EXPECT_EQ(DumpAfter(dir, args, f)["zibb"]["pose"].AsString(), "idle");
-  const JsonValue missed = DumpAfter(dir, args, Landing + 36);
+  // He winces as its MISS! pops up, and long enough to be seen.
+  EXPECT_EQ(DumpAfter(dir, args, Landing + 3)["zibb"]["pose"].AsString(), "idle");
+  const JsonValue missed = DumpAfter(dir, args, Landing + 15);
   for (const JsonValue& car : missed["cars"].Elements()) EXPECT_EQ(car["health"].AsNumber(), car["maxHealth"].AsNumber());
   EXPECT_EQ(missed["zibb"]["pose"].AsString(), "wince");
+  ASSERT_EQ(missed["captions"].Elements().size(), 1u);
+  EXPECT_EQ(missed["captions"].Elements()[0]["word"].AsString(), "miss");
+  EXPECT_EQ(DumpAfter(dir, args, Landing + 45)["zibb"]["pose"].AsString(), "wince");
   EXPECT_EQ(DumpAfter(dir, args, Landing + 90)["zibb"]["pose"].AsString(), "idle");
 }
 }  // namespace

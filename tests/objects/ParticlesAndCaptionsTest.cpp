@@ -8,6 +8,7 @@
 #include "tests/objects/ObjectsField.h"
 #include "frame/MathUtil.h"
 #include "objects/FlashText.h"
+#include "objects/ObjectsTuning.h"
 #include "objects/Peff.h"
 #include "tests/support/ScreenBox.h"
 
@@ -141,6 +142,43 @@ TEST(Captions, PopInPastTheirSizeAndSettleAMissSmallerThanAHit) {
   EXPECT_DOUBLE_EQ(hit->clip->xScale, 1);
   EXPECT_LT(miss->clip->xScale, hit->clip->xScale);
   EXPECT_EQ(miss->clip->xScale, miss->clip->yScale);
+}
+
+TEST(Captions, AMissStepsBackBehindTheHitsWhileTheRuleKeepsItUpAndEachShrinksAboutItsMiddle) {
+  ObjectsField f;
+  FlashText* miss = NewFlashText(f.g, flash_miss, 150, 200);
+  FlashText* hit = NewFlashText(f.g, flash_hit, 350, 200);
+  FlashText* later = NewFlashText(f.g, flash_miss, 150, 120);
+  // A hit is drawn over every caption on show, a miss under them, whatever the order they come.
+  const Group* ui = f.g.layerUI;
+  EXPECT_LT(ui->IndexOf(later->clip), ui->IndexOf(hit->clip));
+  EXPECT_LT(ui->IndexOf(miss->clip), ui->IndexOf(hit->clip));
+  const auto middle = [](const FlashText* t) {
+    const Rect b = ScreenBox(*t->clip);
+    return std::pair{b.x + b.w / 2, b.y + b.h / 2};
+  };
+  const auto [mx, my] = middle(miss);
+  const auto [hx, hy] = middle(hit);
+  // A second into its life: the miss smaller and dimmer than when it popped, the hit as it was,
+  // both still wholly opaque.
+  f.Run(30);
+  EXPECT_EQ(miss->clip->alpha, 1);
+  EXPECT_EQ(hit->clip->alpha, 1);
+  EXPECT_LT(miss->clip->xScale, FlashMissSize);
+  EXPECT_LT(miss->clip->brightness, 0.8);
+  EXPECT_DOUBLE_EQ(hit->clip->xScale, 1);
+  EXPECT_EQ(hit->clip->brightness, 1);
+  // Its word stays where it was, only risen by the rule.
+  const double rise = 30 * FlashRise * dt;
+  EXPECT_NEAR(middle(miss).first, mx, 1e-6);
+  EXPECT_NEAR(middle(miss).second, my - rise, 1e-6);
+  EXPECT_NEAR(middle(hit).second, hy - rise, 1e-6);
+  // Fading out, it shrinks a little more, about its middle.
+  f.Run(40);
+  EXPECT_FALSE(hit->killed);
+  EXPECT_LT(hit->clip->alpha, 1);
+  EXPECT_LT(hit->clip->xScale, 1);
+  EXPECT_NEAR(middle(hit).first, hx, 1e-6);
 }
 
 TEST(Captions, ACaptionOverOneStillOnShowGoesJustAboveItOrBelowItAtTheTop) {

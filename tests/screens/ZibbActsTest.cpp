@@ -2,10 +2,13 @@
 // his cheer and wince, on the phone, the iPhone 5 and the iPad retina profiles.
 #include <gtest/gtest.h>
 
+#include "frame/Constants.h"
 #include "frame/Frame.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
+#include "objects/Blast.h"
 #include "objects/DropButton.h"
+#include "objects/FlashText.h"
 #include "objects/ObjectsState.h"
 #include "screens/Keyframes.h"
 #include "screens/Progress.h"
@@ -33,6 +36,13 @@ struct DropUp {
     s.BuyAll();
     s.t.RunFrames(30);
     z = Screens(g).zibb.Get(g);
+  }
+  /// The field cleared and the round's objects just come down, hitting nothing so far.
+  void JustLanded() {
+    FlushLevel(g);
+    s.t.RunFrames(1);
+    g.dropped = true;
+    Objects(g).lastImpact = g.gtime;
   }
 };
 
@@ -99,27 +109,82 @@ TEST(ZibbActs, TheCheerThrowsHisArmsUpHisCapOffAndSquashesAndStretchesHim) {
   EXPECT_EQ(r.z->group->yScale, 1);
 }
 
-TEST(ZibbActs, TheWinceHunchesHimWithADropOfSweat) {
+TEST(ZibbActs, TheWinceHunchesHimHandsToHisHeadWithADropOfSweatAsTheMissesPopUp) {
   DropUp r(Devices[0]);
   Game& g = r.g;
-  // Everything came down a while ago and hit nothing.
-  FlushLevel(g);
-  r.s.t.RunFrames(1);
-  g.dropped = true;
-  Objects(g).lastImpact = g.gtime - 2;
-  r.s.t.RunFrames(1);
+  // Everything came down a moment ago and hit nothing.
+  r.JustLanded();
+  r.s.t.RunFrames(static_cast<int>(WinceDelay / dt) - 1);
+  EXPECT_EQ(r.z->pose, ZibbPose::Idle);
+  r.s.t.RunFrames(2);
   ASSERT_EQ(r.z->pose, ZibbPose::Wince);
   bool sweated = false;
-  for (int f = 0; f < AnimNames_Zibb_wince.b - 1; ++f) {
+  for (int f = 0; f < AnimNames_Zibb_wince.b * ZibbWinceHold - 1; ++f) {
     r.s.t.RunFrames(1);
-    EXPECT_TRUE(r.z->body->isVisible && r.z->head->isVisible);
+    ASSERT_EQ(r.z->pose, ZibbPose::Wince) << f;
+    EXPECT_TRUE(r.z->body->isVisible && r.z->head->isVisible && r.z->hands->isVisible);
     EXPECT_EQ(r.z->body->Frame(), ZibbWinceBody);
+    EXPECT_EQ(r.z->head->Frame(), ZibbWinceHeadFrame);
+    // His hands lie on his head.
+    EXPECT_TRUE(Overlap(ScreenBox(*r.z->hands), ScreenBox(*r.z->head)));
     sweated = sweated || (r.z->sweat->isVisible && r.z->sweat->alpha > 0.9);
   }
   EXPECT_TRUE(sweated);
   r.s.t.RunFrames(2);
   EXPECT_EQ(r.z->pose, ZibbPose::Idle);
-  EXPECT_FALSE(r.z->sweat->isVisible);
+  EXPECT_FALSE(r.z->sweat->isVisible || r.z->hands->isVisible);
+}
+
+TEST(ZibbActs, HeCheersAsTheHitsHitPopsUpNotWhileTheMissesQueuedAfterItShowFirst) {
+  DropUp r(Devices[0]);
+  Game& g = r.g;
+  r.JustLanded();
+  // One hit and two misses landed together: the misses, queued last, float up first.
+  Traffic(g).roundHits = 1;
+  QueueFlashText(g, flash_hit, 200, 150);
+  QueueFlashText(g, flash_miss, 300, 150);
+  QueueFlashText(g, flash_miss, 400, 150);
+  int cheeredWith = -1;
+  for (int f = 0; f < 30 && cheeredWith < 0; ++f) {
+    r.s.t.RunFrames(1);
+    if (r.z->pose == ZibbPose::Cheer) cheeredWith = static_cast<int>(Objects(g).flashQueue.size());
+    EXPECT_NE(r.z->pose, ZibbPose::Wince);
+  }
+  EXPECT_EQ(cheeredWith, 0);
+}
+
+TEST(ZibbActs, AnExplosionCloseToTheBridgeMakesHimFlinchAwayFromItAndThenCheerWhatItHit) {
+  for (const DeviceInfo& d : Devices) {
+    SCOPED_TRACE(d.screenW);
+    DropUp r(d);
+    Game& g = r.g;
+    r.JustLanded();
+    const double hdmod = g.profile.hdmod;
+    const double feet = r.z->group->y, home = r.z->group->x;
+    // On the road, far up the screen: he does not flinch.
+    NewBlast(g, home, feet - 180 * hdmod);
+    r.s.t.RunFrames(2);
+    EXPECT_EQ(r.z->pose, ZibbPose::Idle);
+    // On the bridge to his left, and it hit a car: first the flinch, leaning right, away from it.
+    NewBlast(g, home - 150 * hdmod, feet - 5 * hdmod);
+    Traffic(g).roundHits = 1;
+    r.s.t.RunFrames(1);
+    ASSERT_EQ(r.z->pose, ZibbPose::Flinch);
+    double highest = 0, lean = 0;
+    for (int f = 0; f < ZibbFlinchFrames - 1; ++f) {
+      r.s.t.RunFrames(1);
+      ASSERT_EQ(r.z->pose, ZibbPose::Flinch) << f;
+      EXPECT_TRUE(r.z->hands->isVisible);
+      highest = std::max(highest, (feet - r.z->group->y) / hdmod);
+      lean = std::max(lean, r.z->group->rotation);
+    }
+    EXPECT_GT(highest, ZibbFlinchHop * 0.9);
+    EXPECT_GT(lean, ZibbFlinchLean * 0.9);
+    // Then the cheer for the car, and his feet back on the bridge.
+    r.s.t.RunFrames(2);
+    EXPECT_EQ(r.z->pose, ZibbPose::Cheer);
+    EXPECT_EQ(r.z->group->rotation, 0);
+  }
 }
 
 }  // namespace
