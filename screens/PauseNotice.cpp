@@ -44,6 +44,16 @@ PauseNotice* NewPauseNotice(Game& g) {
   n->group->Insert(n->panel);
   n->panel->x = std::round(s.centerx);
   n->panel->y = std::round(s.y0 + PausePanelTop * hdmod + n->panel->Height() / 2);
+  // Zibb waits at the panel's left end, leaning in, turned to its lettering.
+  // (His head's own copy on the text sheet, which is loaded on every screen, as the panel is: the
+  // story's sheet may not be, and the program can pause anywhere.)
+  n->zibb = CreateText(g, 1, "_PauseZibb");
+  n->group->Insert(n->zibb);
+  n->zibb->xScale = -PauseZibbScale;
+  n->zibb->yScale = PauseZibbScale;
+  n->zibb->rotation = PauseZibbTurn;
+  n->zibb->x = std::round(n->panel->x - n->panel->Width() / 2 + PauseZibbX * hdmod);
+  n->zibb->y = std::round(n->panel->y + PauseZibbY * hdmod);
   n->hint = NewUICharText(g, 0, 0, "_TahomaBold14", PauseTextSpacing);
   n->hint->SetBack("_TahomaBold14Outline");
   n->group->Insert(n->hint->group);

@@ -11,8 +11,9 @@ class Texture;
 class UICharText;
 
 /// The notice over the frozen picture while the program is in the background: the picture
-/// darkened by two thirds, "PAUSED" lettered on a dark panel near the top of the screen and "tap or
-/// click to go on" under it on the panel, above every layer.
+/// darkened by two thirds, "PAUSED" lettered on a dark panel near the top of the screen, Zibb's
+/// head waiting at the panel's left end and "tap or click to go on" under the lettering on the
+/// panel, above every layer.
 /// Made when the program pauses and gone when it goes on; it takes no touch (a paused program
 /// gets none).
 class PauseNotice : public Actor {
@@ -25,6 +26,7 @@ class PauseNotice : public Actor {
   std::unique_ptr<Texture> shadeTexture;
   Image* shade = nullptr;
   Sprite* panel = nullptr;  ///< the panel with its "PAUSED"
+  Sprite* zibb = nullptr;   ///< Zibb's head at the panel's left end
   std::unique_ptr<UICharText> hint;
 
   void Kill() override;

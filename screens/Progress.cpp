@@ -15,6 +15,7 @@
 #include "progression/ProgressionState.h"
 #include "progression/ProgressionTuning.h"
 #include "progression/SaveFile.h"
+#include "screens/Results.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "screens/Shop.h"
@@ -29,8 +30,16 @@ Progress* NewProgress(Game& g) {
   Progress* p = NewActor<Progress>(g, g);
   const DeviceProfile& d = g.profile;
   p->group = g.display.NewGroup(g.layerUI);
-  p->group->x = d.screen.x1 - ProgressFromRight * d.hdmodx;
-  p->group->y = d.screen.y1 - ProgressFromBottom * d.hdmody;
+  p->playX = p->menuX = d.screen.x1 - ProgressFromRight * d.hdmodx;
+  p->playY = p->menuY = d.screen.y1 - ProgressFromBottom * d.hdmody;
+  // On a screen no taller than a wide phone's the menu's road runs along the bottom edge, under
+  // the meter's place: there the meter stands on the bridge between the area's item icons and its
+  // right arrow instead, clear of the cars. Taller screens give it the pavement below the road.
+  if (d.screen.height / d.hdmod < ProgressMenuPavementFrom) {
+    p->menuY = (IconY * d.hdmody + d.H / 2) / 2 + ProgressMenuDrop * d.hdmody;
+  }
+  p->group->x = p->playX;
+  p->group->y = p->playY;
   p->group->xScale = p->group->yScale = ProgressScale;
   p->base = CreateSolid(g, ProgressBaseFrame);
   p->group->Insert(p->base);
@@ -54,16 +63,17 @@ Progress* NewProgress(Game& g) {
   p->badge->Insert(CreateText(g, 1, "_LevelBadge"));
   p->levelText = NewUICharText(g, 0, ProgressLevelTextY * d.hdmod, "_TahomaBold18Blue", ProgressLevelSpacing);
   p->badge->Insert(p->levelText->group);
+  p->nextUnlockPic = g.display.NewGroup(p->group);
+  p->nextUnlockPic->x = NextUnlockPicX * d.hdmodx;
+  p->nextUnlockPic->y = -NextUnlockPicAbove * d.hdmody;
+  p->ShowNextUnlock();
+  // "+XP" over everything else of the meter.
   p->xpTick = NewUICharText(g, 0, 0, "_TahomaBold14", ProgressLevelSpacing);
   p->xpTick->SetBack("_TahomaBold14Outline");
   p->xpTick->group->xScale = p->xpTick->group->yScale = 1 / ProgressScale;
   p->group->Insert(p->xpTick->group);
   p->xpTick->SetText("+XP", true);
   p->xpTick->group->isVisible = false;
-  p->nextUnlockPic = g.display.NewGroup(p->group);
-  p->nextUnlockPic->x = NextUnlockPicX * d.hdmodx;
-  p->nextUnlockPic->y = -NextUnlockPicAbove * d.hdmody;
-  p->ShowNextUnlock();
   p->Set(0);
   Screens(g).progress = p;
   return p;
@@ -127,6 +137,10 @@ void Progress::Tick() {
   // meter fades out while the shop is open and back in once it has gone.
   const double fade = dt / ProgressShopFadeSeconds;
   group->alpha = Screens(g).shop.Get(g) ? std::max(0.0, group->alpha - fade) : std::min(1.0, group->alpha + fade);
+  RiseOverTheBill();
+  const bool onMenu = Screens(g).OnShow(g) == ShownScreen::menu;
+  group->x = onMenu ? menuX : playX;
+  group->y = onMenu ? menuY : playY;
   const double hdmodx = g.profile.hdmodx;
   // Where the fill ends in the window: the highlight runs up to it, and "+XP" rises from it.
   const double left = -ProgressBarTravel * hdmodx;
@@ -142,13 +156,24 @@ void Progress::Tick() {
   tick.isVisible = xpTickAge < ProgressXpTickSeconds;
   if (tick.isVisible) {
     const double u = xpTickAge / ProgressXpTickSeconds;
-    // Over the end of the fill, but never past the screen's right edge, however full the bar.
-    const double edge = (ProgressFromRight - ProgressXpTickMargin) * hdmodx / group->xScale;
+    // Over the end of the fill, but whole: left of the next unlock's picture and never past the
+    // screen's right edge, however full the bar.
+    const double edge = std::min((ProgressFromRight - ProgressXpTickMargin) * hdmodx / group->xScale,
+                                 nextUnlockPic->x - NextUnlockBaseSize * g.profile.hdmod / 2);
     tick.x = std::min(end, edge - tick.Width() * tick.xScale);
     tick.y = -(ProgressXpTickFrom + ProgressXpTickRise * u) * g.profile.hdmody;
     tick.alpha = u < 0.7 ? 1 : (1 - u) / 0.3;
     xpTickAge += dt;
   }
+}
+
+void Progress::RiseOverTheBill() {
+  // The repair bill pays the round's experience: while it is up the meter stands over its
+  // clipboard, so that the fill and its "+XP" are seen as they come in; an unlock dialog the bill
+  // opens stands over both.
+  overBill = FirstLive<Results>(g) != nullptr && FirstLive<UnlockDialog>(g) == nullptr;
+  Group* layer = group->parent();
+  if (overBill && layer && layer->Child(layer->NumChildren()) != group) layer->Insert(group);
 }
 
 bool Progress::XpTickShown() const { return xpTick->group->isVisible; }

@@ -8,7 +8,8 @@ class Group;
 class Sprite;
 class UICharText;
 
-/// The progress meter at the bottom right: a bar, seen through a fixed window, that fills with the
+/// The progress meter at the bottom right (on the menu of a wide phone beside the area's thumbnail,
+/// clear of the menu's road): a bar, seen through a fixed window, that fills with the
 /// share of the current level's experience earned, a highlight running along the fill, a badge
 /// with the character level ("LV" and its number) at its left end and what the next level unlocks
 /// at its right end. It pulses and shows a rising "+XP" when experience is paid, hides for good at
@@ -42,6 +43,11 @@ class Progress : public Actor {
   double xpTickAge = 1e9;  ///< seconds since the last payment
   double shownFraction = 0;  ///< the share the bar shows
 
+  /// Where the meter stands in play and on the menu.
+  double playX = 0, playY = 0, menuX = 0, menuY = 0;
+  /// Whether the meter stands over the repair bill's clipboard.
+  bool overBill = false;
+
   /// Whether "+XP" is up.
   bool XpTickShown() const;
 
@@ -56,6 +62,8 @@ class Progress : public Actor {
   /// Grows the meter a little (it shrinks back over two frames; pulses do not add up) and starts
   /// the "+XP" over.
   void Pulse();
+  /// Raises the meter over the repair bill while the bill is up (and no unlock dialog is).
+  void RiseOverTheBill();
   /// Lets a pulse shrink back, runs the highlight and the "+XP".
   void Tick() override;
   /// The level-up check of the results screen: when the economy raises the level (TakeLevelUp),

@@ -1,7 +1,11 @@
 #include "screens/SaveNotice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/SpriteFactory.h"
 #include "frame/Game.h"
+#include "frame/MathUtil.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "platform/Rect.h"
@@ -16,48 +20,77 @@ SaveNotice::SaveNotice(Game& game) : g(game) {}
 
 SaveNotice::~SaveNotice() = default;
 
-bool SaveNotice::Shown() const { return text->group->isVisible; }
+bool SaveNotice::Shown() const { return group->isVisible; }
+
+bool SaveNotice::LineShown() const { return group->isVisible && line->isVisible; }
 
 void SaveNotice::Tick() {
   const ProgressionState& p = Progression(g);
-  text->group->isVisible = p.savesFailing || p.storeFailing || p.savesBlocked;
-  if (!text->group->isVisible) return;
+  const bool failing = p.savesFailing || p.storeFailing || p.savesBlocked;
+  if (!failing) {
+    group->isVisible = false;
+    age = 0;
+    return;
+  }
+  if (!group->isVisible) age = 0;  // a new run of failures: the line is read again
+  group->isVisible = true;
   Group& stage = g.display.Stage();
-  if (stage.Child(stage.NumChildren()) != text->group) stage.Insert(text->group);
+  if (stage.Child(stage.NumChildren()) != group) stage.Insert(group);
   const Splash* splash = Screens(g).splash.Get(g);
   const bool onSplash = splash && splash->group;
-  text->group->x = onSplash ? splashX : playX;
-  text->group->y = onSplash ? splashY : playY;
+  const bool onMenu = !onSplash && Screens(g).OnShow(g) == ShownScreen::menu;
+  group->x = onSplash ? splashX : onMenu ? menuX : playX;
+  group->y = onSplash ? splashY : onMenu ? menuY : playY;
+  // The badge pops up; the line stays to be read, then folds into the badge.
+  const double pop = Saturate(age / SaveNoticePopSeconds);
+  badge->xScale = badge->yScale = 1 + SaveNoticePopGrowth * std::sin(pop * 3.14159265358979323846);
+  const double fold = Saturate((age - SaveNoticeLineSeconds) / SaveNoticeFoldSeconds);
+  line->isVisible = fold < 1 && !onMenu;
+  line->xScale = line->yScale = 1 - fold * fold;
+  line->alpha = 1 - fold;
+  if (line->isVisible || fold >= 1) age += dt;
 }
 
 SaveNotice* NewSaveNotice(Game& g) {
   SaveNotice* n = NewActor<SaveNotice>(g, g);
   Screens(g).saveNotice = n;
   const DeviceProfile& d = g.profile;
+  n->group = g.display.NewGroup();
+  n->line = g.display.NewGroup(n->group);
   n->text = NewUICharText(g, 0, 0, SaveNoticeFont, SaveNoticeSpacing);
   n->text->SetBack(SaveNoticeBackFont);
-  Group& group = *n->text->group;
-  group.xScale = group.yScale = SaveNoticeScale;
+  Group& lines = *n->text->group;
+  n->line->Insert(&lines);
+  lines.xScale = lines.yScale = SaveNoticeScale;
   n->text->SetText(SaveNoticeText);
-  // A dark plate under the lettering, a margin wider all round, so that it reads over the
-  // traffic and the menu's bright scenery alike.
-  const Rect lines = group.ContentBounds();
+  // The plate: a margin wider than the lines above, below and on the left, and on the right
+  // reaching on under the badge to its middle.
+  const Rect box = lines.ContentBounds();
   const double margin = SaveNoticeMargin * d.hdmod;
-  Sprite* plate = CreateText(g, 1, "_NoticePlate");
-  group.Insert(1, plate);
-  plate->xScale = (lines.w + 2 * margin) / plate->Width();
-  plate->yScale = (lines.h + 2 * margin) / plate->Height();
-  plate->x = lines.x + lines.w / 2;
-  plate->y = lines.y + lines.h / 2;
-  n->plate = plate;
-  // Its right and bottom edges where they belong, as drawn at its scale.
-  const Rect drawn = group.ContentBounds();
-  n->playX = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - (drawn.x + drawn.w) * SaveNoticeScale;
-  n->playY = d.screen.y1 - SaveNoticeFromBottom * d.hdmody - (drawn.y + drawn.h) * SaveNoticeScale;
-  n->splashX = d.W / 2 - (drawn.x + drawn.w / 2) * SaveNoticeScale;
-  n->splashY = d.screen.y0 + SaveNoticeFromTopOnSplash * d.hdmody - drawn.y * SaveNoticeScale;
-  group.x = n->playX;
-  group.y = n->playY;
+  const double r = SaveNoticeBadgeRadius * d.hdmod;
+  const double w = box.w * SaveNoticeScale + margin + 2 * r, h = box.h * SaveNoticeScale + 2 * margin;
+  n->plate = CreateText(g, 1, "_WoodPlate");
+  n->line->Insert(1, n->plate);
+  n->plate->xScale = w / n->plate->Width();
+  n->plate->yScale = h / n->plate->Height();
+  // The line group's origin is the badge's middle, where the plate ends: it folds into the badge.
+  n->plate->x = -w / 2;
+  n->plate->y = 0;
+  lines.x = n->plate->x - w / 2 + margin - box.x * SaveNoticeScale;
+  lines.y = -(box.y + box.h / 2) * SaveNoticeScale;
+  n->badge = CreateText(g, 1, "_SaveBadge");
+  n->group->Insert(n->badge);
+
+  // Below the top right corner's button; on the menu between the item icons and the left arrow;
+  // on the splash with the plate's middle at the screen's middle, at the top.
+  n->playX = d.screen.x1 - SaveNoticeFromRight * d.hdmodx - r;
+  n->playY = d.screen.y0 + SaveNoticeFromTop * d.hdmody + r;
+  n->menuX = d.screen.x0 + SaveNoticeFromRight * d.hdmodx + r;
+  n->menuY = (IconY * d.hdmody + d.H / 2) / 2;
+  n->splashX = d.W / 2 - n->plate->x;
+  n->splashY = d.screen.y0 + SaveNoticeFromTopOnSplash * d.hdmody + h / 2;
+  n->group->x = n->playX;
+  n->group->y = n->playY;
   n->Tick();
   return n;
 }

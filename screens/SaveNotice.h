@@ -4,28 +4,45 @@
 #include "frame/Actor.h"
 
 struct Game;
+class Group;
 class Sprite;
 class UICharText;
 
-/// The small notice "Progress is not being saved" (on two lines, on a dark plate) at the bottom right of every
-/// screen, above the progress meter (on the splash at the top, clear of the picture of Zibb), over everything else, for as long as saves fail (the last one could not be written) or
-/// are held back (a save file that could be neither read nor kept aside). Hidden while saves succeed. Made once when the game
-/// is set up, after the record has been loaded.
+/// The notice that progress is not being saved, for as long as saves fail (the last one could not
+/// be written) or are held back (a save file that could be neither read nor kept aside): a round
+/// badge with a crossed-out save disk, and beside it, for the first seconds, the line "Progress is
+/// not being saved" on a wooden plate, which then folds away into the badge; the badge stays until
+/// a save is written again. Over everything else, below the top right corner's button; on the
+/// splash at the top, between the hands, clear of the picture of Zibb; on the menu, whose item
+/// icons and thumbnail leave no room for the line, the badge alone between the icons and the left
+/// arrow, the line held back for the next screen. Hidden while saves succeed; a new run of failures
+/// shows the line again. Made once when the game is set up, after the record has been
+/// loaded.
 class SaveNotice : public Actor {
  public:
   explicit SaveNotice(Game& game);
   ~SaveNotice() override;
 
   Game& g;
+  /// The whole notice, on top of the stage, at the badge's middle.
+  Group* group = nullptr;
+  /// The line and its plate, left of the badge and reaching under it; folds into the badge.
+  Group* line = nullptr;
   std::unique_ptr<UICharText> text;
-  Sprite* plate = nullptr;  ///< the dark plate under the lines, in the text's group
-  /// Where the notice stands in play and on the menus (bottom right), and on the splash, where the
-  /// picture of Zibb fills the bottom right: at the top, between the hands.
-  double playX = 0, playY = 0, splashX = 0, splashY = 0;
+  Sprite* plate = nullptr;  ///< the wooden plate under the lines
+  Sprite* badge = nullptr;  ///< the crossed-out save disk
+  /// Seconds the notice has been up (from the first frame of a run of failures), not counting
+  /// the menu's, where the line is held back.
+  double age = 0;
+  /// Where the badge stands in play, on the menu and on the splash.
+  double playX = 0, playY = 0, menuX = 0, menuY = 0, splashX = 0, splashY = 0;
 
-  /// Whether the notice is up.
+  /// Whether the notice (at least its badge) is up.
   bool Shown() const;
-  /// Shows or hides the notice as the saves stand, and keeps it above whatever was made since.
+  /// Whether its line is on show, whole or folding away.
+  bool LineShown() const;
+  /// Shows or hides the notice as the saves stand, folds its line away once it has been read, and
+  /// keeps it above whatever was made since.
   void Tick() override;
 };
 

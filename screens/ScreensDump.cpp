@@ -64,6 +64,8 @@ JsonValue DumpSelect(const Select& s) {
     icons.Push(JsonValue(s.icons[i].open ? PropName(id) : "locked"));
   }
   v.Set("icons", icons);
+  // What a closed area's sign says opens it.
+  v.Set("opensAt", s.opensAt->isVisible ? JsonValue(s.opensAtText->text.value_or("")) : JsonValue());
   return v;
 }
 
@@ -129,6 +131,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
   if (const SaveNotice* n = kept.saveNotice.Get(g)) {
     JsonValue notice = JsonValue::Object();
     notice.Set("shown", n->Shown());
+    notice.Set("lineShown", n->LineShown());
     notice.Set("text", n->text->text.value_or(""));
     s.Set("saveNotice", notice);
   }

@@ -32,10 +32,16 @@ constexpr double IconY = 70;                          ///< times hdmody
 /// The ribbon with the area's name: its middle this far above the thumbnail's lower edge (times
 /// hdmod).
 constexpr double AreaRibbonRise = 24;
-constexpr double AreaLockX = 60, AreaLockY = -4;      ///< the padlock from the thumbnail's centre
+constexpr double AreaLockX = 58, AreaLockY = -34;     ///< the padlock from the thumbnail's centre
 constexpr double HdIconLockShift = 2;                 ///< a closed icon's padlock, on hd devices
 constexpr double LeftArrowX = 0.2, RightArrowX = 0.8; ///< shares of the content width
 constexpr int LockedCaptionFrame = 6;                 ///< of _LevelText
+/// The LOCKED stamp: its middle this far above the thumbnail's (times hdmod), its scale and tilt
+/// (degrees).
+constexpr double LockedStampRise = 8, LockedStampScale = 0.8, LockedStampTurn = -8;
+/// The sign of a closed area ("Reach LV n"): the line's scale and spacing, and the sign's margin
+/// round it (times hdmod).
+constexpr double OpensAtScale = 1.1, OpensAtSpacing = 0.9, OpensAtMargin = 6;
 /// The start button's centre from the visible screen's bottom, as a share of the button's height.
 constexpr double StartButtonRise = 0.6;
 /// The one-shot wobble of the area thumbnail and the speech bubbles.
@@ -144,7 +150,10 @@ constexpr double DragHintY = 20;
 
 /// Where the meter sits: left of the visible screen's right edge (times hdmodx) and above its
 /// bottom edge (times hdmody).
-constexpr double ProgressFromRight = 70, ProgressFromBottom = 15;
+constexpr double ProgressFromRight = 63, ProgressFromBottom = 15;
+/// On the menu of a screen less tall than this (pixels over hdmod) the meter stands beside the area's
+/// thumbnail, this far below the middle between the item icons and the arrows (times hdmody).
+constexpr double ProgressMenuPavementFrom = 340, ProgressMenuDrop = 4;
 /// The meter's resting scale, the scale a pulse grows it to, and how fast it shrinks back (scale
 /// per second).
 constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrinkRate = 0.5;
@@ -153,11 +162,11 @@ constexpr double ProgressScale = 0.75, ProgressPulseScale = 0.78, ProgressShrink
 constexpr double ProgressBarTravel = 70;
 /// Where the next-unlock picture sits: right of the meter's centre (times hdmodx) and above it
 /// (times hdmody), in the meter's own units.
-constexpr double NextUnlockPicX = 70, NextUnlockPicAbove = 14;
+constexpr double NextUnlockPicX = 54, NextUnlockPicAbove = 14;
 /// The level badge's middle left of the meter's centre (times hdmodx) and above it (times
 /// hdmody), in the meter's own units; the top of its number below the badge's middle (times hdmod,
 /// at the badge's own size) and the number's spacing.
-constexpr double ProgressBadgeX = 84, ProgressBadgeRise = 10;
+constexpr double ProgressBadgeX = 78, ProgressBadgeRise = 10;
 constexpr double ProgressLevelTextY = -8, ProgressLevelSpacing = 0.85;
 /// The highlight: one run along the fill every period, each run this long (seconds), and none
 /// over a fill shorter than this share.
@@ -173,7 +182,7 @@ constexpr double ProgressXpTickMargin = 4;
 constexpr int ProgressBaseFrame = 32, ProgressBarFrame = 33;
 /// The next unlock's picture: the round base's width, and the room an item's picture or an area's
 /// thumbnail has on it (base units, before the meter's own scale).
-constexpr double NextUnlockBaseSize = 42, NextUnlockItemSize = 34, NextUnlockAreaSize = 44;
+constexpr double NextUnlockBaseSize = 45, NextUnlockItemSize = 37, NextUnlockAreaSize = 47;
 
 // ---- The clipboard screens: the unlock dialog and the results (base units, times hdmod, from
 // the clipboard's centre) ----
@@ -265,13 +274,14 @@ constexpr double PauseShadeAlpha = 0.66;
 /// middle (times hdmod).
 constexpr double PausePanelTop = 14, PauseHintDrop = 24;
 constexpr double PauseTextSpacing = 0.9;
+/// Zibb's head on the panel: its point this far right of the panel's left edge and below its
+/// middle (times hdmod), its scale and tilt (degrees).
+constexpr double PauseZibbX = -13, PauseZibbY = 4, PauseZibbScale = 1.25, PauseZibbTurn = -8;
 
-/// The notice that progress is not being saved: at the bottom right above the progress meter,
-/// clear of the tray and the start button, its right edge this far from the screen's right edge
-/// and its bottom this far above the bottom edge (base units), in this font over its outline,
-/// spacing and scale.
-constexpr double SaveNoticeFromRight = 8;
-constexpr double SaveNoticeFromBottom = 52;
+/// The notice that progress is not being saved: its badge's right edge this far from the
+/// screen's right edge (times hdmodx) and its top this far below the top edge (times hdmody),
+/// under the corner buttons; the badge's radius (base units, times hdmod).
+constexpr double SaveNoticeFromRight = 2, SaveNoticeFromTop = 44, SaveNoticeBadgeRadius = 16;
 /// On the splash its top this far below the screen's top edge (base units), between the hands.
 constexpr double SaveNoticeFromTopOnSplash = 8;
 inline constexpr const char* SaveNoticeFont = "_TahomaBold14";
@@ -279,6 +289,10 @@ inline constexpr const char* SaveNoticeBackFont = "_TahomaBold14Outline";
 constexpr double SaveNoticeSpacing = 0.9;
 constexpr double SaveNoticeScale = 0.9;
 constexpr double SaveNoticeMargin = 5;  ///< the plate reaches this far past the lines (times hdmod)
+/// Seconds the line shows whole, and seconds it takes to fold into the badge.
+constexpr double SaveNoticeLineSeconds = 4, SaveNoticeFoldSeconds = 0.3;
+/// The badge's pop when the notice comes up: its length (seconds) and how much it grows.
+constexpr double SaveNoticePopSeconds = 0.3, SaveNoticePopGrowth = 0.25;
 // Coins flying from a payment to the coin counter (lengths in base units).
 inline constexpr const char* FlightCoinSet = "_SpinCoin";  ///< a coin turning, of the text sheet
 constexpr int FlightSpinFrameGap = 2;  ///< frames a picture

@@ -1,5 +1,6 @@
 #include "screens/Select.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,19 @@
 #include "screens/ScreensTuning.h"
 #include "traffic/AreaLoader.h"
 #include "screens/ScreensState.h"
+#include "widgets/UICharText.h"
+
+Select::Select(Game& game) : g(game) {}
+Select::~Select() = default;
+
+int LevelOpeningArea(int a) {
+  for (size_t i = 0; i < Unlocks.size(); ++i) {
+    if (Unlocks[i] == level_1 + a - 1) return static_cast<int>(i) + 2;  // entry L opens at L + 1
+  }
+  return 1;
+}
+
+std::string OpensAtText(int a) { return "Reach LV " + std::to_string(LevelOpeningArea(a)); }
 
 Select* NewLevelSelect(Game& g) {
   Select* s = NewActor<Select>(g, g);
@@ -58,10 +72,14 @@ Select* NewLevelSelect(Game& g) {
   s->group->Insert(s->name);
   s->name->x = s->ribbon->x;
   s->name->y = s->ribbon->y;
+  // A closed area keeps its name on the ribbon; the LOCKED stamp lies across the thumbnail,
+  // tilted as a stamp lands.
   s->locked = CreateSelect(g, LockedCaptionFrame, "_LevelText");
   s->group->Insert(s->locked);
-  s->locked->x = s->name->x;
-  s->locked->y = s->name->y;
+  s->locked->x = s->select->x;
+  s->locked->y = std::round(s->select->y - LockedStampRise * p.hdmod);
+  s->locked->xScale = s->locked->yScale = LockedStampScale;
+  s->locked->rotation = LockedStampTurn;
   s->levelLock = CreateSolid(g, 1, "_Lock");
   s->group->Insert(s->levelLock);
   s->levelLock->x = s->select->x + AreaLockX * p.hdmod;
@@ -71,6 +89,19 @@ Select* NewLevelSelect(Game& g) {
   s->group->Insert(s->startButton->group);
   s->startButton->group->x = p.W / 2;
   s->startButton->group->y = p.screen.y1 - StartButtonRise * s->startButton->base->Height();
+
+  // What opens a closed area, on a wooden sign where its start button would stand.
+  s->opensAt = g.display.NewGroup(s->group);
+  s->opensAt->x = s->startButton->group->x;
+  s->opensAt->y = s->startButton->group->y;
+  s->opensAtSign = CreateText(g, 1, "_WoodPlate");
+  s->opensAt->Insert(s->opensAtSign);
+  s->opensAtLock = CreateSolid(g, 1, "_Lock");
+  s->opensAt->Insert(s->opensAtLock);
+  s->opensAtText = NewUICharText(g, 0, 0, "_TahomaBold14", OpensAtSpacing);
+  s->opensAtText->SetBack("_TahomaBold14Outline");
+  s->opensAt->Insert(s->opensAtText->group);
+  s->opensAtText->group->xScale = s->opensAtText->group->yScale = OpensAtScale;
 
   s->animSpasm = 0;
   Screens(g).levelSelect = s;
@@ -85,6 +116,19 @@ void Select::Show(int a) {
   startButton->group->isVisible = open;
   locked->isVisible = !open;
   levelLock->isVisible = !open;
+  opensAt->isVisible = !open;
+  if (!open && opensAtText->SetText(OpensAtText(a))) {
+    // The sign fitted round a padlock and the line, both centred on it.
+    Group& t = *opensAtText->group;
+    const Rect box = t.ContentBounds();
+    const double margin = OpensAtMargin * g.profile.hdmod;
+    const double lock = opensAtLock->Width(), w = lock + margin + box.w * OpensAtScale;
+    opensAtSign->xScale = (w + 2 * margin) / opensAtSign->Width();
+    opensAtSign->yScale = (std::max(box.h * OpensAtScale, opensAtLock->Height()) + 2 * margin) / opensAtSign->Height();
+    opensAtLock->x = -w / 2 + lock / 2;
+    t.x = -w / 2 + lock + margin - box.x * OpensAtScale;
+    t.y = -(box.y + box.h / 2) * OpensAtScale;
+  }
 
   const int p = a == 1 ? OpenIconsPerArea : GetNumUnlockedItemsForThisLevel(g, a - 1);
   const int q = GetNumUnlockedItemsForThisLevel(g, a);

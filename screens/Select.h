@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <memory>
+#include <string>
 
 #include "frame/Actor.h"
 
@@ -7,13 +9,15 @@ struct Game;
 class Button;
 class Group;
 class Sprite;
+class UICharText;
 
 /// The area select at the heart of the main menu: one area at a time with its thumbnail, its
 /// title, its six objects (open, or padlocked until unlocked) and a start button when the area is
 /// open; two arrows step through the areas. Made once with the first menu; drawn above every layer.
 class Select : public Actor {
  public:
-  explicit Select(Game& game) : g(game) {}
+  explicit Select(Game& game);
+  ~Select() override;
 
   Game& g;
   Group* group = nullptr;        ///< thumbnail, icons, title, locked caption, padlock, start button
@@ -30,8 +34,13 @@ class Select : public Actor {
   std::array<Icon, 6> icons;
   Sprite* ribbon = nullptr;  ///< under the name, across the thumbnail's lower edge
   Sprite* name = nullptr;
-  Sprite* locked = nullptr;
+  Sprite* locked = nullptr;     ///< the LOCKED stamp over a closed area's thumbnail
   Sprite* levelLock = nullptr;
+  /// Where the start button stands, a closed area says what opens it ("Reach LV n") on a sign.
+  Group* opensAt = nullptr;
+  Sprite* opensAtSign = nullptr;
+  Sprite* opensAtLock = nullptr;  ///< a padlock at the sign's left end
+  std::unique_ptr<UICharText> opensAtText;
   Button* startButton = nullptr;
   int currLevel = 1;
   double animSpasm = 0;
@@ -43,6 +52,12 @@ class Select : public Actor {
   /// The thumbnail's wobble, also while hidden.
   void Tick() override;
 };
+
+/// The character level that opens area a (1 to 5), from the table of what each level-up unlocks;
+/// 1 for the first area.
+int LevelOpeningArea(int a);
+/// What a closed area's sign says: "Reach LV n".
+std::string OpensAtText(int a);
 
 /// Makes the area select showing area 1 and registers it as the screens' `levelSelect`.
 Select* NewLevelSelect(Game& g);

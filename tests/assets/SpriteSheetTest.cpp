@@ -183,7 +183,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
       {"solids", solids},
       {"text",
        {{"_Text", 14}, {"_PausePanel", 1}, {"_NoticePlate", 1}, {"_Sunburst", 1}, {"_LevelBadge", 1}, {"_Glint", 1},
-        {"_Ribbon", 1}, {"_SpinCoin", 6}, {"_CoinSwell", 1}, {"_GiftCard", 1}}},
+        {"_Ribbon", 1}, {"_SpinCoin", 6}, {"_CoinSwell", 1}, {"_GiftCard", 1}, {"_WoodPlate", 1}, {"_SaveBadge", 1}, {"_PauseZibb", 1}}},
   };
   for (const auto& [sheet, sets] : expected) {
     for (const Res& r : Resolutions) {

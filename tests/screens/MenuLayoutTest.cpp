@@ -84,8 +84,13 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     std::vector<Part> bottom = {{"meter", ScreenBox(*progress->base)}};
     EXPECT_TRUE(Inside(ScreenBox(*progress->nextUnlockPic), screen)) << "the next unlock leaves the screen";
     if (select->startButton->group->IsShown()) bottom.push_back({"start button", ScreenBox(*select->startButton->group)});
-    bottom.push_back({"save notice", ScreenBox(*notice->text->group)});
-    EXPECT_FALSE(Overlap(ScreenBox(*notice->text->group), ScreenBox(*progress->nextUnlockPic)))
+    if (select->opensAt->IsShown()) bottom.push_back({"what opens the area", ScreenBox(*select->opensAt)});
+    EXPECT_NE(select->startButton->group->IsShown(), select->opensAt->IsShown());
+    // The save notice's badge, between the item icons and the right arrow; its line waits for
+    // the next screen.
+    EXPECT_FALSE(notice->LineShown());
+    middle.push_back({"save notice", ScreenBox(*notice->badge)});
+    EXPECT_FALSE(Overlap(ScreenBox(*notice->badge), ScreenBox(*progress->nextUnlockPic)))
         << "the save notice covers the next unlock";
 
     std::vector<Part> all = top;
@@ -94,14 +99,20 @@ TEST(MenuLayout, EveryWidgetIsOnTheScreenAndApartOnEveryDevice) {
     for (const Part& p : all) EXPECT_TRUE(Inside(p.box, screen)) << p.name << " leaves the screen";
     for (size_t i = 0; i < all.size(); ++i) {
       for (size_t j = i + 1; j < all.size(); ++j) {
-        EXPECT_FALSE(Overlap(all[i].box, all[j].box)) << all[i].name << " and " << all[j].name;
+        EXPECT_FALSE(Overlap(all[i].box, all[j].box)) << all[i].name << " and " << all[j].name << ": x " << all[i].box.x
+                                                       << "+" << all[i].box.w << " y " << all[i].box.y << "+"
+                                                       << all[i].box.h << ", x " << all[j].box.x << "+" << all[j].box.w
+                                                       << " y " << all[j].box.y << "+" << all[j].box.h;
       }
     }
 
-    // A closed area's stamp lies over the whole of its title; an open area shows the title alone.
+    // A closed area keeps its title on the ribbon, the stamp across the thumbnail above it.
     const Rect title = ScreenBox(*select->name);
+    EXPECT_TRUE(select->name->IsShown());
     if (select->locked->IsShown()) {
-      EXPECT_TRUE(Inside(title, ScreenBox(*select->locked))) << "the title shows beside the LOCKED stamp";
+      const Rect stamp = ScreenBox(*select->locked);
+      EXPECT_LT(stamp.y, title.y) << "the LOCKED stamp stands above the title";
+      EXPECT_LT(stamp.y + stamp.h / 2, title.y) << "the LOCKED stamp covers the title";
     }
     for (const Part& p : bottom) EXPECT_FALSE(Overlap(title, p.box)) << "title and " << p.name;
     // The name and the stamp stand on their ribbon above the road: clear of every car that drives

@@ -17,6 +17,7 @@
 #include "tests/screens/ScreensFixture.h"
 #include "traffic/TrafficState.h"
 #include "widgets/Button.h"
+#include "widgets/UICharText.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ TEST_P(AreaSelectAtLevel, ShowsTheAreaWithItsUnlocks) {
   EXPECT_EQ(sel->startButton->group->IsShown(), c.start);
   EXPECT_EQ(sel->locked->IsShown(), !c.start);
   EXPECT_EQ(sel->levelLock->IsShown(), !c.start);
+  EXPECT_EQ(sel->opensAt->IsShown(), !c.start);
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(sel->icons[i].open, c.icons[i]) << "icon " << i + 1;
     EXPECT_EQ(sel->icons[i].pic->SetName(), c.icons[i] ? "Prop" + std::to_string(LevelItems[size_t(c.area - 1)][i])
@@ -149,6 +151,29 @@ TEST_P(AreaSelectAtLevel, ShowsTheAreaWithItsUnlocks) {
   EXPECT_EQ(sel->rightButton->group->IsShown(), c.right);
   EXPECT_EQ(sel->select->Frame(), LevelRemap[size_t(c.area - 1)]);
   EXPECT_EQ(sel->name->Frame(), c.area);
+}
+
+// A closed area says the level that opens it, and that level does open it: the sign follows the
+// table of what each level-up unlocks, the start button the level rule.
+TEST(AreaSelect, AClosedAreaSaysTheLevelThatOpensIt) {
+  for (int area = 2; area <= NumAreas; ++area) {
+    SCOPED_TRACE(area);
+    const int opens = LevelOpeningArea(area);
+    ScreensGame s;
+    Game& g = s.g;
+    Progression(g).saveData.charlevel = opens - 1;
+    s.PastSplash();
+    auto* sel = Screens(g).levelSelect.Get(g);
+    sel->Show(area);
+    EXPECT_FALSE(sel->startButton->group->IsShown());
+    ASSERT_TRUE(sel->opensAt->IsShown());
+    EXPECT_EQ(sel->opensAtText->text.value_or(""), "Reach LV " + std::to_string(opens));
+    Progression(g).saveData.charlevel = opens;
+    sel->Show(area);
+    EXPECT_TRUE(sel->startButton->group->IsShown());
+    EXPECT_FALSE(sel->opensAt->IsShown());
+  }
+  EXPECT_EQ(LevelOpeningArea(2), 5);
 }
 
 constexpr bool O = true, L = false;

@@ -91,6 +91,8 @@ TEST(PauseNotice, ItsPanelKeepsClearOfAStoryDialogsTextOnEveryDevice) {
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(Overlap(ScreenBox(*n->panel), ScreenBox(*d->text->group)));
     EXPECT_FALSE(Overlap(ScreenBox(*n->hint->group), ScreenBox(*d->text->group)));
+    EXPECT_FALSE(Overlap(ScreenBox(*n->zibb), ScreenBox(*d->text->group)));
+    EXPECT_TRUE(n->zibb->IsShown());
   }
 }
 

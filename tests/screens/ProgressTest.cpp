@@ -2,12 +2,20 @@
 // last level.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "frame/Frame.h"
 #include "platform/Group.h"
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
 #include "progression/ProgressionState.h"
 #include "screens/Progress.h"
+#include "screens/Results.h"
+#include "screens/UnlockDialog.h"
+#include "traffic/Car.h"
+#include "traffic/TrafficState.h"
+#include "widgets/Button.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
 #include "tests/progression/ProgressionField.h"
@@ -26,7 +34,7 @@ TEST(ProgressMeter, SitsAtTheBottomRightAtThreeQuartersScale) {
     Progress* p = NewProgress(g);
     EXPECT_EQ(Screens(g).progress.Get(g), p);
     EXPECT_EQ(p->group->parent(), g.layerUI);
-    EXPECT_DOUBLE_EQ(p->group->x, g.profile.screen.x1 - 70 * g.profile.hdmodx);
+    EXPECT_DOUBLE_EQ(p->group->x, g.profile.screen.x1 - ProgressFromRight * g.profile.hdmodx);
     EXPECT_DOUBLE_EQ(p->group->y, g.profile.screen.y1 - 15 * g.profile.hdmody);
     EXPECT_DOUBLE_EQ(p->group->xScale, 0.75);
     EXPECT_DOUBLE_EQ(p->group->yScale, 0.75);
@@ -212,3 +220,70 @@ TEST(ProgressMeter, ItsPictureIsTheNextUnlockAndFollowsTheLevel) {
   EXPECT_EQ(p->nextUnlockIcon->Frame(), LevelRemap[1]);
 }
 }  // namespace
+
+namespace {
+/// Where an object comes in the drawing of the whole tree: a later one is drawn over an earlier one.
+int DrawnAt(const Group& root, const DisplayObject* o) {
+  int n = 0, found = -1;
+  const auto walk = [&](const auto& self, const DisplayObject& d) -> void {
+    if (&d == o) found = n;
+    ++n;
+    if (const auto* grp = dynamic_cast<const Group*>(&d)) {
+      for (int i = 1; i <= grp->NumChildren(); ++i) self(self, *grp->Child(i));
+    }
+  };
+  walk(walk, root);
+  return found;
+}
+}  // namespace
+
+// The bill pays the round's experience: the meter stands over its clipboard while it is up, so the
+// fill and "+XP" are seen as they come in, and keeps clear of the bill's OK and its total; an
+// unlock dialog goes over both.
+TEST(ProgressMeter, StandsOverTheBillClearOfItsOkAndTotal) {
+  for (const DeviceInfo& device : {TestDevice("Android phone", 480, 320), TestDevice(), TestDevice("iPad", 2048, 1536)}) {
+    SCOPED_TRACE(device.model);
+    ProgressionField f(device);
+    Game& g = f.g;
+    Progress* p = NewProgress(g);
+    std::vector<std::unique_ptr<Car>> owned;
+    std::vector<Car*> cars;
+    for (int i = 0; i < 2; ++i) {  // a small bill: no level-up, no unlock dialog of its own
+      owned.push_back(std::make_unique<Car>(g));
+      owned.back()->health = 200;
+      cars.push_back(owned.back().get());
+    }
+    Traffic(g).cars = cars;
+    Results* r = NewResults(g);
+    Traffic(g).cars.clear();
+    f.Run(30 * 5);
+    ASSERT_TRUE(r->okbutton->group->IsShown());
+    const Group& stage = g.display.Stage();
+    EXPECT_GT(DrawnAt(stage, p->group), DrawnAt(stage, r->group));
+    EXPECT_TRUE(p->overBill);
+    using Parts = std::vector<const DisplayObject*>;
+    // (The round badge and the round-cornered OK may share a corner of their boxes.)
+    for (const DisplayObject* part : Parts{r->okbutton->group, r->totalAmount->group, r->totalDollar}) {
+      for (const DisplayObject* mine : Parts{p->base, p->nextUnlockPic}) {
+        const auto a = ProgressionField::ScreenBox(*mine), b = ProgressionField::ScreenBox(*part);
+        EXPECT_FALSE(ProgressionField::Overlap(a, b))
+            << a.x << "+" << a.w << " " << a.y << "+" << a.h << " vs " << b.x << "+" << b.w << " " << b.y << "+" << b.h;
+      }
+    }
+    for (const DisplayObject* part : Parts{r->totalAmount->group, r->totalDollar}) {
+      EXPECT_FALSE(ProgressionField::Overlap(ProgressionField::ScreenBox(*p->badge), ProgressionField::ScreenBox(*part)));
+    }
+    // Experience paid now shows whole over the board.
+    GiveMoney(g, 10, true);
+    f.Run(3);
+    EXPECT_TRUE(p->XpTickShown());
+    const auto box = ProgressionField::ScreenBox(*p->xpTick->group);
+    EXPECT_LE(box.x + box.w, g.profile.screen.x1);
+    EXPECT_FALSE(ProgressionField::Overlap(box, ProgressionField::ScreenBox(*p->nextUnlockPic)));
+    // An unlock dialog over the bill stands over the meter as well.
+    NewUnlockDialog(g, Unlocks[0]);
+    f.Run(1);
+    EXPECT_FALSE(p->overBill);
+    EXPECT_LT(DrawnAt(stage, p->group), DrawnAt(stage, FirstLive<UnlockDialog>(g)->group));
+  }
+}

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/FrameRate.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
 #include "progression/ProgressionState.h"
@@ -13,6 +14,7 @@
 #include "progression/SaveFile.h"
 #include "screens/SaveNotice.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
 #include "screens/Splash.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ScreenBox.h"
@@ -31,7 +33,7 @@ SaveNotice* NoticeOf(Game& g) {
 
 bool OnTop(Game& g, const SaveNotice& n) {
   const Group& stage = g.display.Stage();
-  return stage.Child(stage.NumChildren()) == n.text->group;
+  return stage.Child(stage.NumChildren()) == n.group;
 }
 
 TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
@@ -56,13 +58,23 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     EXPECT_TRUE(n->Shown());
     EXPECT_TRUE(OnTop(g, *n));
     EXPECT_EQ(n->text->text.value_or(""), "Progress is not*being saved");
-    // Small, in the bottom right corner of the screen.
-    const Rect box = ScreenBox(*n->text->group);
+    // Small, at the top right of the screen, under the corner's button.
     const ScreenRect& screen = g.profile.screen;
+    const Rect box = ScreenBox(*n->group);
     EXPECT_GT(box.x, screen.x0 + screen.width / 2);
     EXPECT_LE(box.x + box.w, screen.x1);
-    EXPECT_GT(box.y, screen.y1 - screen.height / 3);
-    EXPECT_LE(box.y + box.h, screen.y1);
+    EXPECT_GE(box.y, screen.y0);
+    EXPECT_GE(ScreenBox(*n->badge).y, screen.y0 + (SaveNoticeFromTop - SaveNoticePopGrowth * SaveNoticeBadgeRadius) * g.profile.hdmody);
+    EXPECT_LT(box.y + box.h, screen.y0 + screen.height / 3);
+    // The line is read, then folds into the badge, which stays as long as saves fail.
+    EXPECT_TRUE(n->LineShown());
+    f.t.RunFrames(static_cast<int>((SaveNoticeLineSeconds - 0.5) * FramesPerSecond));
+    EXPECT_TRUE(n->LineShown());
+    f.t.RunFrames(static_cast<int>((SaveNoticeFoldSeconds + 0.6) * FramesPerSecond));
+    EXPECT_TRUE(n->Shown());
+    EXPECT_FALSE(n->LineShown());
+    const Rect badge = ScreenBox(*n->badge);  // all that is left
+    EXPECT_TRUE(Inside(ScreenBox(*n->group), badge));
 
     fs::remove(file);
     ::testing::internal::CaptureStdout();
@@ -70,6 +82,12 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     ::testing::internal::GetCapturedStdout();
     f.t.RunFrames(1);
     EXPECT_FALSE(n->Shown());
+
+    // Failing again is news again: the line shows anew.
+    Progression(g).savesFailing = true;
+    f.t.RunFrames(1);
+    EXPECT_TRUE(n->LineShown());
+    Progression(g).savesFailing = false;
   }
 }
 
@@ -83,7 +101,7 @@ TEST(SaveNotice, OnTheSplashItStandsAtTheTopClearOfEverySplashPictureThenGoesBac
     f.t.RunFrames(1);
     const SaveNotice* n = NoticeOf(g);
     ASSERT_TRUE(n->Shown());
-    const Rect box = ScreenBox(*n->text->group);
+    const Rect box = ScreenBox(*n->group);
     const ScreenRect& screen = g.profile.screen;
     EXPECT_GE(box.y, screen.y0);
     EXPECT_LT(box.y + box.h, screen.y0 + screen.height / 4);
@@ -99,7 +117,8 @@ TEST(SaveNotice, OnTheSplashItStandsAtTheTopClearOfEverySplashPictureThenGoesBac
     }
     f.PastSplash();
     f.t.RunFrames(1);
-    EXPECT_GT(ScreenBox(*n->text->group).y, screen.y1 - screen.height / 3);
+    EXPECT_LT(ScreenBox(*n->group).y, screen.y0 + screen.height / 3);
+    EXPECT_GT(ScreenBox(*n->group).x, screen.x0 + screen.width / 2);
   }
 }
 
