@@ -24,6 +24,8 @@ set_property(TARGET zibb APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pa
 # The page around the program, the data packed by resolution and stage, and the site made of
 # them: content-hashed names, index.html, the manifest, the service worker, .gz and .br copies.
 set(ZIBB_NATIVE_ICONS "${ZIBB_NATIVE_DATA}/../icons/web" CACHE PATH "the web app icons of the desktop build")
+set(ZIBB_NATIVE_ART_TOOL "${ZIBB_NATIVE_DATA}/../tools/art/zibb_art" CACHE FILEPATH
+    "the desktop build's drawing tool, which bleeds the sprites' edge colours into the squeezed pages again")
 set(ZIBB_PAGE_SOURCES index.html page.css loader.js sw.js manifest.webmanifest)
 set(page_sources)
 foreach(f IN LISTS ZIBB_PAGE_SOURCES)
@@ -33,8 +35,8 @@ file(GLOB ZIBB_NATIVE_DATA_FILES CONFIGURE_DEPENDS ${ZIBB_NATIVE_DATA}/*)
 # The squeezed PNGs are kept by content in the cache, so a rebuild squeezes only what changed.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/data/index.json
                    COMMAND python3 ${CMAKE_SOURCE_DIR}/web/pack_data.py ${ZIBB_NATIVE_DATA} ${CMAKE_BINARY_DIR}/data
-                           ${CMAKE_BINARY_DIR}/squeezed
-                   DEPENDS ${CMAKE_SOURCE_DIR}/web/pack_data.py ${ZIBB_NATIVE_DATA_FILES}
+                           ${CMAKE_BINARY_DIR}/squeezed ${ZIBB_NATIVE_ART_TOOL}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/pack_data.py ${ZIBB_NATIVE_DATA_FILES} ${ZIBB_NATIVE_ART_TOOL}
                    COMMENT "Packing the data for the page" VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js
                    COMMAND python3 ${CMAKE_SOURCE_DIR}/web/publish.py ${CMAKE_SOURCE_DIR}/web ${CMAKE_BINARY_DIR}

@@ -16,9 +16,14 @@ page writes in the file's place until the file itself arrives.
 
 The PNGs are quantized to palettes by pngquant where its quality figure stays at QUALITY or more
 (else the file stays as it is) and then recompressed losslessly by zopflipng; both results are
-cached by the input's SHA-256 in CACHE_DIR, so a rebuild squeezes only what changed.
+cached by the input's SHA-256 in CACHE_DIR, so a rebuild squeezes only what changed. A palette
+gives every fully transparent pixel one transparent black, which would undo the edge colours the
+sheet build bleeds into the transparent pixels around each sprite (filtering would then blend a
+dark fringe into every scaled or turned sprite): the drawing tool ART_TOOL ("zibb_art rebleed")
+bleeds them in again, into transparent palette entries of their own. Without it the PNGs keep
+their full colours.
 
-usage: pack_data.py DATA_DIR OUT_DIR CACHE_DIR
+usage: pack_data.py DATA_DIR OUT_DIR CACHE_DIR [ART_TOOL]
 """
 import base64
 import concurrent.futures
@@ -38,7 +43,7 @@ SUFFIX = re.compile(r"@(2_1|4_2)(?=\.[^.]+$)")
 QUALITY = "75-100"
 SPEED = "4"
 # Bumped whenever the squeezing settings change, so the cache does not hand out older results.
-SQUEEZE_VERSION = "2"
+SQUEEZE_VERSION = "4"
 # The bytes of a PNG up to the end of its size in the header: what the game reads when it opens a
 # sheet, long before it draws from it.
 PNG_HEAD = 24
@@ -78,8 +83,9 @@ def have(tool):
     return shutil.which(tool) is not None
 
 
-def squeeze_png(body, cache):
-    """The smallest of: the file as it is, its palette version, either recompressed."""
+def squeeze_png(body, cache, art_tool):
+    """The smallest of: the file as it is, its palette version with the edges bled again, either
+    recompressed."""
     key = hashlib.sha256(SQUEEZE_VERSION.encode() + body).hexdigest()
     cached = os.path.join(cache, key + ".png")
     if os.path.exists(cached):
@@ -96,8 +102,13 @@ def squeeze_png(body, cache):
             r = subprocess.run(["pngquant", "--quality=" + QUALITY, "--speed", SPEED, "--strip",
                                 "--output", quant, "--", src],
                                env=dict(os.environ, OMP_NUM_THREADS="1"), capture_output=True)
-            if r.returncode == 0 and os.path.exists(quant):
-                with open(quant, "rb") as f:
+            bled = os.path.join(tmp, "bled.png")
+            if r.returncode == 0 and os.path.exists(quant) and art_tool:
+                r = subprocess.run([art_tool, "rebleed", quant, bled], capture_output=True)
+                if r.returncode != 0:
+                    sys.exit("pack_data: " + (r.stderr.decode(errors="replace").strip() or "rebleed failed"))
+            if os.path.exists(bled):
+                with open(bled, "rb") as f:
                     q = f.read()
                 if len(q) < len(best):
                     best = q
@@ -122,9 +133,12 @@ def squeeze_png(body, cache):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__.strip().splitlines()[-1])
     data, out, cache = sys.argv[1], sys.argv[2], sys.argv[3]
+    art_tool = sys.argv[4] if len(sys.argv) == 5 and os.access(sys.argv[4], os.X_OK) else None
+    if len(sys.argv) == 5 and not art_tool:
+        sys.exit("pack_data: no drawing tool at " + sys.argv[4])
     names = sorted(n for n in os.listdir(data) if os.path.isfile(os.path.join(data, n)))
     if not names:
         sys.exit("pack_data: no data files in " + data)
@@ -134,7 +148,7 @@ def main():
     def load(n):
         with open(os.path.join(data, n), "rb") as f:
             body = f.read()
-        return squeeze_png(body, cache) if n.endswith(".png") else body
+        return squeeze_png(body, cache, art_tool) if n.endswith(".png") else body
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         bodies = dict(zip(names, pool.map(load, names)))

@@ -427,6 +427,27 @@ async function main() {
     assert.deepStrictEqual(differences(want, got.dump), [], 'the dumps differ');
   });
 
+  await check('the squeezed sprite pages keep the edge colours bled into the transparent pixels around each sprite', async () => {
+    // A palette gives all fully transparent pixels one colour; the packing bleeds the sprites'
+    // edges into them again, so that a sprite scaled or turned in the page has no dark fringe.
+    const sheetPage = /^(alphas|buttons|hands|narrative|props|select|solids|text)(@2_1|@4_2)?(-\d+)?\.png$/;
+    let pages = 0, palettes = 0;
+    for (const pack of built.index.packs) {
+      const body = fs.readFileSync(path.join(webDir, 'data', pack.file));
+      for (const f of pack.files.filter((file) => sheetPage.test(file.name))) {
+        const png = body.subarray(f.offset, f.offset + f.size);
+        if (png[25] === 3) palettes++;  // the colour type in the header
+        const e = S.edgeColours(S.decodePng(png), 32, 128);
+        pages++;
+        assert(e.edge > 0, `${f.name}: no sprite edges found`);
+        assert(e.off <= e.edge * 0.02, `${f.name}: ${e.off} of the ${e.edge} transparent pixels beside a sprite's edge ` +
+          `carry another colour than the edge (by up to ${e.worst})`);
+      }
+    }
+    assert(pages >= 24, `only ${pages} sprite pages in the packs`);
+    assert(palettes >= pages / 2, `only ${palettes} of ${pages} sprite pages are palette images: is the squeezing in effect?`);
+  });
+
   await check('a tablet-size page: the iPad profile, its data only, drawn and not blank', async () => {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, hasTouch: true });

@@ -1,5 +1,6 @@
 #include "SheetBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -141,12 +142,24 @@ void SheetBuilder::Build(const std::string& sheetDir, const std::string& name, c
     }
     // Each frame's edge colour is bled into its own transparent pixels before it goes on the
     // page, so that one sprite's colour never reaches into another's.
+    // The pixels a frame covers, with its repeated edge, on each page.
+    std::vector<std::vector<uint8_t>> covered;
+    for (const StraightImage& page : pageSurfaces) covered.emplace_back(size_t(page.Width()) * size_t(page.Height()));
     for (size_t i = 0; i < frames.size(); ++i) {
       const AtlasPacker::Placement& at = packer.Placements()[i];
       StraightImage frame = StraightImage::FromSurface(frames[i]->pixels);
       frame.BleedEdges(BleedReach);
-      pageSurfaces[size_t(at.page)].Blit(frame, at.x, at.y, AtlasPacker::Extrude);
+      StraightImage& page = pageSurfaces[size_t(at.page)];
+      page.Blit(frame, at.x, at.y, AtlasPacker::Extrude);
+      const int e = AtlasPacker::Extrude;
+      for (int y = std::max(0, at.y - e); y < std::min(page.Height(), at.y + frame.Height() + e); ++y)
+        for (int x = std::max(0, at.x - e); x < std::min(page.Width(), at.x + frame.Width() + e); ++x)
+          covered[size_t(at.page)][size_t(y) * size_t(page.Width()) + size_t(x)] = 1;
     }
+    // A frame whose pixels reach its border repeats them into the gap around it: the gap then takes
+    // their colour too, so that such a frame does not blend into black when filtered either. What
+    // the frames cover stays as they bled it.
+    for (size_t p = 0; p < pageSurfaces.size(); ++p) pageSurfaces[p].BleedEdges(BleedReach, &covered[p]);
     for (size_t p = 0; p < pageSurfaces.size(); ++p) pageSurfaces[p].WritePng(outDir + "/" + pages[p].AsString());
 
     JsonValue frameList = JsonValue::Array(), setList = JsonValue::Array(), shapes = JsonValue::Object();

@@ -27,7 +27,7 @@ StraightImage StraightImage::FromSurface(const Surface& s) {
   return out;
 }
 
-void StraightImage::BleedEdges(int reach) {
+void StraightImage::BleedEdges(int reach, const std::vector<uint8_t>* kept) {
   // coloured[i]: the pixel holds a colour to pass on (visible, or bled in an earlier ring).
   std::vector<uint8_t> coloured(px_.size());
   for (size_t i = 0; i < px_.size(); ++i) coloured[i] = (px_[i] >> 24) != 0;
@@ -38,7 +38,7 @@ void StraightImage::BleedEdges(int reach) {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) {
         const size_t i = size_t(y) * size_t(w_) + size_t(x);
-        if (coloured[i]) continue;
+        if (coloured[i] || (kept && (*kept)[i])) continue;
         uint32_t weight = 0, r = 0, g = 0, b = 0;
         for (int ny = std::max(0, y - 1); ny <= std::min(h_ - 1, y + 1); ++ny)
           for (int nx = std::max(0, x - 1); nx <= std::min(w_ - 1, x + 1); ++nx) {

@@ -25,8 +25,8 @@ class StraightImage {
 
   /// Gives the fully transparent pixels within `reach` pixels of a visible one the colour of their
   /// visible neighbours (weighted by opacity), ring by ring outwards; opacity stays 0. Pixels
-  /// further away keep black.
-  void BleedEdges(int reach);
+  /// further away keep black, and so do those `kept` marks (one byte a pixel, row by row).
+  void BleedEdges(int reach, const std::vector<uint8_t>* kept = nullptr);
   /// Copies src with its top-left at (dx, dy), replacing what was there, and repeats src's
   /// outermost rows and columns `extrude` pixels outwards (colour and opacity alike).
   void Blit(const StraightImage& src, int dx, int dy, int extrude);

@@ -5,6 +5,8 @@
 //   zibb_art image SVG STEM OUTDIR SUFFIX...     a picture; suffixes base, @2_1, @4_2
 //   zibb_art background LAYOUT OUTDIR            an area background in base and @2_1
 //   zibb_art lanes FILE                          the lane centres of the five backgrounds
+//   zibb_art rebleed IN OUT                      a palette PNG with its sprites' edge colours bled
+//                                                into their transparent surroundings again
 //
 // On any failure it prints one line naming the file at fault and exits with 1.
 #include <cstdio>
@@ -13,13 +15,14 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "PaletteImage.h"
 #include "SheetBuilder.h"
 
 namespace {
 
 int Usage() {
   std::fputs("usage: zibb_art sheet SHEETDIR NAME OUTDIR | image SVG STEM OUTDIR SUFFIX... | "
-             "background LAYOUT OUTDIR | lanes FILE\n",
+             "background LAYOUT OUTDIR | lanes FILE | rebleed IN OUT\n",
              stderr);
   return 2;
 }
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
       ImageBuilder::Background(std::stoi(args[1]), args[2]);
     } else if (cmd == "lanes" && args.size() == 2) {
       ImageBuilder::Lanes(args[1]);
+    } else if (cmd == "rebleed" && args.size() == 3) {
+      PaletteImage image = PaletteImage::Read(args[1]);
+      image.Rebleed();
+      image.Write(args[2]);
     } else {
       return Usage();
     }

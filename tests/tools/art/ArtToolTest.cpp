@@ -212,6 +212,32 @@ TEST(ArtTool, BleedsEachSpritesEdgeColourIntoItsTransparentPixels) {
   }
 }
 
+// A sprite whose pixels reach its canvas's border is repeated into the border around it on the
+// page; the gap beyond that takes its colour too, so that filtering blends no black into it.
+TEST(ArtTool, ThePageGapBesideASpriteThatFillsItsCanvasCarriesItsColour) {
+  TempDir dir;
+  const fs::path src = dir.path / "tiles";
+  fs::create_directories(src);
+  WriteFile(src / "sheet.json", R"({ "sets": [ {"name": "Glass", "frames": 1, "canvas": [12, 12]} ] })");
+  WriteFile(src / "Glass.svg", Svg(12, 12, R"(<rect width="12" height="12" fill="#1f6fbf" fill-opacity="0.5"/>)"));
+  const ToolRun run = RunTool("sheet '" + src.string() + "' tiles '" + (dir.path / "out").string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  for (const Res& r : Resolutions) {
+    std::string error;
+    auto sheet = SpriteSheet::Open((dir.path / "out").string(), std::string("tiles") + r.suffix, error);
+    ASSERT_TRUE(sheet) << error;
+    SCOPED_TRACE(sheet->Name());
+    const Texture& page = sheet->Page(0);
+    const Rect& at = sheet->FrameOf(*sheet->FindSet("Glass"), 1).textureRect;
+    const int right = int(at.x + at.w), y = int(at.y + at.h / 2);
+    ASSERT_LT(right + 1, page.Width());
+    EXPECT_GT(page.Alpha(right, y), 0);  // the repeated edge
+    EXPECT_EQ(page.Alpha(right + 1, y), 0);
+    for (int shift : {8, 16, 24})  // the gap: the sprite's colour, transparent
+      EXPECT_NEAR(int(page.Rgba(right + 1, y) >> shift & 255), int(0x1f6fbfu << 8 >> shift & 255), 8) << shift;
+  }
+}
+
 // A broken source stops the tool with one line naming the file, and no description is left that
 // could pass for a good one.
 TEST(ArtTool, BrokenSourcesNameTheFile) {
