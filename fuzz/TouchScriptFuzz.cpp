@@ -11,6 +11,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/App.h"
+#include "platform/HeadlessBackend.h"
 #include "platform/Image.h"
 #include "platform/Texture.h"
 #include "platform/TouchScript.h"
@@ -56,7 +57,7 @@ void CheckParsed(const std::vector<ScriptedTouch>& touches) {
 std::vector<ScriptedTouch> Play(const RunOptions& options) {
   std::string error;
   int code = 0;
-  std::unique_ptr<App> app = App::Create(options, DeviceInfo{}, error, code);
+  std::unique_ptr<App> app = App::Create(options, DeviceInfo{}, std::make_unique<HeadlessBackend>(), error, code);
   Expect(app != nullptr, "a script that reads is played");
   std::vector<ScriptedTouch> delivered;
   auto deliver = [&](const TouchEvent& ev) {
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (!touches.empty() && touches.back().frame > PlayedFrames) {
     int code = 0;
-    Expect(App::Create(options, DeviceInfo{}, error, code) != nullptr, "a script that reads is loaded");
+    Expect(App::Create(options, DeviceInfo{}, std::make_unique<HeadlessBackend>(), error, code) != nullptr, "a script that reads is loaded");
     return 0;
   }
 

@@ -1,4 +1,4 @@
-// zibb: the desktop program. Wires the window or headless platform to the game.
+// zibb: the desktop program. Picks the window's or the headless back-end and wires it to the game.
 // The game's assembly, its state dump and the program's own player live in main/Program.cpp
 // and main/Autoplay.cpp, a library the tests and the benchmarks link too.
 #include <csignal>
@@ -10,7 +10,9 @@
 #include "objects/InstallObjects.h"
 #include "platform/App.h"
 #include "platform/ExitCode.h"
+#include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
+#include "platform/WindowBackend.h"
 
 namespace {
 int Code(ExitCode c) { return static_cast<int>(c); }
@@ -41,7 +43,14 @@ int main(int argc, char** argv) {
   // The art decodes on helper threads while the window opens (headless there is nothing to wait
   // for meanwhile: the art decodes as the game loads it).
   if (!options.headless) DecodeArtAhead(App::DataFolderOf(options), DeviceOf(options));
-  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, exitCode);
+  // The desktop program runs in a window of its own, or with --headless on none.
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
+    backend = std::make_unique<HeadlessBackend>();
+  } else {
+    backend = std::make_unique<WindowBackend>();
+  }
+  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), std::move(backend), error, exitCode);
   if (!app) {
     ErrorLine("zibb: " + error);
     return exitCode;

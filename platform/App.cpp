@@ -5,12 +5,10 @@
 #include "platform/DataFolder.h"
 #include "platform/ExitCode.h"
 #include "platform/FileAccess.h"
-#include "platform/HeadlessBackend.h"
 #include "platform/Letterbox.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/RenderingMixer.h"
-#include "platform/WindowBackend.h"
 
 App::~App() {
   // The renderer and the mixer go before the window and SDL they were made on.
@@ -23,16 +21,6 @@ std::string App::DataFolderOf(const RunOptions& o) {
   std::string dataDir = DataFolder::Find(o.dataDir, base ? base : "");
   SDL_free(base);
   return dataDir;
-}
-
-std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& device, std::string& error, int& exitCode) {
-  std::unique_ptr<Backend> backend;
-  if (o.headless) {
-    backend = std::make_unique<HeadlessBackend>();
-  } else {
-    backend = std::make_unique<WindowBackend>();
-  }
-  return Create(o, device, std::move(backend), error, exitCode);
 }
 
 std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& deviceIn, std::unique_ptr<Backend> backend,
@@ -94,7 +82,7 @@ std::unique_ptr<App> App::Create(const RunOptions& o, const DeviceInfo& deviceIn
 
 bool App::WantsFrames() const { return !quit_ && (options_.frames < 0 || frame_ < options_.frames); }
 
-void App::Touch(TouchPhase phase, double screenX, double screenY, int finger) {
+void App::FingerOnScreen(TouchPhase phase, double screenX, double screenY, int finger) {
   if (paused_) return;  // a program in the background takes no touches
   platform_->touches.FromScreen(phase, screenX, screenY, finger);
 }

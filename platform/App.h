@@ -10,8 +10,9 @@
 #include "platform/TouchDelivery.h"
 #include "platform/TouchScript.h"
 
-/// The program's main loop over a back-end (the window's, at a fixed FramesPerSecond, or the
-/// headless one, frames back to back). What every back-end shares is here: the options, the touch
+/// The program's main loop over the back-end it is given (the window's, at a fixed
+/// FramesPerSecond; the headless one, frames back to back; the browser page's). What every
+/// back-end shares is here: the options, the touch
 /// script (--replay) and the recording (--record), and each frame's input, delivered by the one
 /// touch rule. Each frame runs Platform::RunFrame (the one place that gives the order of a frame)
 /// with the touches that arrived since the last one as its input; the back-end then presents it.
@@ -35,11 +36,9 @@ class App : private Backend::Host {
 
   /// The folder the game's data are read from under these options (--data, or beside the program).
   static std::string DataFolderOf(const RunOptions& options);
-  /// Makes the platform for the options. On failure returns null with a one-line message and the
-  /// exit code to use (3: no display, missing data).
-  static std::unique_ptr<App> Create(const RunOptions& options, const DeviceInfo& device, std::string& error,
-                                     int& exitCode);
-  /// The same on a back-end of the caller's (another platform's, or a test's).
+  /// Makes the platform for the options on the back-end the program picked (the window's, the
+  /// headless one, the browser page's, or a test's), and starts that back-end. On failure returns
+  /// null with a one-line message and the exit code to use (3: no display, missing data).
   static std::unique_ptr<App> Create(const RunOptions& options, const DeviceInfo& device, std::unique_ptr<Backend> backend,
                                      std::string& error, int& exitCode);
   ~App() override;
@@ -60,7 +59,7 @@ class App : private Backend::Host {
   void RunFrame() override;
   bool InputDue() const override;
   void Draw() override;
-  void Touch(TouchPhase phase, double screenX, double screenY, int finger) override;
+  void FingerOnScreen(TouchPhase phase, double screenX, double screenY, int finger) override;
   void Paused(bool paused) override;
 
   RunOptions options_;

@@ -31,9 +31,10 @@ class Backend {
     virtual bool InputDue() const { return true; }
     /// Draws the display tree as it stands and presents it; runs no frame.
     virtual void Draw() = 0;
-    /// A touch at a point of the device screen, in its pixels. Touches before the first frame
-    /// or while paused are not the game's.
-    virtual void Touch(TouchPhase phase, double screenX, double screenY, int finger) = 0;
+    /// A finger of the player's went down, moved or lifted at a point of the device screen, in
+    /// its pixels; the host delivers it with the next frame. Fingers before the first frame or
+    /// while paused are not the game's.
+    virtual void FingerOnScreen(TouchPhase phase, double screenX, double screenY, int finger) = 0;
     /// The program went into the background (true: no frames and no sound until it comes back)
     /// or came back (false). Called only on a change, and only once the first frame is shown
     /// (before it there is no picture to keep showing). The host then draws the display once,

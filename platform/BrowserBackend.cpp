@@ -1,7 +1,6 @@
 #include "platform/BrowserBackend.h"
 
-// Built into the browser program only; the desktop program has no use for it.
-#ifdef __EMSCRIPTEN__
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/ExitCode.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
+#include "platform/SdlMixer.h"
 
 namespace {
 /// Headless, one slice of frames runs for at most this long before the page gets its turn.
@@ -22,13 +22,31 @@ bool dataPending = false;
 
 void BrowserBackend::SetDataPending(bool pending) { dataPending = pending; }
 
-BrowserBackend::BrowserBackend(std::function<void(int)> ended) : ended_(std::move(ended)) {}
+BrowserBackend::BrowserBackend(std::function<void(int)> ended) : ended_(std::move(ended)) {
+  input_.pauseChanged = [](bool paused) {
+    EM_ASM({ if (Module.zibbPaused) Module.zibbPaused($0); }, paused ? 1 : 0);
+  };
+}
+
+BrowserBackend::~BrowserBackend() {
+  window_.Close();
+  if (started_) SDL_Quit();
+}
 
 bool BrowserBackend::Start(const RunOptions& o, const DeviceInfo& device, const std::string& dataDir, Devices& made,
                            std::string& error, int& exitCode) {
   isHeadless_ = o.headless;
-  if (isHeadless_) return headless_.Start(o, device, dataDir, made, error, exitCode);
-  if (!WindowBackend::Start(o, device, dataDir, made, error, exitCode)) return false;
+  if (isHeadless_) return headless_.Start(o, device, made, error, exitCode);
+  // The window is the page's canvas: it is always there.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    exitCode = static_cast<int>(ExitCode::MissingData);
+    return false;
+  }
+  started_ = true;
+  if (!window_.Open(o, device, dataDir, made, error, exitCode)) return false;
+  std::string audioError;  // no sound device is no error: the game plays on in silence
+  made.mixer = o.mute ? NewSilentMixer() : NewSdlMixer(audioError);
   mixer_ = made.mixer.get();
   return true;
 }
@@ -43,11 +61,7 @@ void BrowserBackend::ApplyHolds() {
   if (!host_ || isHeadless_) return;
   const bool untilPress = wasAway_;
   if (!holds_) wasAway_ = false;
-  Hold(*host_, holds_ != 0, untilPress);
-}
-
-void BrowserBackend::PauseChanged(bool paused) {
-  EM_ASM({ if (Module.zibbPaused) Module.zibbPaused($0); }, paused ? 1 : 0);
+  input_.Hold(*host_, holds_ != 0, untilPress);
 }
 
 void BrowserBackend::Run(Host& host) {
@@ -84,10 +98,10 @@ void BrowserBackend::Step() {
       }
       const double until = start + SliceMs;
       while (host.WantsFrames() && emscripten_get_now() < until) host.RunFrame();
-    } else if (!Poll(host)) {
+    } else if (!input_.Poll(host)) {
       End(static_cast<int>(ExitCode::Ok));
       return;
-    } else if (Paused()) {
+    } else if (input_.Paused()) {
       // Nothing runs while the page is hidden or out of focus; the clock starts again from the
       // return, so no frames are caught up for the time away.
       lastMs_ = start;
@@ -112,7 +126,7 @@ void BrowserBackend::Step() {
         ran = true;
       }
       if (ran) {
-        Present(host);
+        input_.Present(host);
         if (++drawn_ == 1) EM_ASM({ if (Module.zibbFirstDraw) Module.zibbFirstDraw(); });
       }
       // With the data all in, a sound decodes in a quiet turn rather than at its first play.
@@ -127,4 +141,3 @@ void BrowserBackend::Step() {
   busyMs_ += emscripten_get_now() - start;
   if (!host.WantsFrames()) End(static_cast<int>(ExitCode::Ok));
 }
-#endif

@@ -1,21 +1,24 @@
 #pragma once
 #include <functional>
 
-#include "platform/HeadlessBackend.h"
-#include "platform/WindowBackend.h"
+#include "platform/Backend.h"
+#include "platform/HeadlessDevices.h"
+#include "platform/SdlInput.h"
+#include "platform/SdlWindow.h"
 
 /// A browser page. A page may not loop on its own, so the page's loop (Emscripten's main loop)
 /// asks for the frames, and Run never returns to its caller: the app, the game and whatever the
-/// frames reach must live apart from the caller's stack. On the canvas it is the window's
-/// back-end (the mouse as finger 0, touches as fingers, the page hidden or out of focus pausing
-/// the game), its frames following the page's animation frames at the game's fixed rate, at most
-/// three caught up after a stall; headless (the options' --headless) it has the headless
-/// back-end's devices and runs frames back to back in slices, never drawing nor waiting for the
-/// display. When the host wants no more frames the loop ends and `ended` gets the exit code; a
+/// frames reach must live apart from the caller's stack. On the canvas it has the game's window
+/// and its events as the desktop window has them (SdlWindow, SdlInput: the mouse as finger 0,
+/// touches as fingers, the page hidden or out of focus pausing the game), its frames following
+/// the page's animation frames at the game's fixed rate, at most three caught up after a stall;
+/// headless (the options' --headless) it has the headless devices (HeadlessDevices) and runs
+/// frames back to back in slices, never drawing nor waiting for the display. When the host wants no more frames the loop ends and `ended` gets the exit code; a
 /// data error in a frame ends it with its message and the missing-data code.
-class BrowserBackend : public WindowBackend {
+class BrowserBackend : public Backend {
  public:
   explicit BrowserBackend(std::function<void(int code)> ended);
+  ~BrowserBackend() override;
   bool Start(const RunOptions& options, const DeviceInfo& device, const std::string& dataDir, Devices& made,
              std::string& error, int& exitCode) override;
   void Run(Host& host) override;
@@ -45,10 +48,12 @@ class BrowserBackend : public WindowBackend {
   void Step();
   void End(int code);
   void ApplyHolds();
-  void PauseChanged(bool paused) override;
 
   std::function<void(int)> ended_;
-  HeadlessBackend headless_;
+  HeadlessDevices headless_;
+  SdlWindow window_;
+  SdlInput input_{window_};
+  bool started_ = false;  // SDL's video, on the canvas
   bool isHeadless_ = false;
   Host* host_ = nullptr;
   bool running_ = false;

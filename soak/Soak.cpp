@@ -21,6 +21,7 @@
 #include "main/Program.h"
 #include "platform/App.h"
 #include "platform/Group.h"
+#include "platform/HeadlessBackend.h"
 
 namespace {
 constexpr int Rounds = 1000;
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   options.dataDir = ZIBB_DATA_DIR;
   std::string error;
   int code = 0;
-  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, code);
+  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), std::make_unique<HeadlessBackend>(), error, code);
   if (!app) {
     std::fprintf(stderr, "soak: %s\n", error.c_str());
     return 1;

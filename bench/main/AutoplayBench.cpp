@@ -10,6 +10,7 @@
 #include "main/CommandLine.h"
 #include "main/Program.h"
 #include "platform/App.h"
+#include "platform/HeadlessBackend.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -33,7 +34,7 @@ Session Play(int rounds, int untilLevel, bool plain = false) {
   options.dataDir = ZIBB_DATA_DIR;
   std::string error;
   int code = 0;
-  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, code);
+  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), std::make_unique<HeadlessBackend>(), error, code);
   Session s;
   if (!app) return s;
   using Clock = std::chrono::steady_clock;

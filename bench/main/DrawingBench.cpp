@@ -15,7 +15,9 @@
 #include "main/CommandLine.h"
 #include "main/Program.h"
 #include "platform/App.h"
+#include "platform/HeadlessBackend.h"
 #include "platform/Renderer.h"
+#include "platform/WindowBackend.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -59,7 +61,13 @@ bool CanOpen(benchmark::State& state, bool window) {
 std::unique_ptr<App> OpenApp(benchmark::State& state, const CommandLine& o) {
   std::string error;
   int code = 0;
-  std::unique_ptr<App> app = App::Create(o, DeviceOf(o), error, code);
+  std::unique_ptr<Backend> backend;
+  if (o.headless) {
+    backend = std::make_unique<HeadlessBackend>();
+  } else {
+    backend = std::make_unique<WindowBackend>();
+  }
+  std::unique_ptr<App> app = App::Create(o, DeviceOf(o), std::move(backend), error, code);
   if (!app) state.SkipWithError(error.c_str());
   return app;
 }

@@ -30,6 +30,7 @@
 #include "main/Program.h"
 #include "main/ReturnTable.h"
 #include "platform/App.h"
+#include "platform/HeadlessBackend.h"
 #include "progression/ProgressionState.h"
 #include "screens/ScreensTuning.h"
 
@@ -62,7 +63,7 @@ Measured PlaySet(int area, const std::vector<int>& kinds, uint64_t seed, int rou
   std::string error;
   int code = 0;
   Measured m;
-  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), error, code);
+  std::unique_ptr<App> app = App::Create(options, DeviceOf(options), std::make_unique<HeadlessBackend>(), error, code);
   if (!app) {
     std::fprintf(stderr, "zibb_returns: %s\n", error.c_str());
     std::exit(1);

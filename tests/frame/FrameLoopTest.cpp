@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/Display.h"
 #include "platform/Group.h"
+#include "platform/HeadlessBackend.h"
 #include "platform/Image.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Texture.h"
@@ -421,7 +422,7 @@ TEST(FrameLoop, ATouchAnObjectConsumesNeverReachesTheActors) {
         o.dataDir = ZIBB_DATA_DIR;
         std::string error;
         int code = 0;
-        std::unique_ptr<App> app = App::Create(o, TestDevice(), error, code);
+        std::unique_ptr<App> app = App::Create(o, TestDevice(), std::make_unique<HeadlessBackend>(), error, code);
         ASSERT_TRUE(app) << error;
         Game g(app->platform(), 1);
         StartUp(g);

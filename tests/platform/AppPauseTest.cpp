@@ -49,11 +49,11 @@ TEST(AppPause, TheHandlerIsToldEachChangeNoFrameRunsAndAFingerDownIsCancelledAft
   App* running = nullptr;
   auto script = [&](Backend::Host& host) {
     host.RunFrame();
-    host.Touch(TouchPhase::Began, 100, 100, 2);  // a finger goes down and stays
+    host.FingerOnScreen(TouchPhase::Began, 100, 100, 2);  // a finger goes down and stays
     host.RunFrame();
     framesAtPause = running->FramesRun();
     host.Paused(true);
-    host.Touch(TouchPhase::Began, 200, 200, 0);  // in the background: not the game's
+    host.FingerOnScreen(TouchPhase::Began, 200, 200, 0);  // in the background: not the game's
     host.Paused(true);                            // no change, nothing told
     EXPECT_EQ(running->FramesRun(), framesAtPause);
     host.Paused(false);
@@ -84,13 +84,13 @@ TEST(AppTouch, AFingerThatSlidesOffTheScreenStaysAtItsEdgeAndAPressOutThereIsLef
     std::vector<TouchEvent> heard;
     auto script = [&](Backend::Host& host) {
       host.RunFrame();
-      host.Touch(TouchPhase::Began, 100, 100, 0);
-      host.Touch(TouchPhase::Moved, device.screenW + 400.0, -50, 0);  // off the top right corner
-      host.Touch(TouchPhase::Moved, -30, device.screenH + 9.0, 0);    // off the bottom left
-      host.Touch(TouchPhase::Moved, 200, 300, 0);                     // and back
-      host.Touch(TouchPhase::Ended, device.screenW * 2.0, 300, 0);
-      host.Touch(TouchPhase::Began, -80, 120, 1);  // a press beside the screen
-      host.Touch(TouchPhase::Cancelled, -90, 130, 1);
+      host.FingerOnScreen(TouchPhase::Began, 100, 100, 0);
+      host.FingerOnScreen(TouchPhase::Moved, device.screenW + 400.0, -50, 0);  // off the top right corner
+      host.FingerOnScreen(TouchPhase::Moved, -30, device.screenH + 9.0, 0);    // off the bottom left
+      host.FingerOnScreen(TouchPhase::Moved, 200, 300, 0);                     // and back
+      host.FingerOnScreen(TouchPhase::Ended, device.screenW * 2.0, 300, 0);
+      host.FingerOnScreen(TouchPhase::Began, -80, 120, 1);  // a press beside the screen
+      host.FingerOnScreen(TouchPhase::Cancelled, -90, 130, 1);
       host.RunFrame();
     };
     TempDir saves;
