@@ -1,5 +1,7 @@
 #include "screens/ResultSlot.h"
 
+#include <cmath>
+
 #include "assets/AssetsState.h"
 #include "assets/Sound.h"
 #include "assets/SpriteFactory.h"
@@ -49,8 +51,21 @@ ResultSlot* NewResultSlot(Game& g, Group* parent, int lineFrame, double delay, c
 }
 
 void ResultSlot::Tick() {
+  if (shownFor >= 0 && shownFor < ResultRowPopFrames) {
+    // Lit up as it showed, and fading back; the texts easing in from the right.
+    const double u = static_cast<double>(++shownFor) / ResultRowPopFrames;
+    line->brightness = 1 + (ResultRowFlash - 1) * (1 - u);
+    const double slide = std::round(ResultRowSlide * g.profile.hdmod * (1 - u) * (1 - u));
+    text->group->x = nameX + slide;
+    textAmount->group->x = amountX + slide;
+    dollar->x = dollarX + slide;
+  }
   if (!(shouldShow && nextShow < g.gtime)) return;
   shouldShow = false;
+  shownFor = 0;
+  nameX = text->group->x;
+  amountX = textAmount->group->x;
+  dollarX = dollar->x;
   PlaySound(g, Assets(g).sound.snd_coin1);
   text->group->isVisible = textAmount->group->isVisible = dollar->isVisible = true;
   GiveMoney(g, amount, true);
@@ -61,4 +76,10 @@ void ResultSlot::Tick() {
   } else {
     FlyCoinsFrom(g, *dollar, amount, FlightRowCoins);
   }
+  // Lit up, and the texts a little to the right, to ease in from there.
+  const double slide = std::round(ResultRowSlide * g.profile.hdmod);
+  line->brightness = ResultRowFlash;
+  text->group->x = nameX + slide;
+  textAmount->group->x = amountX + slide;
+  dollar->x = dollarX + slide;
 }

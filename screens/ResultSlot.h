@@ -30,9 +30,12 @@ class ResultSlot : public Actor {
   int64_t amount = 0;
   double nextShow = 0;
   bool shouldShow = true;
+  int shownFor = -1;  ///< frames since it showed (−1: not yet), while it pops in
+  double nameX = 0, amountX = 0, dollarX = 0;  ///< where the texts and the sign rest
 
   /// Shows and pays the row once its time has passed: the coin sound, then GiveMoney with
-  /// experience (which saves).
+  /// experience (which saves). As it shows, its line lights up and fades back, and its name and
+  /// amount slide in from the right.
   void Tick() override;
 };
 

@@ -76,6 +76,12 @@ Results* NewResults(Game& g) {
   r->totalGroup->Insert(r->totalDollar);
   PlaceLeftMiddle(*r->totalDollar, (ResultAmountRight + ResultSignGap) * hdmod, 0);
   r->totalGroup->isVisible = false;
+  // The total pops about its own middle.
+  const Rect totalBox = r->totalGroup->ContentBounds();
+  r->totalMiddleX = totalBox.x + totalBox.w / 2;
+  r->totalMiddleY = totalBox.y + totalBox.h / 2;
+  r->totalRestX = r->totalGroup->x;
+  r->totalRestY = r->totalGroup->y;
 
   r->restY = r->group->y;
   r->okbutton = NewClipboardOk(g, *r->group, OkPlace::InPanel, [&g, r](Actor*) { ResultsClickOk(g, r); }, r);
@@ -106,6 +112,7 @@ void Results::Tick() {
   if (nextTotalShow >= 0 && nextTotalShow < g.gtime) {
     nextTotalShow = -1;
     totalGroup->isVisible = true;
+    totalAge = 0;
     okbutton->group->isVisible = true;
     if (auto* progress = Screens(g).progress.Get(g)) progress->CheckLevelUp();
     PlaySound(g, Assets(g).sound.snd_coinreturn);
@@ -118,6 +125,14 @@ void Results::Tick() {
     SaveGame(g);
   }
   if (best && best->isVisible) LandStamp();
+  if (totalAge >= 0 && totalAge < ResultTotalPopFrames) {
+    // In large, a little under its size, and back.
+    const double u = static_cast<double>(++totalAge) / ResultTotalPopFrames;
+    const double scale = u < 0.6 ? Lerp(ResultTotalPopScale, 0.94, u / 0.6) : Lerp(0.94, 1.0, (u - 0.6) / 0.4);
+    totalGroup->xScale = totalGroup->yScale = scale;
+    totalGroup->x = totalRestX + totalMiddleX * (1 - scale);
+    totalGroup->y = totalRestY + totalMiddleY * (1 - scale);
+  }
 }
 
 bool Results::StampLanded() const { return stampAge >= ResultStampSettleFrames; }

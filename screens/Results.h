@@ -37,6 +37,8 @@ class Results : public Actor {
   Group* totalGroup = nullptr;
   std::unique_ptr<UICharText> total, totalAmount;
   Sprite* totalDollar = nullptr;
+  int totalAge = -1;  ///< frames since the total showed (−1: not yet), while it pops in
+  double totalRestX = 0, totalRestY = 0, totalMiddleX = 0, totalMiddleY = 0;  ///< where it rests, its middle
   /// Hidden until the total shows; in the panel, at the clipboard's lower right.
   Button* okbutton = nullptr;
   /// When the total shows; −1 once it has.

@@ -1,5 +1,7 @@
 #include "screens/ScreensDump.h"
 
+#include <algorithm>
+
 #include "frame/Game.h"
 #include "objects/DropButton.h"
 #include "objects/InstallObjects.h"
@@ -29,6 +31,7 @@
 #include "widgets/CoinAmount.h"
 #include "widgets/UICharText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,6 +83,7 @@ JsonValue DumpShop(const Shop& s) {
     Middle(*t->group, x, y);
     tile.Set("x", x);
     tile.Set("y", y);
+    tile.Set("boughtHere", t->bought);
     tiles.Push(std::move(tile));
   }
   v.Set("tiles", tiles);
@@ -90,6 +94,7 @@ JsonValue DumpShop(const Shop& s) {
   v.Set("shortfall", s.cannotAfford->group->isVisible && s.cannotAfford->text ? JsonValue(*s.cannotAfford->text)
                                                                                 : JsonValue());
   v.Set("done", s.done);
+  v.Set("coinsSpending", static_cast<int>(std::count_if(s.spent.begin(), s.spent.end(), [](const Shop::SpentCoin& c) { return c.sprite->isVisible; })));
   return v;
 }
 JsonValue ResultsPart(const Results& r) {
@@ -199,6 +204,8 @@ void DumpScreens(const Game& g, JsonValue& s) {
     // The amount of the gift just taken, while its reward shows.
     const GiftReward* reward = d->reward.Get(g);
     deposit.Set("giftShown", reward && !reward->killed ? JsonValue(static_cast<double>(reward->amount)) : JsonValue());
+    // Where the gift's card shows: on the area's thumbnail, or waiting under the coin counter.
+    deposit.Set("giftAt", reward && !reward->killed ? JsonValue(reward->atCounter ? "counter" : "thumbnail") : JsonValue());
     s.Set("deposit", deposit);
   }
   if (const auto* p = kept.progress.Get(g)) {
@@ -232,6 +239,7 @@ void DumpScreens(const Game& g, JsonValue& s) {
     s.Set("zibbCloseUp", closeUp);
   }
   s.Set("flyingCoins", CoinsInFlight(g));
+
   // What the coin counter shows: the balance less the coins still on their way to it.
   const CoinAmount* counter = kept.coinAmount.Get(g);
   s.Set("coinCounter", counter ? JsonValue(static_cast<double>(counter->shown)) : JsonValue());

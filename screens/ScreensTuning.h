@@ -72,6 +72,19 @@ constexpr double ShopTokenGap = 2;     ///< between the price and the token sign
 constexpr double BuyButtonX = 62, BuyButtonY = 130;
 constexpr double HighlightPulseRate = 4, HighlightPulseDepth = 0.1;
 constexpr double ShopShrinkRate = 1.5, ShopMinScale = 0.05;
+/// A purchase on its tile: the object's picture is pressed to TilePressScale and springs back past
+/// its size to TilePopScale over TilePressFrames and TilePopFrames; a big tick pops up on the tile
+/// (TickPopFrames, to TickPopScale) and fades after TickStayFrames over TickFadeFrames; the badge
+/// with the number bought, at the tile's upper right (BadgeX, BadgeY, times hdmod), pops from
+/// BadgePopScale; the check box ticked pops from CheckPopScale over CheckPopFrames.
+constexpr double TilePressScale = 0.8, TilePopScale = 1.08;
+constexpr int TilePressFrames = 3, TilePopFrames = 7;
+constexpr double TickPopScale = 1.3;
+constexpr int TickPopFrames = 5, TickStayFrames = 14, TickFadeFrames = 8;
+constexpr double BadgeX = 20, BadgeY = -19, BadgePopScale = 1.7;
+constexpr int BadgePopFrames = 6;
+constexpr double CheckPopScale = 1.9;
+constexpr int CheckPopFrames = 7;
 constexpr double ShopNameSpacing = 0.85, ShopDescSpacing = 0.83;
 constexpr int LockedItemCost = -1;
 /// After the shop has gone, the drag hint waits this long before it shows.
@@ -264,6 +277,13 @@ constexpr int ResultSparkFrames = 14;
 constexpr double ResultStampJolt = 3;
 constexpr int ResultStampJoltFrames = 3;
 inline constexpr const char* ResultSparkSet = "_BestSpark";
+/// A row as it shows: its line lit to ResultRowFlash times its brightness and fading back, its
+/// texts sliding in ResultRowSlide units (times hdmod) from the right, over ResultRowPopFrames. The
+/// total pops in from ResultTotalPopScale over ResultTotalPopFrames.
+constexpr double ResultRowFlash = 1.35, ResultRowSlide = 10;
+constexpr int ResultRowPopFrames = 6;
+constexpr double ResultTotalPopScale = 1.35;
+constexpr int ResultTotalPopFrames = 8;
 /// The texts' advance factors.
 constexpr double ResultNameSpacing = 0.85, ResultAmountSpacing = 0.8, ResultTotalSpacing = 0.85;
 
@@ -308,6 +328,10 @@ constexpr double AroundMargin = 16, AroundCoinHalf = 10, AroundDip = 44, AroundC
 constexpr double AroundSpeed = 20, AroundEaseStart = 0.45;
 constexpr double FlightArc = 40;      ///< base units the middle of a path swoops down
 constexpr double FlightFan = 14;      ///< base units the paths fan out to either side
+/// Coins paid out in the shop: how many go to the tile bought, the frames between two leaving, the
+/// frames each takes, and how far (base units) their paths swoop down and fan out.
+constexpr int SpendCoins = 3, SpendGap = 2, SpendFrames = 10;
+constexpr double SpendArc = 30, SpendFan = 10;
 
 // ---- The free gift's reward ----
 /// The card with the gift's amount on it, its middle from the screen's middle (times hdmod): on the
@@ -321,7 +345,7 @@ constexpr int GiftPopFrames = 6, GiftFadeFrames = 10, GiftLingerFrames = 8;
 /// card moves to a place under the coin counter (from the visible screen's top-left corner, times
 /// hdmod) at GiftTagScale, with the amount in the counter's lettering, and waits there for the
 /// last coin: it goes with the coins, clear of what the new screen shows.
-constexpr double GiftTagX = 72, GiftTagY = 40, GiftTagScale = 0.62;
+constexpr double GiftTagX = 66, GiftTagY = 40, GiftTagScale = 0.62;
 /// The coins leave from just above the card's top edge, this far below its middle (above it:
 /// negative), one every so many frames; they fan out from GiftFanLeft to GiftFanRight across (units
 /// a frame) and up by GiftFanLift and a little more for every other coin, fall back under

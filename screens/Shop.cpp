@@ -16,6 +16,9 @@
 #include "platform/Sprite.h"
 #include "progression/Economy.h"
 #include "progression/ProgressionState.h"
+#include "frame/MathUtil.h"
+#include "screens/ScreensState.h"
+#include "widgets/CoinAmount.h"
 #include "screens/GoBackToLevelSelect.h"
 #include "screens/ScreensState.h"
 #include "screens/ScreensTuning.h"
@@ -135,6 +138,35 @@ void Shop::Tick() {
     PlaceLeftMiddle(*dollar, cost->group->x + cost->group->Width() + ShopTokenGap * hdmod,
                     cost->y + cost->group->Height() / 2);
   }
+  // A box just ticked pops from large to its size.
+  for (auto& [box, age] : checkPops) {
+    const double u = std::min(1.0, static_cast<double>(++age) / CheckPopFrames);
+    box->xScale = box->yScale = Lerp(CheckPopScale, 1.0, u * (2 - u));
+  }
+  std::erase_if(checkPops, [](const auto& p) { return p.second >= CheckPopFrames; });
+  // The coins paid, from the counter's coin down into the tile, shrinking with the shop.
+  const CoinAmount* counter = Screens(g).coinAmount.Get(g);
+  for (SpentCoin& c : spent) {
+    const int t = c.age++ - c.order * SpendGap;
+    c.sprite->isVisible = counter && t >= 0 && t < SpendFrames;
+    if (!c.sprite->isVisible) continue;
+    // The counter's coin in the shop's coordinates (the shop only moves and scales).
+    double sx = 0, sy = 0;
+    counter->CoinPlace(sx, sy);
+    sx = (sx - group->x) / group->xScale;
+    sy = (sy - group->y) / group->yScale;
+    const double u = static_cast<double>(t + 1) / SpendFrames;
+    const double e = u * u * (3 - 2 * u);
+    const double bow = std::sin(u * 3.14159265358979323846);
+    c.sprite->x = Lerp(sx, c.x, e) + (c.order % 3 - 1) * SpendFan * bow * hdmod;
+    c.sprite->y = Lerp(sy, c.y, e) + SpendArc * bow * hdmod;
+    c.sprite->SetFrame(FlightSpinOrder[(static_cast<size_t>(t / FlightSpinFrameGap) + static_cast<size_t>(c.order)) % std::size(FlightSpinOrder)]);
+  }
+  std::erase_if(spent, [](const SpentCoin& c) {
+    if (c.age - c.order * SpendGap < SpendFrames) return false;
+    c.sprite->RemoveSelf();
+    return true;
+  });
   selectTime += HighlightPulseRate * dt;
   select->xScale = select->yScale = 1 - std::fabs(std::sin(selectTime)) * HighlightPulseDepth;
   if (done) {
@@ -165,7 +197,15 @@ void TouchBuyButton(Shop& s) {
   // The button's visibility follows the balance only once a frame: a second finger on it in the
   // same frame must not buy what the first one already took the coins for.
   if (!CanAfford(s.g, s.currItem->cost)) return;
-  s.checks[static_cast<size_t>(s.numChecks - bought - 1)]->SetFrame(CheckTickedFrame);
+  Sprite* box = s.checks[static_cast<size_t>(s.numChecks - bought - 1)];
+  box->SetFrame(CheckTickedFrame);
+  s.checkPops.push_back({box, 0});
+  // The tile bought reacts, and the coins paid go out of the counter into it.
+  for (ShopItemTile* t : s.items) {
+    if (&t->typeObj != s.currItem) continue;
+    t->Bought();
+    s.PayInto(*t);
+  }
   SoundBank& snd = Assets(s.g).sound;
   const SoundRef* buySounds[] = {&snd.snd_buy1, &snd.snd_buy2, &snd.snd_buy3, &snd.snd_buy4, &snd.snd_buy5};
   PlaySound(s.g, *buySounds[std::min(bought, 4)]);
@@ -175,6 +215,19 @@ void TouchBuyButton(Shop& s) {
   if (static_cast<int>(s.selections.size()) == s.numChecks) {
     s.done = true;
     s.Finish();
+  }
+}
+
+void Shop::PayInto(const ShopItemTile& tile) {
+  for (int i = 0; i < SpendCoins; ++i) {
+    SpentCoin c;
+    c.sprite = CreateText(g, 1, FlightCoinSet);
+    c.sprite->isVisible = false;
+    group->Insert(c.sprite);  // over the clipboard and its tiles
+    c.order = i;
+    c.x = tile.group->x;
+    c.y = tile.group->y;
+    spent.push_back(c);
   }
 }
 
@@ -198,6 +251,8 @@ void Shop::Kill() {
   group = nullptr;
   if (buy) KillActor(g, buy);
   buy = nullptr;
+  for (SpentCoin& c : spent) c.sprite->RemoveSelf();
+  spent.clear();
   auto* back = Screens(g).goBackToLevelSelect.Get(g);
   if (open && back) back->Hide();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "frame/Actor.h"
@@ -34,6 +35,16 @@ class Shop : public Actor {
   Button* buy = nullptr;  ///< on top of the display at a fixed place; does not shrink
   int numChecks = 0;
   std::vector<Sprite*> checks;  ///< box 1 is the rightmost
+  std::vector<std::pair<Sprite*, int>> checkPops;  ///< boxes just ticked, and frames since
+  /// Coins of a purchase on their way from the coin counter into the tile bought: they only show
+  /// the payment going (the counter has dropped already).
+  struct SpentCoin {
+    Sprite* sprite = nullptr;
+    int age = 0;       ///< frames since the purchase (it leaves after a short gap per coin)
+    int order = 0;     ///< its place among the purchase's coins
+    double x = 0, y = 0;  ///< the tile's middle, where it goes (the shop group's coordinates)
+  };
+  std::vector<SpentCoin> spent;
   std::vector<const ShopItem*> selections;  ///< in order of purchase
   int64_t moneySpent = 0;
   const TileRecord* currItem = nullptr;  ///< the chosen tile's record, none at first
@@ -50,6 +61,8 @@ class Shop : public Actor {
   void Finish();
   void OnGoToMM() override;
   void Kill() override;
+  /// Sends a purchase's coins from the counter to the tile.
+  void PayInto(const ShopItemTile& tile);
   /// Whether the buy button shows: a tile is chosen, its price is above 0 and affordable, and the
   /// shop is not done.
   bool BuyShown() const;

@@ -37,6 +37,13 @@ CoinAmount* NewCoinAmount(Game& g) {
 
 void CoinAmount::Swell() { swellLeft = CoinSwellFrames; }
 
+void CoinAmount::CoinPlace(double& x, double& y) const {
+  // The coin's offset is from the picture's registration point, which lies at the sprite's
+  // reference in its own coordinates.
+  const double hdmod = g.profile.hdmod;
+  coin->WorldTransform().Apply(coin->xReference + CoinAmountCoinX * hdmod, coin->yReference + CoinAmountCoinY * hdmod, x, y);
+}
+
 void CoinAmount::Tick() {
   // Coins still flying to the counter are not shown yet: it counts them in as they arrive, rolling
   // up to each new balance over a few frames; a payment out shows at once.

@@ -50,6 +50,8 @@ class CoinAmount : public Actor {
   void Tick() override;
   /// The coin swells for a few frames: a flying coin has arrived.
   void Swell();
+  /// Where the middle of its coin is on the screen (content units).
+  void CoinPlace(double& x, double& y) const;
 };
 
 /// Builds the counter showing "0" into the interface layer and registers it as the game's

@@ -167,7 +167,7 @@ TEST(SpriteSheets, EverySheetHoldsTheSetsTheGameAsksFor) {
   for (const char* font : {"_TahomaBold18Red", "_TahomaBold18Blue", "_TahomaBold14Outline", "_TahomaBold14Dark",
                            "_TahomaBold14", "_TahomaBold12Dark", "_TahomaBold24GoldOutline", "_TahomaBold10Dark"})
     solids.push_back({font, 88});
-  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}, {"_BestSpark", 1}, {"_UnlockTile", 1}});
+  solids.insert(solids.end(), {{"_Solids", 54}, {"_Lock", 1}, {"_FlameAnim", 18}, {"_Flame", 10}, {"_CarDamage", 19}, {"_MenuCar", 6}, {"_NewBest", 1}, {"_CarDebris", 24}, {"_BestSpark", 1}, {"_BuyBadge", 1}, {"_BuyTick", 1}, {"_UnlockTile", 1}});
   const std::pair<const char*, SetList> expected[] = {
       {"alphas", {{"Bridge1", 1}, {"Bridge2", 1}, {"Bridge3", 1}}},
       {"buttons",

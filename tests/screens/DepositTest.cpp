@@ -218,4 +218,44 @@ TEST(GiftReward, TheCoinsStayOnTheScreenClearOfTheTextsAndEndOnTheCountersCoin) 
     }
   }
 }
+// A round started while the gift's coins still fly: the card leaves the area's thumbnail for its
+// place under the counter, clear of the shop's clipboard, and keeps its amount on show until the
+// last coin is in; the coins all arrive.
+TEST(GiftReward, ARoundStartedUnderItMovesTheCardUnderTheCounterClearOfTheShop) {
+  for (const char* profile : {"phone", "iphone5", "ipad-retina"}) {
+    SCOPED_TRACE(profile);
+    const DeviceModel* m = FindDeviceModel(profile);
+    ScreensGame s(TestDevice(m->model, m->screenW, m->screenH));
+    Game& g = s.g;
+    g.clock.Pin(ProgressionField::T0);
+    Progression(g).saveData.nextDeposit = ProgressionField::T0;
+    s.PastSplash();
+    s.t.RunFrames(2);
+    auto* d = Screens(g).nextDeposit.Get(g);
+    NextDepositGetFree(g, d);
+    s.t.RunFrames(8);
+    const GiftReward* reward = d->reward.Get(g);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(s.Dump()["deposit"]["giftAt"].AsString(), "thumbnail");
+    ASSERT_GT(CoinsInFlight(g), 0);
+    s.StartArea(1, 1);
+    ASSERT_NE(s.OpenShop(), nullptr);
+    s.t.RunFrames(1);
+    ASSERT_EQ(d->reward.Get(g), reward);
+    EXPECT_EQ(s.Dump()["deposit"]["giftAt"].AsString(), "counter");
+    const Rect board = ScreenBox(*s.OpenShop()->clipboard);
+    const Rect counter = ScreenBox(*Screens(g).coinAmount.Get(g)->text->group);
+    while (d->reward.Get(g)) {
+      const JsonValue dump = s.Dump();
+      if (CoinsInFlight(g) > 0) {
+        EXPECT_EQ(dump["deposit"]["giftShown"].AsNumber(), reward->amount);
+      }
+      EXPECT_FALSE(Overlap(ScreenBox(*reward->card), board));
+      EXPECT_FALSE(Overlap(ScreenBox(*reward->tag->group), counter));
+      EXPECT_FALSE(reward->text->group->IsShown());
+      s.t.RunFrames(1);
+    }
+    EXPECT_EQ(CoinsInFlight(g), 0);
+  }
+}
 }  // namespace

@@ -12,6 +12,7 @@
 #include "progression/ProgressionState.h"
 #include "screens/FlyingCoins.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
 #include "screens/Progress.h"
 #include "screens/ResultSlot.h"
 #include "screens/Results.h"
@@ -153,6 +154,24 @@ TEST_F(ResultsTest, RowsShowAndPayOneByOneThenTheTotalAndOk) {
   EXPECT_TRUE(r->best->isVisible);
   EXPECT_EQ(Progression(g).saveData.best, sum);
   EXPECT_EQ(f.Saved().best, sum);
+
+  // The stamp lands only once the unlock dialog over the bill has gone: with a thump, settling at
+  // its size, the bill back where it was.
+  const double restY = r->group->y;
+  f.mixer->ClearPlays();
+  f.Run(30);
+  EXPECT_FALSE(r->StampLanded());
+  EXPECT_EQ(r->best->alpha, 0);
+  EXPECT_EQ(f.Plays("thud1.mp3"), 0);
+  for (UnlockDialog* u : f.Live<UnlockDialog>()) UnlockClick(g, u);
+  f.Run(ResultStampSettleFrames + 1);
+  EXPECT_TRUE(r->StampLanded());
+  EXPECT_EQ(f.Plays("thud1.mp3"), 1);
+  f.Run(ResultStampJoltFrames + ResultSparkFrames);
+  EXPECT_EQ(r->best->xScale, 1);
+  EXPECT_EQ(r->best->alpha, 1);
+  EXPECT_EQ(r->group->y, restY);
+  for (const Sprite* spark : r->bestSparks) EXPECT_FALSE(spark->isVisible);
 }
 
 TEST_F(ResultsTest, EveryStepFallsOnTheFirstFrameStrictlyPastItsTime) {
@@ -290,7 +309,7 @@ TEST_F(ResultsTest, TheFirstTapOnOkClosesTheUnlockDialogAboveIt) {
 TEST_F(ResultsTest, TheRowsFormAColumnWithTheAmountsOnOneRightEdge) {
   opened = g.gtime;
   Results* r = Open({0, 20, 150});
-  RunTo(4.1);
+  RunTo(4.4);  // the total has popped in and come to rest
   const double h = g.profile.hdmod;
   const double right = r->slots[0]->group->x + 168 * h;
   for (size_t i = 0; i < 9; ++i) {

@@ -6,6 +6,9 @@
 #include "platform/Group.h"
 #include "screens/Progress.h"
 #include "screens/ScreensState.h"
+#include "screens/ScreensTuning.h"
+#include "screens/Shop.h"
+#include "screens/ShopItemTile.h"
 #include "tests/screens/ScreensFixture.h"
 #include "widgets/Button.h"
 #include "widgets/UICharText.h"
@@ -94,6 +97,46 @@ TEST(Shop, BuyingOneTileTwiceTicksTwoBoxesFromTheLeftAndMakesTwoProps) {
   }
   EXPECT_EQ(frames, 20);  // retired in the 19th frame, gone at the start of the next
   EXPECT_FALSE(s.Shows("GoBack"));
+}
+
+// Each purchase shows on its tile: the coins paid go out of the counter into it, then its badge
+// counts what was bought of it, and its tick pops up and goes; the tile stays where it is (its
+// picture is pressed within it), and the other tiles show nothing.
+TEST(Shop, APurchaseSendsItsCoinsIntoTheTileWhichCountsItWithoutMoving) {
+  ScreensGame s;
+  s.PastSplash();
+  s.StartArea(2);
+  Shop* shop = s.OpenShop();
+  s.ChooseTile(2);
+  s.t.RunFrames(1);
+  const JsonValue before = s.Dump()["show"]["shop"]["tiles"][1];
+  s.Press("_BuyButton");
+  s.Press("_BuyButton");
+  ShopItemTile* tile = shop->items[1];
+  EXPECT_EQ(tile->bought, 2);
+  for (const ShopItemTile* other : shop->items) {
+    if (other != tile) {
+      EXPECT_EQ(other->bought, 0);
+    }
+  }
+  bool counted = false, ticked = false;
+  for (int frame = 0; frame < SpendFrames + TickStayFrames + TickFadeFrames + 10; ++frame) {
+    s.t.RunFrames(1);
+    const JsonValue d = s.Dump()["show"]["shop"];
+    EXPECT_EQ(d["tiles"][1]["x"].AsNumber(), before["x"].AsNumber()) << "frame " << frame;
+    EXPECT_EQ(d["tiles"][1]["y"].AsNumber(), before["y"].AsNumber()) << "frame " << frame;
+    EXPECT_EQ(d["tiles"][1]["boughtHere"].AsNumber(), 2);
+    if (frame < SpendFrames - 1) {
+      EXPECT_GT(d["coinsSpending"].AsNumber(), 0) << "frame " << frame;
+    }
+    if (tile->badge && tile->badge->IsShown()) counted = *tile->badgeText->text == "2";
+    ticked = ticked || (tile->tick && tile->tick->IsShown());
+  }
+  EXPECT_TRUE(counted);
+  EXPECT_TRUE(ticked);
+  EXPECT_FALSE(tile->tick->IsShown());  // the tick has gone, the count stays
+  EXPECT_EQ(s.Dump()["show"]["shop"]["coinsSpending"].AsNumber(), 0);
+  EXPECT_EQ(tile->top->xScale, 1);
 }
 
 // The meter fades out while the shop is open (its badge would peek out under BUY) and back in
