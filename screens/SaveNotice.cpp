@@ -38,14 +38,18 @@ void SaveNotice::Tick() {
   if (stage.Child(stage.NumChildren()) != group) stage.Insert(group);
   const Splash* splash = Screens(g).splash.Get(g);
   const bool onSplash = splash && splash->group;
-  const bool onMenu = !onSplash && Screens(g).OnShow(g) == ShownScreen::menu;
+  const ShownScreen shown = Screens(g).OnShow(g);
+  const bool onMenu = !onSplash && shown == ShownScreen::menu;
+  // The line needs the room under the corner button, which the menu's item icons and the
+  // clipboards of the shop and the bill take: there it waits, the badge alone telling.
+  const bool room = onSplash || shown == ShownScreen::play || shown == ShownScreen::dialog;
   group->x = onSplash ? splashX : onMenu ? menuX : playX;
   group->y = onSplash ? splashY : onMenu ? menuY : playY;
   // The badge pops up; the line stays to be read, then folds into the badge.
   const double pop = Saturate(age / SaveNoticePopSeconds);
   badge->xScale = badge->yScale = 1 + SaveNoticePopGrowth * std::sin(pop * 3.14159265358979323846);
   const double fold = Saturate((age - SaveNoticeLineSeconds) / SaveNoticeFoldSeconds);
-  line->isVisible = fold < 1 && !onMenu;
+  line->isVisible = fold < 1 && room;
   line->xScale = line->yScale = 1 - fold * fold;
   line->alpha = 1 - fold;
   if (line->isVisible || fold >= 1) age += dt;

@@ -13,11 +13,11 @@ class UICharText;
 /// badge with a crossed-out save disk, and beside it, for the first seconds, the line "Progress is
 /// not being saved" on a wooden plate, which then folds away into the badge; the badge stays until
 /// a save is written again. Over everything else, below the top right corner's button; on the
-/// splash at the top, between the hands, clear of the picture of Zibb; on the menu, whose item
-/// icons and thumbnail leave no room for the line, the badge alone between the icons and the left
-/// arrow, the line held back for the next screen. Hidden while saves succeed; a new run of failures
-/// shows the line again. Made once when the game is set up, after the record has been
-/// loaded.
+/// splash at the top, between the hands, clear of the picture of Zibb; on the menu between the
+/// area's item icons and its left arrow. The line shows only where it has room (the splash, play
+/// and the story): on the menu, the shop and the bill it waits, the badge alone telling. Hidden
+/// while saves succeed; a new run of failures shows the line again. Made once when the game is set
+/// up, after the record has been loaded.
 class SaveNotice : public Actor {
  public:
   explicit SaveNotice(Game& game);
@@ -32,7 +32,7 @@ class SaveNotice : public Actor {
   Sprite* plate = nullptr;  ///< the wooden plate under the lines
   Sprite* badge = nullptr;  ///< the crossed-out save disk
   /// Seconds the notice has been up (from the first frame of a run of failures), not counting
-  /// the menu's, where the line is held back.
+  /// those where its line waits for room.
   double age = 0;
   /// Where the badge stands in play, on the menu and on the splash.
   double playX = 0, playY = 0, menuX = 0, menuY = 0, splashX = 0, splashY = 0;

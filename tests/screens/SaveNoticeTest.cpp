@@ -43,6 +43,9 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     Game& g = f.g;
     SaveNotice* n = NoticeOf(g);
     ASSERT_NE(n, nullptr);
+    f.PastSplash();
+    f.StartArea(1);  // the round's shop opens
+    ASSERT_EQ(Screens(g).OnShow(g), ShownScreen::shop);
     SaveGame(g);
     f.t.RunFrames(1);
     EXPECT_FALSE(n->Shown());
@@ -58,6 +61,11 @@ TEST(SaveNotice, ShowsOverEverythingWhileSavesFailAndGoesWithTheFirstGoodSave) {
     EXPECT_TRUE(n->Shown());
     EXPECT_TRUE(OnTop(g, *n));
     EXPECT_EQ(n->text->text.value_or(""), "Progress is not*being saved");
+    // Over the shop's clipboard the badge tells alone; the line waits for room, however long.
+    f.t.RunFrames(static_cast<int>((SaveNoticeLineSeconds + 1) * FramesPerSecond));
+    EXPECT_FALSE(n->LineShown());
+    Screens(g).Close(ShownScreen::shop);  // the shop put away: the round in play
+    f.t.RunFrames(1);
     // Small, at the top right of the screen, under the corner's button.
     const ScreenRect& screen = g.profile.screen;
     const Rect box = ScreenBox(*n->group);
