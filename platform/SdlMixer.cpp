@@ -41,8 +41,9 @@ std::vector<int16_t> DecodeMono(const std::string& path, int channels) {
   Mix_FreeChunk(chunk);
   return pcm;
 }
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 // The same on a helper thread, in its turn among the game's decodings; the thread's SDL error
-// message must not outlive it.
+// message must not outlive it. (The page's build without threads decodes on the main thread.)
 std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels, unsigned long long turn) {
   HelperTurns::Shared().Begin(turn);
   std::vector<int16_t> pcm = DecodeMono(path, channels);
@@ -50,6 +51,7 @@ std::vector<int16_t> HelperDecodeMono(const std::string& path, int channels, uns
   SDL_TLSCleanup();
   return pcm;
 }
+#endif
 }  // namespace
 
 // A clip decodes on a helper thread from its load on, in its turn after the pictures asked for
