@@ -114,7 +114,7 @@ constexpr double ZibbStandHd = 270, ZibbStand = 220;
 constexpr double ZibbX = 70;  ///< right of the middle of the visible screen's width
 /// In a story dialog the one talking bobs this high (base units, times hdmod) at this rate
 /// (radians a second), and the one listening is drawn at this brightness.
-constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.55;
+constexpr double TalkBobHeight = 2.5, TalkBobRate = 9, ListenerBrightness = 0.78;
 /// Zibb's close-up in a story dialog: drawn this many times his size on the bridge (the detail its
 /// pictures are drawn in), its feet this far left of the visible screen's right edge and below its
 /// bottom, shown and hidden.
